@@ -1,0 +1,92 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+struct Exit {
+    std::optional<int> code;
+};
+
+} // namespace
+
+Engine::Engine(TimeSource& time)
+{
+    // Whatever was used before there was an engine is not this engine's.
+    detail::ReleaseShared();
+    Time::use(time);
+    Shared<detail::TaskScheduler>();
+    Shared<Scene>();
+}
+
+Engine::~Engine()
+{
+    Shared<Scene>().destroyEverything();
+    detail::ReleaseShared();
+}
+
+void Engine::Tick()
+{
+    auto& scene = Shared<Scene>();
+    auto& tasks = Shared<detail::TaskScheduler>();
+
+    Time::beginFrame();
+    scene.runLoads();
+    scene.startPending();
+
+    Input::beginFrame();
+
+    while (Time::takeFixedStep()) {
+        scene.fixedUpdate();
+    }
+
+    scene.update();
+    tasks.ResumeDue();
+    scene.animate();
+    scene.lateUpdate();
+    tasks.ResumeEndOfFrame();
+    scene.runDestruction();
+}
+
+void Engine::SetPaused(bool paused)
+{
+    if (std::exchange(_paused, paused) == paused) {
+        return;
+    }
+    if (paused) {
+        Input::FeedCancel();
+        Input::FeedShake(false);
+    }
+    Shared<Scene>().pause(paused);
+}
+
+void Engine::Quit()
+{
+    SetPaused(true);
+    Shared<Scene>().quit();
+}
+
+void Engine::RequestQuit()
+{
+    Shared<Exit>().code = RequestedExit().value_or(EXIT_SUCCESS);
+}
+
+void Engine::Fail(std::string_view reason)
+{
+    Log::Write(LogLevel::Error, reason);
+    Shared<Exit>().code = EXIT_FAILURE;
+}
+
+std::optional<int> Engine::RequestedExit()
+{
+    return Shared<Exit>().code;
+}
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/core/Owner.h"
+#include "engine/core/TaskGroup.h"
+
+#include <array>
+#include <cstdint>
+
+namespace engine {
+
+class Object;
+
+/// A piece of behaviour on an `Object`, made with `Object::Add`. Collaborators come in through the constructor, in
+/// which `GetObject()` already works. The engine calls the private hooks that a component overrides.
+class Component : public Owner {
+public:
+    Object& GetObject() const { return *_object; }
+
+    bool IsEnabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled, and on an object that is active in the tree.
+    bool IsActive() const { return _active; }
+
+    /// Removes this component alone, at the end of the frame.
+    void DestroyComponent();
+    bool IsBeingDestroyed() const;
+
+    /// Starts a task that is stopped when the object is deactivated. On an inactive object nothing starts.
+    TaskHandle StartRoutine(Task<> routine);
+    void StopAllRoutines() { _routines.Cancel(); }
+    /// Starts a task that runs, active or not, until the component is destroyed.
+    TaskHandle StartTask(Task<> task) { return _tasks.Start(std::move(task)); }
+
+protected:
+    Component();
+
+private:
+    friend class Object;
+    friend class Scene;
+
+    enum Phase : std::uint8_t { FixedPhase, UpdatePhase, AnimatePhase, LatePhase, PhaseCount };
+    static constexpr std::int32_t Unlisted = -1;
+    /// The phase's hook is not overridden; the default hook says so the first time it is called.
+    static constexpr std::int32_t Unwanted = -2;
+
+    /// Inside `Object::Add`, right after the constructor, whether or not the object is active.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    /// Once, before the first update.
+    virtual void OnStart() {}
+    /// Before each physics step.
+    virtual void FixedUpdate() { optOut(FixedPhase); }
+    virtual void Update() { optOut(UpdatePhase); }
+    /// After tasks and tweens: where rigs, clips and particles advance.
+    virtual void Animate() { optOut(AnimatePhase); }
+    virtual void LateUpdate() { optOut(LatePhase); }
+    virtual void OnDisable() {}
+    /// Everything destroyed in the same frame can still be reached here, which is not so in a destructor.
+    virtual void OnDestroy() {}
+    virtual void OnAppPause(bool /*paused*/) {}
+    virtual void OnAppQuit() {}
+    /// The object has a new parent, or a new place among its siblings.
+    virtual void OnParentChanged() {}
+
+    void optOut(Phase phase);
+    void refreshActive();
+    void shutDown();
+
+    Object* _object = nullptr;
+    std::array<std::int32_t, PhaseCount> _phaseIndex{Unlisted, Unlisted, Unlisted, Unlisted};
+    bool _enabled = true;
+    bool _created = false;
+    bool _active = false;
+    bool _started = false;
+    bool _doomed = false;
+    bool _shutDown = false;
+    TaskGroup _routines;
+    TaskGroup _tasks;
+};
+
+} // namespace engine

@@ -1,0 +1,208 @@
+#include "engine/scene/Object.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+Object::Object(std::string name, Object* parent)
+    : _name(std::move(name)), _parent(parent), _activeInTree(!parent || parent->_activeInTree)
+{
+    siblings().push_back(this);
+    setResting(parent && parent->IsRecycled());
+}
+
+Object::~Object()
+{
+    while (!_components.empty()) {
+        // Taken off the list first: a destructor may look at the remaining components.
+        const std::unique_ptr<Component> last = std::move(_components.back());
+        _components.pop_back();
+    }
+    while (!_children.empty()) {
+        delete _children.back();
+    }
+    std::erase(siblings(), this);
+}
+
+Object& Object::Create(std::string name)
+{
+    return *new Object(std::move(name), nullptr);
+}
+
+Object& Object::AddChild(std::string name, Vec2 localPosition)
+{
+    Object& child = *new Object(std::move(name), this);
+    child._localPosition = localPosition;
+    return child;
+}
+
+void Object::Destroy()
+{
+    if (!std::exchange(_doomed, true)) {
+        Shared<Scene>()._doomedObjects.emplace_back(this);
+    }
+}
+
+void Object::DestroyAfter(float seconds)
+{
+    Shared<Scene>()._timers.Start(After(seconds, [self = Ref(this)] {
+        if (Object* object = self.Live()) {
+            object->Destroy();
+        }
+    }));
+}
+
+bool Object::IsBeingDestroyed() const
+{
+    return _doomed || (_parent && _parent->IsBeingDestroyed());
+}
+
+void Object::SetActive(bool active)
+{
+    _activeSelf = active;
+    refreshActive();
+}
+
+void Object::SetRecycled(bool recycled)
+{
+    setResting(recycled);
+    for (const auto& component : _components) {
+        component->setResting(recycled);
+    }
+    for (Object* child : _children) {
+        child->SetRecycled(recycled);
+    }
+}
+
+void Object::SetParent(Object* parent, Keep keep)
+{
+    if (parent == _parent) {
+        return;
+    }
+    if (parent && parent->IsWithin(*this)) {
+        throw InvalidOperation(fmt::format("'{}' cannot become its own descendant", _name));
+    }
+    const Vec2 position = Position();
+    const float rotation = Rotation();
+    const Vec2 scale = Scale();
+
+    std::erase(siblings(), this);
+    _parent = parent;
+    siblings().push_back(this);
+    invalidateTransform();
+
+    if (keep == Keep::WorldPlacement) {
+        const Vec2 parentScale = parent ? parent->Scale() : Vec2{1.0f, 1.0f};
+        SetPosition(position);
+        SetRotation(rotation);
+        if (parentScale.x != 0.0f && parentScale.y != 0.0f) {
+            SetLocalScale(scale / parentScale);
+        }
+    }
+    notifyParentChanged();
+    refreshActive();
+}
+
+Object* Object::FindChild(std::string_view name) const
+{
+    for (Object* child : _children) {
+        if (Object* found = child->_name == name ? child : child->FindChild(name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool Object::IsWithin(const Object& ancestor) const
+{
+    return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
+}
+
+int Object::SiblingIndex() const
+{
+    return static_cast<int>(std::ranges::find(siblings(), this) - siblings().begin());
+}
+
+void Object::SetSiblingIndex(int index)
+{
+    std::vector<Object*>& list = siblings();
+    std::erase(list, this);
+    list.insert(list.begin() + std::clamp(index, 0, static_cast<int>(list.size())), this);
+    notifyParentChanged();
+}
+
+void Object::SetAsLastSibling()
+{
+    SetSiblingIndex(static_cast<int>(siblings().size()));
+}
+
+std::vector<Object*>& Object::siblings() const
+{
+    return _parent ? _parent->_children : Shared<Scene>()._roots;
+}
+
+void Object::attach(std::unique_ptr<Component> component)
+{
+    Component& added = *_components.emplace_back(std::move(component));
+    added.OnCreate();
+    added._created = true;
+    added.refreshActive();
+}
+
+void Object::throwMissing(const char* type) const
+{
+    throw InvalidOperation(fmt::format("'{}' has no component {}", _name, type));
+}
+
+// Callbacks may add components and children or switch the object again, hence the indexes and the fresh reads.
+void Object::refreshActive()
+{
+    const bool active = _activeSelf && (!_parent || _parent->_activeInTree);
+    if (active == _activeInTree) {
+        return;
+    }
+    _activeInTree = active;
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        if (!_activeInTree) {
+            _components[i]->StopAllRoutines();
+        }
+        _components[i]->refreshActive();
+    }
+    for (Object* child : std::vector(_children)) {
+        child->refreshActive();
+    }
+}
+
+void Object::notifyParentChanged()
+{
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        _components[i]->OnParentChanged();
+    }
+}
+
+void Object::shutDown()
+{
+    _doomed = true;
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        _components[i]->shutDown();
+    }
+    for (Object* child : std::vector(_children)) {
+        if (child->_parent == this) {
+            child->shutDown();
+        }
+    }
+}
+
+void Object::expireAllRefs()
+{
+    expireRefs();
+    for (const auto& component : _components) {
+        component->expireRefs();
+    }
+    for (Object* child : _children) {
+        child->expireAllRefs();
+    }
+}
+
+} // namespace engine

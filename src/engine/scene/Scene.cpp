@@ -1,0 +1,205 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void Scene::Register(std::string name, Builder builder)
+{
+    Shared<Scene>()._builders.insert_or_assign(std::move(name), std::move(builder));
+}
+
+bool Scene::IsRegistered(std::string_view name)
+{
+    return Shared<Scene>()._builders.contains(name);
+}
+
+void Scene::Load(std::string_view name, LoadMode mode)
+{
+    if (!IsRegistered(name)) {
+        throw InvalidOperation(fmt::format("There is no scene named '{}'", name));
+    }
+    Shared<Scene>()._loads.push_back({std::string(name), mode});
+}
+
+float Scene::TimeSinceLoad()
+{
+    return Time::Now() - Shared<Scene>()._loadTime;
+}
+
+const std::vector<Object*>& Scene::Roots()
+{
+    return Shared<Scene>()._roots;
+}
+
+void Scene::runLoads()
+{
+    for (const PendingLoad& load : std::exchange(_loads, {})) {
+        if (load.mode == LoadMode::Alone) {
+            for (Object* root : _roots) {
+                if (!root->_kept) {
+                    root->Destroy();
+                }
+            }
+            runDestruction();
+            _loadTime = Time::Now();
+        }
+        Guarded([&] { _builders.at(load.name)(Object::Create(load.name)); });
+    }
+}
+
+void Scene::fixedUpdate()
+{
+    runPhase(Component::FixedPhase, &Component::FixedUpdate);
+}
+
+void Scene::update()
+{
+    runPhase(Component::UpdatePhase, &Component::Update);
+}
+
+void Scene::animate()
+{
+    runPhase(Component::AnimatePhase, &Component::Animate);
+}
+
+void Scene::lateUpdate()
+{
+    runPhase(Component::LatePhase, &Component::LateUpdate);
+}
+
+// Newest first, here and on quitting: a screen fills its record before the older service that saves it is told.
+void Scene::pause(bool paused)
+{
+    const std::vector<Component*> all = FindAll<Component>();
+    std::for_each(all.rbegin(), all.rend(), [&](Component* each) { Guarded([&] { each->OnAppPause(paused); }); });
+}
+
+void Scene::quit()
+{
+    const std::vector<Component*> all = FindAll<Component>();
+    std::for_each(all.rbegin(), all.rend(), [](Component* each) { Guarded([&] { each->OnAppQuit(); }); });
+}
+
+void Scene::runDestruction()
+{
+    while (!_doomedObjects.empty() || !_doomedComponents.empty()) {
+        // Everything is told before anything is freed, and being told may doom more.
+        std::size_t objectsTold = 0;
+        std::size_t componentsTold = 0;
+        while (objectsTold < _doomedObjects.size() || componentsTold < _doomedComponents.size()) {
+            if (componentsTold < _doomedComponents.size()) {
+                if (Component* component = _doomedComponents[componentsTold++].Get()) {
+                    component->shutDown();
+                }
+            } else if (Object* object = _doomedObjects[objectsTold++].Get()) {
+                object->shutDown();
+            }
+        }
+        // Once more, for whatever those callbacks added to or moved under a doomed object.
+        for (std::size_t i = 0; i < objectsTold; ++i) {
+            if (Object* object = _doomedObjects[i].Get()) {
+                object->shutDown();
+            }
+        }
+        if (objectsTold < _doomedObjects.size() || componentsTold < _doomedComponents.size()) {
+            continue;
+        }
+
+        const auto objects = std::exchange(_doomedObjects, {});
+        for (const Ref<Component>& doomed : std::exchange(_doomedComponents, {})) {
+            if (Component* component = doomed.Get()) {
+                auto& list = component->_object->_components;
+                const auto place = std::ranges::find(list, component, &std::unique_ptr<Component>::get);
+                const std::unique_ptr<Component> owned = std::move(*place);
+                list.erase(place);
+                component->expireRefs();
+            }
+        }
+        for (const Ref<Object>& doomed : objects) {
+            if (Object* object = doomed.Get()) {
+                object->expireAllRefs();
+                delete object;
+            }
+        }
+    }
+}
+
+void Scene::destroyEverything()
+{
+    _timers.Cancel();
+    // What is kept across loads serves the rest, so it goes last, newest first.
+    while (!_roots.empty()) {
+        for (Object* root : _roots) {
+            if (!root->_kept) {
+                root->Destroy();
+            }
+        }
+        if (_doomedObjects.empty()) {
+            std::for_each(_roots.rbegin(), _roots.rend(), [](Object* root) { root->Destroy(); });
+        }
+        runDestruction();
+    }
+}
+
+void Scene::startPending()
+{
+    for (std::size_t i = 0; i < _unstarted.size(); ++i) {
+        Component* component = _unstarted[i].Get();
+        if (component && component->_active && !component->_started) {
+            component->_started = true;
+            enlist(*component);
+            Guarded([&] { component->OnStart(); });
+        }
+    }
+    _unstarted.clear();
+}
+
+void Scene::runPhase(Component::Phase phase, void (Component::*hook)())
+{
+    startPending();
+    std::vector<Component*>& list = _phases[phase];
+    if (std::erase(list, nullptr) > 0) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            list[i]->_phaseIndex[phase] = static_cast<std::int32_t>(i);
+        }
+    }
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Component* component = list[i]) {
+            Guarded([&] { (component->*hook)(); });
+        }
+    }
+}
+
+void Scene::enlist(Component& component)
+{
+    if (!component._started) {
+        _unstarted.emplace_back(component);
+        return;
+    }
+    for (std::size_t phase = 0; phase < _phases.size(); ++phase) {
+        if (component._phaseIndex[phase] == Component::Unlisted) {
+            component._phaseIndex[phase] = static_cast<std::int32_t>(_phases[phase].size());
+            _phases[phase].push_back(&component);
+        }
+    }
+}
+
+void Scene::unlist(Component& component)
+{
+    for (std::size_t phase = 0; phase < _phases.size(); ++phase) {
+        unlist(component, static_cast<Component::Phase>(phase));
+    }
+}
+
+void Scene::unlist(Component& component, Component::Phase phase)
+{
+    std::int32_t& index = component._phaseIndex[phase];
+    if (index >= 0) {
+        _phases[phase][index] = nullptr;
+        index = Component::Unlisted;
+    }
+}
+
+} // namespace engine

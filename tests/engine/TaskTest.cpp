@@ -1,0 +1,105 @@
+#include "engine/core/ScopeExit.h"
+#include "engine/scene/Object.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct Runner : Component {};
+
+class TaskTest : public EngineTest {
+protected:
+    ~TaskTest() override { StopEngine(); }
+
+    Task<> noteAround(engine::Wait wait, std::string name)
+    {
+        const ScopeExit cleanup([&] { Trace += "~" + name; });
+        Trace += "<" + name;
+        co_await wait;
+        Trace += ">" + name;
+    }
+
+    Task<int> answerLater(bool fail)
+    {
+        co_await NextFrame();
+        if (fail) {
+            throw std::runtime_error("no answer");
+        }
+        co_return 42;
+    }
+
+    Task<> ask(bool fail) { Trace += std::to_string(co_await answerLater(fail)); }
+
+    Task<> sabotage(std::function<void()> action)
+    {
+        const ScopeExit cleanup([&] { Trace += "~"; });
+        co_await NextFrame();
+        action();
+        Trace += "ran on";
+        co_await noteAround(NextFrame(), "late");
+    }
+
+    std::string Trace;
+    Object& Host = Object::Create("Host");
+    Runner& Owner = Host.Add<Runner>();
+};
+
+TEST_F(TaskTest, RunsToItsFirstWaitAndLeavesNoHandleIfThatIsItsEnd)
+{
+    EXPECT_FALSE(Owner.StartRoutine(noteAround(Until([] { return true; }), "a")).IsRunning());
+    EXPECT_TRUE(Owner.StartRoutine(noteAround(NextFrame(), "b")).IsRunning());
+    EXPECT_EQ(Trace, "<a>a~a<b");
+}
+
+TEST_F(TaskTest, OnlyGameSecondsStandStillAtTimeScaleZero)
+{
+    Time::SetScale(0.0f);
+    const TaskHandle game = Owner.StartRoutine(noteAround(Seconds(0.5f), "g"));
+    const TaskHandle real = Owner.StartRoutine(noteAround(RealSeconds(0.5f), "r"));
+    const TaskHandle frame = Owner.StartRoutine(noteAround(NextFrame(), "f"));
+    Frames(29);
+    EXPECT_FALSE(frame.IsRunning());
+    EXPECT_TRUE(real.IsRunning());
+    Frames(1);
+    EXPECT_FALSE(real.IsRunning());
+    Time::SetScale(2.0f);
+    Frames(14);
+    EXPECT_TRUE(game.IsRunning());
+    Frames(1);
+    EXPECT_FALSE(game.IsRunning());
+}
+
+TEST_F(TaskTest, AResultOrAnExceptionReachesTheAwaiterAndAnExceptionEndsOnlyItsTask)
+{
+    AllowError("no answer");
+    Owner.StartTask(ask(true));
+    Owner.StartTask(ask(false));
+    Frames();
+    EXPECT_EQ(Trace, "42");
+    EXPECT_EQ(Logged("no answer"), 1);
+}
+
+TEST_F(TaskTest, DeactivationStopsRoutinesAndDestructionStopsTasks)
+{
+    Owner.StartRoutine(noteAround(Seconds(9.0f), "r"));
+    Owner.StartTask(noteAround(Seconds(9.0f), "t"));
+    Host.SetActive(false);
+    EXPECT_EQ(Trace, "<r<t~r");
+    Host.Destroy();
+    Frames();
+    EXPECT_EQ(Trace, "<r<t~r~t");
+}
+
+TEST_F(TaskTest, ATaskThatEndsItselfRunsOnToItsNextWait)
+{
+    TaskHandle self;
+    auto group = std::make_unique<TaskGroup>();
+    self = Owner.StartRoutine(sabotage([&] { self.Stop(); }));
+    Owner.StartRoutine(sabotage([&] { Host.SetActive(false); }));
+    group->Start(sabotage([&] { group.reset(); }));
+    Frames(3);
+    EXPECT_EQ(Trace, "ran on~ran on~ran on~");
+}
+
+} // namespace
