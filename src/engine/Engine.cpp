@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/TweenRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -49,6 +50,7 @@ void Engine::Tick()
 
     scene.update();
     tasks.ResumeDue();
+    Shared<detail::TweenRunner>().Advance();
     scene.animate();
     scene.lateUpdate();
     tasks.ResumeEndOfFrame();
