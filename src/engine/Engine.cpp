@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 
 #include <cstdlib>
@@ -46,6 +47,7 @@ void Engine::Tick()
 
     while (Time::takeFixedStep()) {
         scene.fixedUpdate();
+        StepPhysics();
     }
 
     scene.update();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Collider;
+
+/// Makes its object a bullet: it flies without gravity, drag or friction and rebounds from solid colliders with no
+/// loss of speed, however thin they are. It may be placed by hand at any time, and its rotation is left alone.
+class Body final : public Component {
+public:
+    explicit Body(Collider& collider);
+
+    Vec2 Velocity() const { return _velocity; }
+    void SetVelocity(Vec2 velocity) { _velocity = velocity; }
+    /// The velocity with which it went into the last step, before any rebound.
+    Vec2 VelocityBeforeSolve() const { return _velocityBeforeSolve; }
+
+private:
+    friend class PhysicsWorld;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    void beforeStep();
+    void afterStep();
+
+    Collider& _collider;
+    Vec2 _velocity{};
+    Vec2 _velocityBeforeSolve{};
+    Vec2 _stepStart{};
+    Vec2 _stepEnd{};
+};
+
+} // namespace engine

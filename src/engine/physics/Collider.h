@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+#include <cstdint>
+#include <vector>
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+/// One bit for each object layer.
+using LayerMask = std::uint32_t;
+inline constexpr LayerMask AllLayers = ~LayerMask{0};
+
+constexpr LayerMask MaskOf(auto... layers)
+{
+    return (LayerMask{0} | ... | (LayerMask{1} << static_cast<int>(layers)));
+}
+
+/// A circle or a convex polygon in an object's own space.
+struct Shape {
+    static Shape Circle(float radius, Vec2 centre = {}) { return {radius, {centre}}; }
+    static Shape Box(Vec2 size, Vec2 centre = {});
+    /// Three to eight corners.
+    static Shape Polygon(std::vector<Vec2> corners);
+
+    bool IsCircle() const { return points.size() == 1; }
+
+    float radius = 0.0f;
+    std::vector<Vec2> points{Vec2{}};
+};
+
+/// A shape that follows its object's position, rotation and scale.
+///
+/// A solid collider is something for a `Body` to bounce off; solid colliders without one pass through each other, and
+/// so do two bodies. A trigger stops nothing and reports whatever overlaps it, other triggers included.
+///
+/// Contacts are raised after the physics step on both colliders, the body or trigger first, and on the second even if
+/// the first one's handlers recycled it. Switching a collider off ends its contacts at the next step.
+class Collider final : public Component {
+public:
+    struct Options {
+        Shape shape;
+        bool trigger = false;
+        /// The layers it meets. Both colliders of a pair must accept the other's layer.
+        LayerMask meets = AllLayers;
+    };
+
+    explicit Collider(Options options);
+
+    Event<Collider&> OnCollisionEnter;
+    Event<Collider&> OnCollisionExit;
+    Event<Collider&> OnTriggerEnter;
+    /// At every step of an overlap after its first.
+    Event<Collider&> OnTriggerStay;
+    Event<Collider&> OnTriggerExit;
+
+    bool IsTrigger() const { return _options.trigger; }
+    const Shape& GetShape() const { return _options.shape; }
+    void SetShape(Shape shape);
+    float Radius() const { return _options.shape.radius; }
+    void SetRadius(float radius);
+
+    /// The upright box around the shape, in world space.
+    Rect Bounds() const;
+    /// The distance between two shapes: zero or less when they touch.
+    float Gap(const Collider& other) const;
+    /// Switches the contacts of one pair off or on again. It lasts until either is recycled.
+    void Ignore(const Collider& other, bool ignore = true);
+
+private:
+    friend class Body;
+    friend class PhysicsWorld;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    bool meets(const Collider& other) const;
+    bool ignores(const Collider& other) const;
+
+    Options _options;
+    mutable std::vector<Ref<const Collider>> _ignored;
+    /// Tells one spell of being switched on from the next.
+    std::uint64_t _activation = 0;
+    bool _dynamic = false;
+    bool _shapeStale = true;
+    Affine _synced;
+    b2Body* _body = nullptr;
+    b2Fixture* _fixture = nullptr;
+};
+
+} // namespace engine

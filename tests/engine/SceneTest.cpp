@@ -1,0 +1,161 @@
+#include "engine/scene/Scene.h"
+#include "engine/core/Event.h"
+#include "engine/input/Input.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct Witness final : Component {
+    explicit Witness(std::string& trace) : Trace(trace) {}
+
+    void Note() { Trace += GetObject().Name(); }
+    void OnCreate() override { Trace += "create "; }
+    void OnEnable() override { Trace += "enable "; }
+    void OnStart() override { Trace += "start "; }
+    void FixedUpdate() override { Trace += "fixed "; }
+    void Update() override { Trace += "update "; }
+    void LateUpdate() override { Trace += "late "; }
+    void OnDisable() override { Trace += "disable "; }
+    void OnDestroy() override { Trace += "destroy "; }
+
+    std::string& Trace;
+};
+
+class SceneTest : public EngineTest {
+protected:
+    ~SceneTest() override { StopEngine(); }
+
+    Witness& witness(std::string name) { return Object::Create(std::move(name)).Add<Witness>(Trace); }
+    std::string taken() { return std::exchange(Trace, {}); }
+
+    std::string Trace;
+};
+
+TEST_F(SceneTest, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame)
+{
+    Object& parent = Object::Create("Parent");
+    const Ref child = parent.AddChild("Child").Add<Witness>(Trace);
+    EXPECT_EQ(taken(), "create enable ");
+    Frames();
+    EXPECT_EQ(taken(), "start fixed update late ");
+    parent.SetActive(false);
+    Frames();
+    parent.SetActive(true);
+    Time::SetScale(0);
+    parent.Destroy();
+    EXPECT_TRUE(child);
+    Frames();
+    EXPECT_EQ(taken(), "disable enable update late disable destroy ");
+    EXPECT_FALSE(child);
+    EXPECT_THROW(child->Note(), InvalidOperation);
+}
+
+TEST_F(SceneTest, AReferenceTellsRecycledFromHandedOutAgainFromDestroyed)
+{
+    Object& object = Object::Create("Enemy");
+    const Ref part = object.AddChild("Part").Add<Witness>(Trace);
+    object.SetRecycled(true);
+    EXPECT_TRUE(part && !part.Live() && !part.IsReissued());
+    object.SetRecycled(false);
+    EXPECT_TRUE(part && !part.Live() && part.IsReissued());
+    EXPECT_TRUE(Ref(part.Get()).Live());
+    object.Destroy();
+    Frames();
+    witness("Takes over the freed slots");
+    EXPECT_FALSE(part);
+}
+
+TEST_F(SceneTest, ScenesLoadOnALaterFrameAndSpareWhatIsKept)
+{
+    Scene::Register("Menu", [](Object&) {});
+    const Ref old = Object::Create("Old");
+    const Ref kept = Object::Create("Kept");
+    kept->KeepAcrossLoads();
+    Scene::Load("Menu", Scene::LoadMode::Additive);
+    EXPECT_EQ(Scene::Roots().size(), 2u);
+    Frames();
+    EXPECT_EQ(Scene::Roots().size(), 3u);
+    Scene::Load("Menu", Scene::LoadMode::Alone);
+    Frames();
+    EXPECT_TRUE(kept && !old);
+    EXPECT_THROW(Scene::Load("Nowhere", Scene::LoadMode::Alone), InvalidOperation);
+}
+
+TEST_F(SceneTest, TransformsComposeAndReparentingCanKeepThePlacement)
+{
+    Object& parent = Object::Create("Parent");
+    Object& child = parent.AddChild("Child", {1, 0});
+    EXPECT_EQ(child.Position(), Vec2(1, 0));
+    parent.SetPosition({5, 5});
+    parent.SetRotation(90);
+    parent.SetLocalScale(2);
+    child.SetParent(nullptr, Object::Keep::WorldPlacement);
+    EXPECT_LT(Distance(child.Position(), {5, 7}), 1e-5f);
+    EXPECT_EQ(child.Scale(), Vec2(2, 2));
+    EXPECT_EQ(child.Rotation(), 90);
+}
+
+TEST_F(SceneTest, ARaiseWalksASnapshotAndSurvivesItsHandlers)
+{
+    AllowError("boom");
+    auto event = std::make_unique<Event<int>>();
+    auto doomed = std::make_unique<Owner>();
+    Witness& a = witness("a");
+    Witness& b = witness("b");
+    taken();
+    event->Subscribe(&a, [&] {
+        event->Unsubscribe(&b, &Witness::Note);
+        event->Subscribe(&a, &Witness::Note);
+        doomed.reset();
+        event.reset();
+        throw std::runtime_error("boom");
+    });
+    event->Subscribe(doomed.get(), [&] { Trace += "freed"; });
+    event->Subscribe(&b, &Witness::Note);
+    event->Subscribe(&b, [&](int value) { Trace += std::to_string(value); });
+    event->Raise(7);
+    EXPECT_EQ(taken(), "b7");
+}
+
+TEST_F(SceneTest, DuplicateSubscriptionsCountAndEndOneByOne)
+{
+    Event<> event;
+    Witness& a = witness("a");
+    taken();
+    for (int i = 0; i < 3; ++i) {
+        event.Subscribe(&a, &Witness::Note);
+    }
+    event.Unsubscribe(&a, &Witness::Note);
+    event.Unsubscribe(&a, &Witness::Update);
+    event.Raise();
+    EXPECT_EQ(taken(), "aa");
+    event.Unsubscribe(&a);
+    EXPECT_FALSE(event.HasHandlers());
+}
+
+TEST_F(SceneTest, TheFingerHasOnePhaseAFrameWithMotionCoalesced)
+{
+    Input::FeedDown({0, 0});
+    Input::FeedMove({1, 0});
+    Input::FeedMove({2, 0});
+    Input::FeedUp();
+    for (const auto& [phase, x] : {std::pair{TouchPhase::Began, 0.0f},
+                                   {TouchPhase::Moved, 2.0f},
+                                   {TouchPhase::Ended, 2.0f},
+                                   {TouchPhase::None, 2.0f}}) {
+        Frames();
+        EXPECT_EQ(Input::Phase(), phase);
+        EXPECT_EQ(Input::Position().x, x);
+    }
+}
+
+TEST_F(SceneTest, ALongStallIsClamped)
+{
+    Clock.Advance(60);
+    Frames();
+    EXPECT_FLOAT_EQ(Time::RealDelta(), Time::LongestFrame);
+}
+
+} // namespace
