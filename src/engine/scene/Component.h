@@ -10,6 +10,9 @@ namespace engine {
 
 class Object;
 
+/// What a component is to the drawing, which walks the whole tree every frame and so cannot afford casts.
+enum class DrawRole : std::uint8_t { None, Renderer, Canvas, Group, Clip };
+
 /// A piece of behaviour on an `Object`, made with `Object::Add`. Collaborators come in through the constructor, in
 /// which `GetObject()` already works. The engine calls the private hooks that a component overrides.
 class Component : public Owner {
@@ -31,8 +34,11 @@ public:
     /// Starts a task that runs, active or not, until the component is destroyed.
     TaskHandle StartTask(Task<> task) { return _tasks.Start(std::move(task)); }
 
+    DrawRole RoleInDrawing() const { return _drawRole; }
+
 protected:
     Component();
+    explicit Component(DrawRole role) : Component() { _drawRole = role; }
 
 private:
     friend class Object;
@@ -68,6 +74,7 @@ private:
 
     Object* _object = nullptr;
     std::array<std::int32_t, PhaseCount> _phaseIndex{Unlisted, Unlisted, Unlisted, Unlisted};
+    DrawRole _drawRole = DrawRole::None;
     bool _enabled = true;
     bool _created = false;
     bool _active = false;

@@ -1,0 +1,263 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/core/Error.h"
+#include "engine/render/PictureLibrary.h"
+#include "engine/scene/Camera.h"
+
+#include <array>
+
+namespace engine {
+
+namespace {
+
+constexpr float FaintestAlpha = 0.002f;
+/// How far a glyph may reach from the pen, in ems.
+constexpr float GlyphReach = 1.5f;
+
+/// A picture stretched into a beam is not rasterised for its length.
+float rasterScale(float x, float y)
+{
+    return std::min(std::max(x, y), 2.0f * std::min(x, y));
+}
+
+float rasterScale(const Affine& transform)
+{
+    return rasterScale(Length(transform.x), Length(transform.y));
+}
+
+/// The scale at which a mesh shows its picture, judged by its first triangle that has an area.
+float rasterScale(std::span<const MeshVertex> vertices, std::span<const int> indices, Vec2 pictureSize)
+{
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const MeshVertex& a = vertices[indices[i]];
+        const MeshVertex& b = vertices[indices[i + 1]];
+        const MeshVertex& c = vertices[indices[i + 2]];
+        const Affine inPicture{(b.uv - a.uv) * pictureSize, (c.uv - a.uv) * pictureSize};
+        const Affine onCanvas{b.position - a.position, c.position - a.position};
+        if (std::abs(Cross(inPicture.x, inPicture.y)) > 1.0f && std::abs(Cross(onCanvas.x, onCanvas.y)) > 1.0f) {
+            return rasterScale(onCanvas * inPicture.Inverse());
+        }
+    }
+    return 1.0f;
+}
+
+} // namespace
+
+void DrawList::Clear(float pixelSize)
+{
+    _commands.clear();
+    _vertices.clear();
+    _indices.clear();
+    _glyphs.clear();
+    _clip = Rect::Around({}, CanvasSize);
+    _pixelSize = pixelSize;
+    _blurredCount = 0;
+}
+
+bool DrawList::IsVisible(const Rect& bounds) const
+{
+    // Written so that a NaN is out of sight.
+    return bounds.max.x > _clip.min.x && bounds.min.x < _clip.max.x && bounds.max.y > _clip.min.y &&
+           bounds.min.y < _clip.max.y && !_clip.IsEmpty();
+}
+
+void DrawList::AddSprite(Picture picture, const Affine& toCanvas, const Paint& paint)
+{
+    if (picture) {
+        addPart(picture, picture.Source()->frame, toCanvas, rasterScale(toCanvas), paint);
+    }
+}
+
+void DrawList::AddRect(const Rect& rect, const Affine& toCanvas, const Paint& paint)
+{
+    const Picture white = Picture::White();
+    AddSprite(white, toCanvas * white.StretchedOver(rect), paint);
+}
+
+void DrawList::AddFilled(Picture picture, const Affine& toCanvas, const Fill& fill, const Paint& paint)
+{
+    if (!picture || !(fill.amount > 0.0f)) {
+        return;
+    }
+    if (fill.amount >= 1.0f) {
+        AddSprite(picture, toCanvas, paint);
+        return;
+    }
+    Rect part = picture.Frame();
+    const Vec2 hidden = part.Size() * (1.0f - fill.amount);
+    switch (fill.method) {
+    case Fill::FromLeft:
+        part.max.x -= hidden.x;
+        break;
+    case Fill::FromRight:
+        part.min.x += hidden.x;
+        break;
+    case Fill::FromBottom:
+        part.max.y -= hidden.y;
+        break;
+    case Fill::FromTop:
+        part.min.y += hidden.y;
+        break;
+    case Fill::Clockwise:
+    case Fill::Anticlockwise:
+        addRadial(picture, toCanvas, fill, paint);
+        return;
+    }
+    addPart(picture, part, toCanvas, rasterScale(toCanvas), paint);
+}
+
+void DrawList::addRadial(Picture picture, const Affine& toCanvas, const Fill& fill, const Paint& paint)
+{
+    // A fan that reaches beyond the frame's corners: a mesh shows nothing outside its picture.
+    constexpr int Blades = 4;
+    constexpr float Reach = 1.01f;
+    const Rect frame = picture.Frame();
+    const float sweep = fill.amount * (fill.method == Fill::Clockwise ? -360.0f : 360.0f);
+    const std::size_t firstVertex = _vertices.size();
+    const std::size_t firstIndex = _indices.size();
+
+    _vertices.push_back({toCanvas.Point(frame.Centre())});
+    for (int i = 0; i <= Blades; ++i) {
+        const Vec2 offset = Direction(fill.startDegrees + sweep * float(i) / Blades) * Reach;
+        _vertices.push_back({toCanvas.Point(frame.Centre() + offset * frame.Size()), White, offset + 0.5f});
+        if (i > 0) {
+            _indices.insert(_indices.end(), {0, i, i + 1});
+        }
+    }
+    closeMesh(firstVertex, firstIndex, picture, rasterScale(toCanvas), paint);
+}
+
+void DrawList::AddNineSlice(Picture picture, const Borders& borders, const Rect& target, const Affine& toCanvas,
+                            const Paint& paint, float borderScale)
+{
+    if (!picture || target.IsEmpty()) {
+        return;
+    }
+    const Vec2 low{borders.left, borders.bottom};
+    const Vec2 high{borders.right, borders.top};
+    for (int axis = 0; axis < 2; ++axis) {
+        // Both ways shrink together, which keeps round corners round.
+        if (const float both = low[axis] + high[axis]; both > 0.0f) {
+            borderScale = std::min(borderScale, target.Size()[axis] / both);
+        }
+    }
+    const Rect frame = picture.Frame();
+    std::array from{frame.min, frame.min + low, frame.max - high, frame.max};
+    const std::array to{target.min, target.min + low * borderScale, target.max - high * borderScale, target.max};
+    // Borders that meet leave a sliver between them to stretch.
+    constexpr float Sliver = 0.01f;
+    from[2] = glm::max(from[2], from[1] + Sliver);
+
+    const float scale = rasterScale(toCanvas) * borderScale;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect part{{from[column].x, from[row].y}, {from[column + 1].x, from[row + 1].y}};
+            const Rect cell{{to[column].x, to[row].y}, {to[column + 1].x, to[row + 1].y}};
+            if (!part.IsEmpty() && !cell.IsEmpty()) {
+                const Vec2 stretch = cell.Size() / part.Size();
+                const Affine onCell = Affine::From(cell.min - part.min * stretch, 0.0f, stretch);
+                addPart(picture, part, toCanvas * onCell, scale, paint);
+            }
+        }
+    }
+}
+
+void DrawList::addPart(Picture picture, const Rect& part, const Affine& toCanvas, float scale, const Paint& paint)
+{
+    if (paint.color.a > FaintestAlpha && scale > 0.0f && !picture.Source()->blank && IsVisible(toCanvas.Bounds(part))) {
+        _commands.push_back({DrawCommand::Kind::Sprite, paint, picture.Source(), toCanvas, part, _clip, scale});
+    }
+}
+
+void DrawList::AddMesh(std::span<const MeshVertex> vertices, std::span<const int> indices, const Affine& toCanvas,
+                       const Paint& paint, Picture picture)
+{
+    if (std::ranges::any_of(indices, [&](int index) { return std::size_t(index) >= vertices.size(); })) {
+        throw InvalidOperation("A mesh has an index beyond its vertices");
+    }
+    const std::size_t firstVertex = _vertices.size();
+    const std::size_t firstIndex = _indices.size();
+    for (const MeshVertex& vertex : vertices) {
+        _vertices.push_back({toCanvas.Point(vertex.position), vertex.color, vertex.uv});
+    }
+    _indices.insert(_indices.end(), indices.begin(), indices.end() - indices.size() % 3);
+    const float scale =
+        picture ? rasterScale(std::span(_vertices).subspan(firstVertex), indices, picture.Size()) : 1.0f;
+    closeMesh(firstVertex, firstIndex, picture ? picture : Picture::White(), scale, paint);
+}
+
+void DrawList::closeMesh(std::size_t firstVertex, std::size_t firstIndex, Picture picture, float scale,
+                         const Paint& paint)
+{
+    Rect bounds{Vec2{INFINITY}, Vec2{-INFINITY}};
+    bool finite = true;
+    for (const MeshVertex& vertex : std::span(_vertices).subspan(firstVertex)) {
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+        finite = finite && std::isfinite(vertex.position.x + vertex.position.y);
+    }
+    if (!finite || !IsVisible(bounds) || !(paint.color.a > FaintestAlpha) || picture.Source()->blank) {
+        _vertices.resize(firstVertex);
+        _indices.resize(firstIndex);
+        return;
+    }
+    _commands.push_back({.kind = DrawCommand::Kind::Mesh,
+                         .paint = paint,
+                         .picture = picture.Source(),
+                         .clip = _clip,
+                         .scale = scale,
+                         .first = std::uint32_t(firstVertex),
+                         .count = std::uint32_t(_vertices.size() - firstVertex),
+                         .firstIndex = std::uint32_t(firstIndex),
+                         .indexCount = std::uint32_t(_indices.size() - firstIndex)});
+}
+
+void DrawList::AddGlyphs(std::span<const PlacedGlyph> glyphs, const Affine& toCanvas, Color color, float outline,
+                         Color outlineColor)
+{
+    const float scale = rasterScale(toCanvas);
+    if (!(color.a > FaintestAlpha && scale > 0.0f)) {
+        return;
+    }
+    const std::size_t first = _glyphs.size();
+    const float longestAxis = std::max(Length(toCanvas.x), Length(toCanvas.y));
+    for (const PlacedGlyph& glyph : glyphs) {
+        const Vec2 pen = toCanvas.Point(glyph.position);
+        if (IsVisible(Rect{pen, pen}.Grown(glyph.size * longestAxis * GlyphReach))) {
+            _glyphs.push_back(glyph);
+        }
+    }
+    if (_glyphs.size() == first) {
+        return;
+    }
+    DrawCommand run{.kind = DrawCommand::Kind::Glyphs,
+                    .paint = {color},
+                    .transform = toCanvas,
+                    .clip = _clip,
+                    .scale = scale,
+                    .first = std::uint32_t(first),
+                    .count = std::uint32_t(_glyphs.size() - first)};
+    if (outline > 0.0f && outlineColor.a > FaintestAlpha) {
+        DrawCommand& behind = _commands.emplace_back(run);
+        // The outline shows through fading letters, so it goes sooner than they do.
+        behind.paint.color = outlineColor.WithAlpha(outlineColor.a * color.a * color.a);
+        behind.outline = outline;
+    }
+    _commands.push_back(run);
+}
+
+std::span<const MeshVertex> DrawList::VerticesOf(const DrawCommand& mesh) const
+{
+    return std::span(_vertices).subspan(mesh.first, mesh.count);
+}
+
+std::span<const int> DrawList::IndicesOf(const DrawCommand& mesh) const
+{
+    return std::span(_indices).subspan(mesh.firstIndex, mesh.indexCount);
+}
+
+std::span<const PlacedGlyph> DrawList::GlyphsOf(const DrawCommand& run) const
+{
+    return std::span(_glyphs).subspan(run.first, run.count);
+}
+
+} // namespace engine

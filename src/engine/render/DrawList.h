@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/render/Paint.h"
+#include "engine/render/Picture.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+struct MeshVertex {
+    Vec2 position{};
+    Color color;
+    /// The point of the picture shown here, from (0, 0) at the bottom left of its frame to (1, 1).
+    Vec2 uv{0.5f, 0.5f};
+};
+
+struct StrokePoint {
+    Vec2 position{};
+    float width = 1.0f;
+    Color color;
+};
+
+enum class StrokeEnds : std::uint8_t { Flat, Round, Closed };
+
+struct PlacedGlyph {
+    char32_t code = 0;
+    /// The pen's place on the baseline.
+    Vec2 position{};
+    float size = 0.0f;
+    /// In place of the run's colour, whose alpha still applies.
+    std::optional<Color> color;
+};
+
+struct DrawCommand {
+    enum class Kind : std::uint8_t { Sprite, Mesh, Glyphs };
+
+    Kind kind = Kind::Sprite;
+    Paint paint;
+    const PictureSource* picture = nullptr;
+    /// To canvas space. A mesh's vertices are there already.
+    Affine transform;
+    /// The piece of the frame that a sprite shows.
+    Rect part;
+    Rect clip;
+    /// Canvas pixels to an art unit, which decides how finely the picture is rasterised.
+    float scale = 1.0f;
+    /// The command's glyphs or vertices, and a mesh's indices, which count from its first vertex.
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    /// Above zero, the glyphs' outlines are drawn, this many ems wide, in place of the glyphs.
+    float outline = 0.0f;
+};
+
+/// One frame's drawing, back to front, in canvas space. It names pictures and glyphs and knows no textures, so it can
+/// be built without a window. Whatever is empty, transparent or out of sight is dropped as it is added. A list that is
+/// reused allocates nothing.
+///
+/// Every `toCanvas` leads from the space that the other arguments are in, y up, to canvas space.
+class DrawList {
+public:
+    DrawList() { Clear(); }
+    /// `pixelSize` is the size of a pixel of the target, in canvas pixels: the width of an anti-aliased edge.
+    void Clear(float pixelSize = 1.0f);
+
+    /// `toCanvas` starts from the picture's art units.
+    void AddSprite(Picture picture, const Affine& toCanvas, const Paint& paint = {});
+    void AddFilled(Picture picture, const Affine& toCanvas, const Fill& fill, const Paint& paint = {});
+    /// Covers `target`. An art unit of the borders is `borderScale` long, or shorter where they would not fit.
+    void AddNineSlice(Picture picture, const Borders& borders, const Rect& target, const Affine& toCanvas,
+                      const Paint& paint = {}, float borderScale = 1.0f);
+    void AddRect(const Rect& rect, const Affine& toCanvas, const Paint& paint);
+    /// Triangles, in plain colours when there is no picture. Throws for an index that is out of range.
+    void AddMesh(std::span<const MeshVertex> vertices, std::span<const int> indices, const Affine& toCanvas,
+                 const Paint& paint = {}, Picture picture = {});
+    /// A line through the points, with anti-aliased edges.
+    void AddStroke(std::span<const StrokePoint> points, StrokeEnds ends, const Affine& toCanvas,
+                   const Paint& paint = {});
+    /// The outline is `outline` ems wide and lies behind the whole run.
+    void AddGlyphs(std::span<const PlacedGlyph> glyphs, const Affine& toCanvas, Color color, float outline = 0.0f,
+                   Color outlineColor = Black);
+
+    /// What is added from now on shows only inside this rectangle of the canvas.
+    void SetClip(const Rect& clip) { _clip = clip; }
+    const Rect& Clip() const { return _clip; }
+    /// Lets a renderer save itself the work for something that would be dropped.
+    bool IsVisible(const Rect& canvasBounds) const;
+
+    /// Blurs all that has been added so far.
+    void BlurBehind() { _blurredCount = _commands.size(); }
+    std::size_t BlurredCount() const { return _blurredCount; }
+
+    std::span<const DrawCommand> Commands() const { return _commands; }
+    std::span<const MeshVertex> VerticesOf(const DrawCommand& mesh) const;
+    std::span<const int> IndicesOf(const DrawCommand& mesh) const;
+    std::span<const PlacedGlyph> GlyphsOf(const DrawCommand& run) const;
+
+private:
+    void addPart(Picture picture, const Rect& part, const Affine& toCanvas, float scale, const Paint& paint);
+    void addRadial(Picture picture, const Affine& toCanvas, const Fill& fill, const Paint& paint);
+    /// Makes a command of the vertices and indices added since those places.
+    void closeMesh(std::size_t firstVertex, std::size_t firstIndex, Picture picture, float scale, const Paint& paint);
+    void addStrokeRib(Vec2 centre, Vec2 side, float halfWidth, Color color, std::size_t firstVertex);
+    void addStrokeCap(const StrokePoint& end, Vec2 outward, bool isStart, std::size_t firstVertex);
+
+    std::vector<DrawCommand> _commands;
+    std::vector<MeshVertex> _vertices;
+    std::vector<int> _indices;
+    std::vector<PlacedGlyph> _glyphs;
+    std::vector<StrokePoint> _stroke;
+    Rect _clip;
+    float _pixelSize = 1.0f;
+    std::size_t _blurredCount = 0;
+};
+
+} // namespace engine

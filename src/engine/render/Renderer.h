@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class DrawList;
+
+/// Where a renderer is being drawn. With it the same renderer serves on the field and below a canvas.
+struct DrawContext {
+    /// From the object's local space.
+    Affine toCanvas;
+    /// From the space of `Object::Position`: the camera's view on the field, no change below a canvas.
+    Affine worldToCanvas;
+    /// Local units to an art unit: 1/80 on the field, 1 below a canvas.
+    float artScale = 1.0f;
+    /// Of the groups on and above the object.
+    float alpha = 1.0f;
+
+    /// From art units around the object, y up.
+    Affine ArtToCanvas() const { return {toCanvas.x * artScale, toCanvas.y * artScale, toCanvas.origin}; }
+    Color Faded(Color color) const { return color.WithAlpha(color.a * alpha); }
+};
+
+/// A component that shows something. Below a canvas, renderers are drawn in the order of the tree. On the field they
+/// are drawn by sorting layer, then by sorting order, then by height where they ask for it, then in tree order.
+class Renderer : public Component {
+public:
+    /// Called for an active renderer that is not transparent. It must not change the tree.
+    virtual void Draw(DrawList& list, const DrawContext& context) = 0;
+
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    float Alpha() const { return _color.a; }
+    void SetAlpha(float alpha) { _color.a = alpha; }
+
+    /// Higher is in front, for both.
+    int SortingLayer() const { return _sortingLayer; }
+    void SetSortingLayer(int layer) { _sortingLayer = layer; }
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    /// Among those of one layer and order, the lower on the field is in front. The others count as being at y = 0.
+    bool SortsByY() const { return _sortsByY; }
+    void SetSortsByY(bool sortsByY) { _sortsByY = sortsByY; }
+
+protected:
+    explicit Renderer(Color color = White, int sortingLayer = 0, int sortingOrder = 0)
+        : Component(DrawRole::Renderer), _color(color), _sortingLayer(sortingLayer), _sortingOrder(sortingOrder)
+    {
+    }
+
+private:
+    Color _color;
+    int _sortingLayer = 0;
+    int _sortingOrder = 0;
+    bool _sortsByY = false;
+};
+
+} // namespace engine
