@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace foundation {
+
+/// The display texts of the text table.
+class TextHelper {
+public:
+    /// Empty for an unknown key.
+    static std::string GetTextByKey(std::string_view key);
+};
+
+} // namespace foundation
