@@ -1,0 +1,56 @@
+#include "platform/Preferences.h"
+#include "support/PlatformTest.h"
+
+using platform::Preferences;
+
+namespace {
+
+using PreferencesTest = PlatformTest;
+
+TEST_F(PreferencesTest, ValuesKeepTheirTypeAcrossARestart)
+{
+    Preferences::SetInt("zero", 0);
+    Preferences::SetFloat("whole", 1736164864.0f);
+    Preferences::SetString("text", "12");
+    Preferences::SetInt("gone", 1);
+    RestartPlatform();
+    Preferences::DeleteKey("gone");
+    RestartPlatform();
+
+    EXPECT_EQ(Preferences::GetInt("zero", -1), 0);
+    EXPECT_EQ(Preferences::GetFloat("whole"), 1736164864.0f);
+    EXPECT_EQ(Preferences::GetString("text"), "12");
+    EXPECT_EQ(Preferences::GetInt("whole", -1), -1);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsTriedAgainAtThePause)
+{
+    AllowError("Cannot write");
+    BlockWrites("preferences.json");
+    Preferences::SetInt("games", 3);
+    Preferences::Save();
+    EXPECT_EQ(Logged("Cannot write"), 1);
+
+    BlockWrites("preferences.json", false);
+    Engine->SetPaused(true);
+    EXPECT_THAT(FileText("preferences.json").value(), testing::HasSubstr("\"games\": 3"));
+}
+
+TEST_F(PreferencesTest, EachDamagedFileIsKeptAside)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"games": 3, "cut)", "preferences.json.damaged"},
+        {R"({"games": 3, "list": []})", "preferences.json.damaged.1"},
+        {"", "preferences.json.damaged.2"},
+    };
+    for (const auto& damage : cases) {
+        RestartPlatform([&] { PutFile("preferences.json", damage.first); });
+        EXPECT_FALSE(Preferences::HasKey("games"));
+    }
+    for (const auto& [text, copy] : cases) {
+        EXPECT_EQ(FileText(copy), text);
+    }
+}
+
+} // namespace
