@@ -167,6 +167,74 @@ inline constexpr float CountdownTimer = 10.0f;
 inline constexpr float PauseTime = 0.5f;
 } // namespace SASystemConfig
 
+namespace SASystemConfig::Wind1 {
+inline constexpr float AOERadius = 2.5f;
+inline constexpr float Velocity = 5.0f;
+inline constexpr float PaddingOffset = 10.0f;
+inline constexpr float DelaySummonEffectInSeconds = 0.5f;
+} // namespace SASystemConfig::Wind1
+
+namespace SASystemConfig::Wind2 {
+inline constexpr float AOERadius = 2.2f;
+inline constexpr float SizeIncreasePercentPerCircleFinger = 0.15f;
+inline constexpr int DamageIncreasePerCircleFinger = 1;
+} // namespace SASystemConfig::Wind2
+
+/// The abilities of the characters.
+namespace Outfit {
+
+namespace Outfit1 {
+inline constexpr float RopeCircleSize = 3.5f;
+inline constexpr float EnergyReceive = 6.0f;
+inline constexpr float EnergyScale = 1.0f;
+} // namespace Outfit1
+
+namespace Outfit2 {
+inline constexpr float RopeCircleSize = 2.0f;
+inline constexpr float EnergyReceive = 10.0f;
+inline constexpr float EnergyScale = 1.5f;
+} // namespace Outfit2
+
+namespace Outfit3 {
+inline constexpr float DecreaseFirerate = 2.8f;
+} // namespace Outfit3
+
+namespace Outfit4 {
+inline constexpr int AimBounceTime = 3;
+} // namespace Outfit4
+
+namespace Outfit5 {
+inline constexpr float Angle = 30.0f;
+} // namespace Outfit5
+
+namespace Outfit7 {
+inline constexpr int DropCoinAmount = 1;
+} // namespace Outfit7
+
+namespace Outfit8 {
+inline constexpr float Percent = 0.02f;
+inline constexpr float SizeBomb = 0.2f;
+inline constexpr float SizeAOE = 0.2f;
+inline constexpr int BaseDamage = 20;
+inline constexpr int DamageAdditionPerLevel = 1;
+} // namespace Outfit8
+
+namespace Outfit9 {
+inline constexpr float IncreasePercent = 100.0f;
+inline constexpr float EnergyCost = 35.0f;
+inline constexpr float Time = 10.0f;
+} // namespace Outfit9
+
+namespace Outfit10 {
+inline constexpr float SpeedBaseShurikenIncrease = 1.4f;
+} // namespace Outfit10
+
+namespace Outfit11 {
+inline constexpr float ScaleShurikenIncrease = 1.8f;
+} // namespace Outfit11
+
+} // namespace Outfit
+
 namespace Tag {
 inline constexpr const char* Ball = "ball";
 inline constexpr const char* Block = "block";
