@@ -1,0 +1,85 @@
+#include "engine/render/backend/Atlas.h"
+
+namespace engine {
+
+namespace {
+
+/// Nothing that shares a page takes more than this part of it.
+constexpr int LargestShare = 32;
+constexpr int WhiteSide = 6;
+
+Region upload(SDL_Texture& texture, Vec2 textureSize, const ShelfPacker::Place& place, const Bitmap& bitmap)
+{
+    const SDL_Rect target{place.x, place.y, place.width, place.height};
+    SDL_UpdateTexture(&texture, &target, bitmap.pixels.data(), bitmap.width * int(sizeof(Pixel)));
+
+    const Vec2 bottomLeft = Vec2{place.x + 1, place.y + place.height - 1} / textureSize;
+    const Vec2 scale = Vec2{place.width - 2, 2 - place.height} / textureSize / bitmap.area.Size();
+    return {&texture, bitmap.area, bottomLeft - bitmap.area.min * scale, scale};
+}
+
+std::size_t bytesOf(const ShelfPacker::Place& place)
+{
+    return std::size_t(place.width) * place.height * sizeof(Pixel);
+}
+
+} // namespace
+
+Atlas::Atlas(SDL_Renderer& renderer, int pageSide) : _renderer(renderer), _pageSide(pageSide)
+{
+    AddPage();
+    Bitmap white(WhiteSide, WhiteSide, {255, 255, 255, 255});
+    white.area = Rect::Around({}, {1.0f, 1.0f});
+    _white = PutOnPage(white)->region;
+}
+
+bool Atlas::BelongsOnPage(const Bitmap& bitmap) const
+{
+    return bitmap.width <= _pageSide && bitmap.height <= _pageSide / 4 &&
+           bitmap.width * bitmap.height <= _pageSide * _pageSide / LargestShare;
+}
+
+std::optional<Atlas::Slot> Atlas::PutOnPage(const Bitmap& bitmap)
+{
+    for (std::size_t i = 0; i < _pages.size(); ++i) {
+        if (const auto place = _pages[i].packer.Take(bitmap.width, bitmap.height)) {
+            return Slot{upload(*_pages[i].texture, Vec2{float(_pageSide)}, *place, bitmap), nullptr, i, *place};
+        }
+    }
+    return std::nullopt;
+}
+
+Atlas::Slot Atlas::PutAlone(const Bitmap& bitmap)
+{
+    Slot slot{.own = createTexture(bitmap.width, bitmap.height), .place = {0, 0, bitmap.width, bitmap.height}};
+    slot.region = upload(*slot.own, {bitmap.width, bitmap.height}, slot.place, bitmap);
+    _bytesAlone += bytesOf(slot.place);
+    return slot;
+}
+
+void Atlas::Remove(Slot& slot)
+{
+    if (slot.own) {
+        _bytesAlone -= bytesOf(slot.place);
+    } else if (slot.region.texture) {
+        _pages[slot.page].packer.GiveBack(slot.place);
+    }
+    slot = {};
+}
+
+void Atlas::AddPage()
+{
+    _pages.push_back({createTexture(_pageSide, _pageSide), ShelfPacker(_pageSide)});
+}
+
+SdlPointer<SDL_Texture> Atlas::createTexture(int width, int height)
+{
+    SdlPointer<SDL_Texture> texture = CreateTexture(_renderer, SDL_TEXTUREACCESS_STATIC, width, height);
+    const SDL_BlendMode over =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    _premultiplied = SDL_SetTextureBlendMode(texture.get(), over) == 0;
+    return texture;
+}
+
+} // namespace engine

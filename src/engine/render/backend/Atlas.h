@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/render/backend/Sdl.h"
+#include "engine/render/backend/ShelfPacker.h"
+
+namespace engine {
+
+/// Where a bitmap lies in a texture. One without a texture shows nothing.
+struct Region {
+    SDL_Texture* texture = nullptr;
+    /// What it covers of its picture or glyph.
+    Rect area;
+    Vec2 uvOrigin{};
+    Vec2 uvScale{};
+
+    Vec2 UvAt(Vec2 point) const { return uvOrigin + point * uvScale; }
+};
+
+/// The textures: pages that many bitmaps share, so that they can be drawn in one call, and single ones for the large.
+class Atlas {
+public:
+    struct Slot {
+        Region region;
+        /// Set when it is on no page.
+        SdlPointer<SDL_Texture> own;
+        std::size_t page = 0;
+        ShelfPacker::Place place;
+    };
+
+    Atlas(SDL_Renderer& renderer, int pageSide);
+
+    /// Colours are multiplied by alpha, in the textures and so in the vertices too. Additive drawing is then only an
+    /// alpha of zero and needs no call of its own. SDL's software renderer cannot blend that way.
+    bool IsPremultiplied() const { return _premultiplied; }
+    const Region& White() const { return _white; }
+
+    bool BelongsOnPage(const Bitmap& bitmap) const;
+    /// Both take a padded bitmap. The first gives nothing when the pages are full.
+    std::optional<Slot> PutOnPage(const Bitmap& bitmap);
+    Slot PutAlone(const Bitmap& bitmap);
+    void Remove(Slot& slot);
+
+    void AddPage();
+    std::size_t PageCount() const { return _pages.size(); }
+    std::size_t BytesAlone() const { return _bytesAlone; }
+    std::size_t Bytes() const { return _bytesAlone + _pages.size() * _pageSide * _pageSide * sizeof(Pixel); }
+
+private:
+    struct Page {
+        SdlPointer<SDL_Texture> texture;
+        ShelfPacker packer;
+    };
+
+    SdlPointer<SDL_Texture> createTexture(int width, int height);
+
+    SDL_Renderer& _renderer;
+    int _pageSide = 0;
+    bool _premultiplied = false;
+    std::vector<Page> _pages;
+    std::size_t _bytesAlone = 0;
+    Region _white;
+};
+
+} // namespace engine

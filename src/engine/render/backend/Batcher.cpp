@@ -1,0 +1,202 @@
+#include "engine/render/backend/Batcher.h"
+
+#include "engine/render/PictureLibrary.h"
+
+namespace engine {
+
+namespace {
+
+bool covers(const Rect& rect, Vec2 point)
+{
+    return point.x >= rect.min.x && point.x <= rect.max.x && point.y >= rect.min.y && point.y <= rect.max.y;
+}
+
+Uint8 toByte(float channel)
+{
+    return channel > 0.0f ? Uint8(std::min(channel, 1.0f) * 255.0f + 0.5f) : 0;
+}
+
+} // namespace
+
+void Batcher::Polygon::ClipTo(const Rect& rect, Vec2 MeshVertex::*space)
+{
+    if (std::all_of(corners.begin(), corners.begin() + count, [&](const auto& c) { return covers(rect, c.*space); })) {
+        return;
+    }
+    for (int axis = 0; axis < 2; ++axis) {
+        ClipToSide(space, axis, rect.min[axis], 1.0f);
+        ClipToSide(space, axis, rect.max[axis], -1.0f);
+    }
+}
+
+void Batcher::Polygon::ClipToSide(Vec2 MeshVertex::*space, int axis, float limit, float inward)
+{
+    const Polygon whole = *this;
+    count = 0;
+    for (int i = 0; i < whole.count && count + 2 <= int(corners.size()); ++i) {
+        const MeshVertex& from = whole.corners[i];
+        const MeshVertex& to = whole.corners[(i + 1) % whole.count];
+        const float fromDepth = ((from.*space)[axis] - limit) * inward;
+        const float toDepth = ((to.*space)[axis] - limit) * inward;
+        if (fromDepth >= 0.0f) {
+            corners[count++] = from;
+        }
+        if (fromDepth * toDepth < 0.0f) {
+            const float t = fromDepth / (fromDepth - toDepth);
+            corners[count++] = {Lerp(from.position, to.position, t), Lerp(from.color, to.color, t),
+                                Lerp(from.uv, to.uv, t)};
+        }
+    }
+}
+
+void Batcher::Draw(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget,
+                   RasterCache& cache)
+{
+    _toTarget = toTarget;
+    _premultiplied = cache.Textures().IsPremultiplied();
+    for (const DrawCommand& command : commands) {
+        if (command.kind == DrawCommand::Kind::Glyphs) {
+            addGlyphs(command, list.GlyphsOf(command), cache);
+            continue;
+        }
+        const Region& region = cache.ForPicture(*command.picture, command.paint.silhouette, command.scale);
+        if (command.kind == DrawCommand::Kind::Sprite) {
+            addQuad(region, command.part.Intersection(region.area), command.transform, command.paint, command.clip);
+        } else if (region.texture) {
+            addMesh(command, list.VerticesOf(command), list.IndicesOf(command), region);
+        }
+    }
+    flush();
+}
+
+void Batcher::addGlyphs(const DrawCommand& run, std::span<const PlacedGlyph> glyphs, RasterCache& cache)
+{
+    const Affine& text = run.transform;
+    for (const PlacedGlyph& glyph : glyphs) {
+        Paint paint = run.paint;
+        if (glyph.color && run.outline == 0.0f) {
+            paint.color = glyph.color->WithAlpha(glyph.color->a * paint.color.a);
+        }
+        const Region& region = cache.ForGlyph(glyph.code, run.outline, glyph.size, run.scale);
+        addQuad(region, region.area, {text.x * glyph.size, text.y * glyph.size, text.Point(glyph.position)}, paint,
+                run.clip);
+    }
+}
+
+void Batcher::addMesh(const DrawCommand& mesh, std::span<const MeshVertex> vertices, std::span<const int> indices,
+                      const Region& region)
+{
+    use(region.texture, mesh.paint.blend);
+    const Rect frame = mesh.picture->frame;
+    const auto inPicture = [&](const MeshVertex& vertex) { return frame.min + vertex.uv * frame.Size(); };
+    const auto isUncut = [&](const MeshVertex& v) {
+        return covers(mesh.clip, v.position) && covers(region.area, inPicture(v));
+    };
+
+    if (std::ranges::all_of(vertices, isUncut)) {
+        const int first = int(_vertices.size());
+        for (const MeshVertex& vertex : vertices) {
+            const SDL_Color color = pack(vertex.color * mesh.paint.color, mesh.paint.blend);
+            _vertices.push_back(vertexAt(vertex.position, color, region.UvAt(inPicture(vertex))));
+        }
+        for (const int index : indices) {
+            _indices.push_back(first + index);
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        _polygon.count = 0;
+        for (const int index : indices.subspan(i, 3)) {
+            const MeshVertex& vertex = vertices[index];
+            _polygon.corners[_polygon.count++] = {vertex.position, vertex.color * mesh.paint.color, inPicture(vertex)};
+        }
+        _polygon.ClipTo(region.area, &MeshVertex::uv);
+        _polygon.ClipTo(mesh.clip, &MeshVertex::position);
+        addPolygon(region, mesh.paint.blend);
+    }
+}
+
+void Batcher::addQuad(const Region& region, const Rect& part, const Affine& toCanvas, const Paint& paint,
+                      const Rect& clip)
+{
+    if (!region.texture || part.IsEmpty()) {
+        return;
+    }
+    use(region.texture, paint.blend);
+    const std::array points{part.min, Vec2{part.max.x, part.min.y}, part.max, Vec2{part.min.x, part.max.y}};
+    const Rect bounds = toCanvas.Bounds(part);
+    if (covers(clip, bounds.min) && covers(clip, bounds.max)) {
+        const SDL_Color color = pack(paint.color, paint.blend);
+        for (const Vec2& point : points) {
+            _vertices.push_back(vertexAt(toCanvas.Point(point), color, region.UvAt(point)));
+        }
+        addFan(int(points.size()));
+        return;
+    }
+    _polygon.count = 0;
+    for (const Vec2& point : points) {
+        _polygon.corners[_polygon.count++] = {toCanvas.Point(point), paint.color, point};
+    }
+    _polygon.ClipTo(clip, &MeshVertex::position);
+    addPolygon(region, paint.blend);
+}
+
+void Batcher::addPolygon(const Region& region, Blend blend)
+{
+    for (const MeshVertex& corner : std::span(_polygon.corners).first(_polygon.count)) {
+        _vertices.push_back(vertexAt(corner.position, pack(corner.color, blend), region.UvAt(corner.uv)));
+    }
+    addFan(_polygon.count);
+}
+
+void Batcher::addFan(int corners)
+{
+    const int hub = int(_vertices.size()) - corners;
+    for (int i = 2; i < corners; ++i) {
+        _indices.push_back(hub);
+        _indices.push_back(hub + i - 1);
+        _indices.push_back(hub + i);
+    }
+}
+
+SDL_Vertex Batcher::vertexAt(Vec2 position, SDL_Color color, Vec2 uv) const
+{
+    const Vec2 pixel = _toTarget.Point(position);
+    // SDL refuses the whole batch for one coordinate outside the texture.
+    return {{pixel.x, pixel.y}, color, {Clamp01(uv.x), Clamp01(uv.y)}};
+}
+
+SDL_Color Batcher::pack(Color color, Blend blend) const
+{
+    if (_premultiplied) {
+        const float alpha = Clamp01(color.a);
+        color = (color * alpha).WithAlpha(blend == Blend::Add ? 0.0f : alpha);
+    }
+    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+}
+
+void Batcher::use(SDL_Texture* texture, Blend blend)
+{
+    if (texture != _texture || (blend != _blend && !_premultiplied)) {
+        flush();
+        _texture = texture;
+        _blend = blend;
+    }
+}
+
+void Batcher::flush()
+{
+    if (!_indices.empty()) {
+        if (!_premultiplied) {
+            SDL_SetTextureBlendMode(_texture, _blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        }
+        SDL_RenderGeometry(&_renderer, _texture, _vertices.data(), int(_vertices.size()), _indices.data(),
+                           int(_indices.size()));
+        ++_stats.drawCalls;
+        _stats.triangles += int(_indices.size() / 3);
+    }
+    _vertices.clear();
+    _indices.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/backend/Sdl.h"
+
+#include <array>
+
+namespace engine {
+
+/// Catches drawing in a small texture, softens it, and stretches it back over the target. Its textures have a fixed
+/// size, so the blur looks the same in any window.
+class Blur {
+public:
+    static constexpr int Width = 270;
+    static constexpr int Height = 480;
+
+    explicit Blur(SDL_Renderer& renderer);
+
+    /// Drawing goes to a target of `Width` by `Height` until `End`.
+    void Begin();
+    void End(const SDL_FRect& destination);
+
+private:
+    /// Averages each pixel of the first small texture with the two that lie that far to either side.
+    void smear(int x, int y);
+    void copy(SDL_Texture& from, SDL_Texture* to, const SDL_FRect* destination = nullptr);
+
+    SDL_Renderer& _renderer;
+    SDL_Texture* _target = nullptr;
+    SdlPointer<SDL_Texture> _large;
+    std::array<SdlPointer<SDL_Texture>, 2> _small;
+};
+
+} // namespace engine

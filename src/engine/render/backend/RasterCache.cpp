@@ -1,0 +1,247 @@
+#include "engine/render/backend/RasterCache.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Shared.h"
+#include "engine/render/Font.h"
+#include "engine/render/PictureLibrary.h"
+#include "engine/render/backend/Rasterise.h"
+#include "engine/scene/Camera.h"
+
+#include <numbers>
+
+namespace engine {
+
+namespace {
+
+/// The rung that serves both the canvas and the field, where the usual camera shows art a little larger.
+constexpr float BaseScale = 1.1f;
+constexpr float Rung = std::numbers::sqrt2_v<float>;
+constexpr float MostMagnified = 1.03f;
+constexpr float MostMinified = 2.05f;
+/// Magnified beyond this a raster looks too soft to be shown even for a moment.
+constexpr float MostMagnifiedBriefly = 1.6f;
+constexpr int FramesToSettle = 8;
+constexpr int RescalesPerFrame = 6;
+
+/// Up to this area, in canvas pixels, a picture is rasterised a rung finer, which keeps it crisp between pixels.
+constexpr float LargestOversampled = 640.0f * 640.0f;
+constexpr float LargestArea = CanvasSize.x * CanvasSize.y * 2.5f;
+constexpr float LongestSidePixels = 4000.0f;
+constexpr float LargestEm = 700.0f;
+constexpr float OutlineSteps = 200.0f;
+constexpr float WidestOutline = 0.5f;
+
+constexpr std::size_t MostPages = 2;
+/// The budget for single textures, in whole targets.
+constexpr float TargetsAlone = 8.0f;
+constexpr int FramesUntilStale = 120;
+
+int pageSideFor(SDL_Renderer& renderer, float pixelScale)
+{
+    constexpr float LargestScaleForSmallPage = 0.6f;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    const int side = pixelScale <= LargestScaleForSmallPage ? 2048 : 4096;
+    return info.max_texture_width > 0 ? std::min(side, info.max_texture_width) : side;
+}
+
+} // namespace
+
+RasterCache::RasterCache(SDL_Renderer& renderer, float pixelScale, Pacing pacing, DrawStats& stats)
+    : _pixelScale(pixelScale), _pacing(pacing), _stats(stats), _atlas(renderer, pageSideFor(renderer, pixelScale))
+{
+}
+
+void RasterCache::BeginFrame()
+{
+    ++_frame;
+    _rescalesLeft = RescalesPerFrame;
+    if (_pacing == Pacing::Exact) {
+        return;
+    }
+    auto& library = Shared<PictureLibrary>();
+    const DrawStats before = _stats;
+    for (const auto& [index, withSilhouette] : library.TakePreloads()) {
+        _lastPreload = _frame;
+        for (int silhouette = 0; silhouette <= int(withSilhouette); ++silhouette) {
+            Entry& entry = entryFor(library.At(index), silhouette);
+            entry.preloadedAt = _frame;
+            resolve(entry, 1.0f, 1.0f);
+        }
+    }
+    _stats = before;
+}
+
+void RasterCache::PassOnPreloads() const
+{
+    for (const Entry& entry : _pictures) {
+        if (entry.preloadedAt == _lastPreload) {
+            Shared<PictureLibrary>().Preload(entry.subject.picture->name, entry.subject.silhouette);
+        }
+    }
+}
+
+const Region& RasterCache::ForPicture(const PictureSource& picture, bool silhouette, float scale)
+{
+    return picture.white ? _atlas.White() : resolve(entryFor(picture, silhouette), scale, 1.0f);
+}
+
+const Region& RasterCache::ForGlyph(char32_t code, float outline, float size, float scale)
+{
+    const auto steps = std::uint64_t(std::min(outline, WidestOutline) * OutlineSteps + 0.5f);
+    Entry& entry = _glyphs[steps << 32 | code];
+    entry.subject = {.code = code, .outline = float(steps) / OutlineSteps};
+    entry.largestScale = LargestEm;
+    return resolve(entry, size * scale, size);
+}
+
+RasterCache::Entry& RasterCache::entryFor(const PictureSource& picture, bool silhouette)
+{
+    const std::size_t index = picture.index * 2 + (silhouette ? 1 : 0);
+    if (index >= _pictures.size()) {
+        _pictures.resize(index + 1);
+    }
+    Entry& entry = _pictures[index];
+    if (!entry.subject.picture) {
+        const Vec2 size = picture.frame.Size();
+        entry.subject = {&picture, silhouette};
+        entry.largestScale = std::min(std::sqrt(LargestArea / (size.x * size.y)),
+                                      LongestSidePixels / (std::max(size.x, size.y) * _pixelScale));
+    }
+    return entry;
+}
+
+const Region& RasterCache::resolve(Entry& entry, float scale, float restingScale)
+{
+    scale = std::min(scale, entry.largestScale);
+    Raster* nearest = nullptr;
+    float nearestMisfit = INFINITY;
+    for (Raster& raster : entry.rasters) {
+        const float misfit = std::max(scale / (raster.scale * MostMagnified), raster.scale / (scale * MostMinified));
+        if (misfit < nearestMisfit || !nearest) {
+            nearest = &raster;
+            nearestMisfit = misfit;
+        }
+    }
+    if (!nearest) {
+        ++(entry.subject.picture ? _stats.firstLoads : _stats.glyphLoads);
+        // What first appears small is most often about to grow.
+        return rasterise(entry, ladderScale(entry, _pacing == Pacing::Exact ? scale : std::max(scale, restingScale)));
+    }
+    if (nearestMisfit > 1.0f) {
+        const float wish = ladderScale(entry, scale);
+        const bool urgent = _pacing == Pacing::Exact || scale > nearest->scale * MostMagnifiedBriefly;
+        if (wish != nearest->scale && (urgent || (hasLasted(entry, wish) && _rescalesLeft-- > 0))) {
+            ++_stats.rescales;
+            return rasterise(entry, wish);
+        }
+    }
+    nearest->lastUsed = _frame;
+    return nearest->slot.region;
+}
+
+float RasterCache::ladderScale(const Entry& entry, float scale) const
+{
+    constexpr float SmallestScale = 1.0f / 32.0f;
+    float rungs = std::ceil(2.0f * std::log2(std::max(scale, SmallestScale) / BaseScale));
+    const Vec2 size = (entry.subject.picture ? entry.subject.picture->frame.Size() : Vec2{1.0f}) * scale;
+    // The software renderer picks single pixels, and would only skip the extra ones.
+    if (size.x * size.y <= LargestOversampled && _atlas.IsPremultiplied()) {
+        ++rungs;
+    }
+    return std::min(BaseScale * std::pow(Rung, rungs), entry.largestScale);
+}
+
+bool RasterCache::hasLasted(Entry& entry, float wish) const
+{
+    if (entry.wishedLast < _frame - 1) {
+        entry.wish = wish;
+        entry.wishedFirst = _frame;
+    }
+    if (entry.wish != wish) {
+        return false;
+    }
+    entry.wishedLast = _frame;
+    return _frame - entry.wishedFirst >= FramesToSettle;
+}
+
+const Region& RasterCache::rasterise(Entry& entry, float scale)
+{
+    const Subject& subject = entry.subject;
+    const float density = scale * _pixelScale;
+    Atlas::Slot slot;
+    // A failure leaves a raster that shows nothing, and so is reported only once.
+    Guarded([&] {
+        Bitmap bitmap =
+            TrimmedAndPadded(subject.picture ? RasterisePicture(*subject.picture, density)
+                                             : Shared<Font>().Rasterise(subject.code, density, subject.outline));
+        if (subject.silhouette) {
+            Whiten(bitmap);
+        }
+        if (_atlas.IsPremultiplied()) {
+            Premultiply(bitmap);
+        }
+        if (!bitmap.IsEmpty()) {
+            slot = store(bitmap);
+        }
+    });
+    entry.rasters.push_back({std::move(slot), scale, _frame});
+    return entry.rasters.back().slot.region;
+}
+
+Atlas::Slot RasterCache::store(const Bitmap& bitmap)
+{
+    while (_atlas.BelongsOnPage(bitmap)) {
+        if (auto slot = _atlas.PutOnPage(bitmap)) {
+            return std::move(*slot);
+        }
+        // A second page costs draw calls wherever the two alternate, so stale rasters go first.
+        if (evictOldest(false, _frame - FramesUntilStale, true)) {
+            continue;
+        }
+        if (_atlas.PageCount() < MostPages) {
+            _atlas.AddPage();
+        } else if (!evictOldest(false, _frame, false)) {
+            break;
+        }
+    }
+    const auto budget =
+        std::size_t(TargetsAlone * CanvasSize.x * CanvasSize.y * _pixelScale * _pixelScale) * sizeof(Pixel);
+    // What the previous frame showed is most likely still to come in this one.
+    while (_atlas.BytesAlone() + bitmap.pixels.size() * sizeof(Pixel) > budget && evictOldest(true, _frame - 1, true)) {
+    }
+    return _atlas.PutAlone(bitmap);
+}
+
+bool RasterCache::evictOldest(bool alone, std::int64_t usedBefore, bool sparePreloaded)
+{
+    Entry* owner = nullptr;
+    std::size_t oldest = 0;
+    const auto consider = [&](Entry& entry) {
+        if (sparePreloaded && entry.preloadedAt == _lastPreload) {
+            return;
+        }
+        for (std::size_t i = 0; i < entry.rasters.size(); ++i) {
+            const Raster& raster = entry.rasters[i];
+            if (raster.lastUsed < usedBefore && raster.slot.region.texture && bool(raster.slot.own) == alone) {
+                usedBefore = raster.lastUsed;
+                owner = &entry;
+                oldest = i;
+            }
+        }
+    };
+    for (Entry& entry : _pictures) {
+        consider(entry);
+    }
+    for (auto& [key, entry] : _glyphs) {
+        consider(entry);
+    }
+    if (!owner) {
+        return false;
+    }
+    _atlas.Remove(owner->rasters[oldest].slot);
+    owner->rasters.erase(owner->rasters.begin() + oldest);
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/render/DrawStats.h"
+#include "engine/render/backend/Atlas.h"
+
+#include <unordered_map>
+
+namespace engine {
+
+struct PictureSource;
+
+/// Whether a frame may make do with a raster of the wrong scale for a moment, or has to be right by itself.
+enum class Pacing { Smooth, Exact };
+
+/// The rasters of pictures and glyphs for one size of target. Each is made when first drawn, at one of a ladder of
+/// scales half an octave apart, and serves a whole octave. Another is made only for a scale that lasts, so a tween
+/// costs none. Those not used for longest make way when the textures are full.
+class RasterCache {
+public:
+    /// `pixelScale` is the target's pixels to a canvas pixel.
+    RasterCache(SDL_Renderer& renderer, float pixelScale, Pacing pacing, DrawStats& stats);
+
+    float PixelScale() const { return _pixelScale; }
+    const Atlas& Textures() const { return _atlas; }
+
+    /// Also carries out what `Picture::Preload` has asked for.
+    void BeginFrame();
+    /// Has what was last preloaded here preloaded again, for the cache that replaces this one.
+    void PassOnPreloads() const;
+
+    /// `scale` is canvas pixels to an art unit. A region is valid until the next of these calls, its texture to the
+    /// end of the frame.
+    const Region& ForPicture(const PictureSource& picture, bool silhouette, float scale);
+    /// The region's area is in ems.
+    const Region& ForGlyph(char32_t code, float outline, float size, float scale);
+
+private:
+    struct Subject {
+        const PictureSource* picture = nullptr;
+        bool silhouette = false;
+        char32_t code = 0;
+        float outline = 0.0f;
+    };
+
+    struct Raster {
+        Atlas::Slot slot;
+        /// The scale at which its pixels are the target's.
+        float scale = 0.0f;
+        std::int64_t lastUsed = 0;
+    };
+
+    struct Entry {
+        Subject subject;
+        std::vector<Raster> rasters;
+        float largestScale = 0.0f;
+        std::int64_t preloadedAt = -1;
+        /// The scale that is missing, and the frames through which it has been missed.
+        float wish = 0.0f;
+        std::int64_t wishedFirst = 0;
+        std::int64_t wishedLast = -1;
+    };
+
+    Entry& entryFor(const PictureSource& picture, bool silhouette);
+    const Region& resolve(Entry& entry, float scale, float restingScale);
+    float ladderScale(const Entry& entry, float scale) const;
+    bool hasLasted(Entry& entry, float wish) const;
+    const Region& rasterise(Entry& entry, float scale);
+    Atlas::Slot store(const Bitmap& bitmap);
+    /// Removes the raster used longest ago, of those on pages or those alone, if that was before `usedBefore`.
+    bool evictOldest(bool alone, std::int64_t usedBefore, bool sparePreloaded);
+
+    float _pixelScale = 1.0f;
+    Pacing _pacing = Pacing::Smooth;
+    DrawStats& _stats;
+    Atlas _atlas;
+    /// Two for each picture: plain and silhouette.
+    std::vector<Entry> _pictures;
+    std::unordered_map<std::uint64_t, Entry> _glyphs;
+    std::int64_t _frame = 0;
+    std::int64_t _lastPreload = 0;
+    int _rescalesLeft = 0;
+};
+
+} // namespace engine

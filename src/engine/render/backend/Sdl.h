@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <SDL_error.h>
+#include <SDL_hints.h>
+#include <SDL_render.h>
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+struct SdlDeleter {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+
+template <class T>
+using SdlPointer = std::unique_ptr<T, SdlDeleter>;
+
+/// Keeps SDL's video running for as long as it lives, if it could be started.
+class SdlVideo {
+public:
+    SdlVideo();
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+    ~SdlVideo();
+
+    bool IsRunning() const { return _running; }
+
+private:
+    bool _running = false;
+};
+
+/// Throws `std::runtime_error` with SDL's reason.
+[[noreturn]] void ThrowSdlError(std::string_view failure);
+
+template <class T>
+T& SdlRequire(T* made, std::string_view failure)
+{
+    if (!made) {
+        ThrowSdlError(failure);
+    }
+    return *made;
+}
+
+/// Smoothly scaled, and laid out like a `Bitmap`.
+SdlPointer<SDL_Texture> CreateTexture(SDL_Renderer& renderer, SDL_TextureAccess access, int width, int height);
+/// A surface that shares the bitmap's pixels.
+SdlPointer<SDL_Surface> SurfaceOver(Bitmap& bitmap);
+
+} // namespace engine

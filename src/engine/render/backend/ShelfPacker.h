@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+/// Hands out rectangles of a square, side by side on shelves of a few heights, and takes them back.
+class ShelfPacker {
+public:
+    struct Place {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    explicit ShelfPacker(int side) : _side(side), _shelves{{0, side, {{0, side}}}} {}
+
+    std::optional<Place> Take(int width, int height);
+    void GiveBack(const Place& place);
+
+private:
+    struct Gap {
+        int x = 0;
+        int width = 0;
+    };
+
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        std::vector<Gap> gaps;
+    };
+
+    bool isBare(const Shelf& shelf) const { return !shelf.gaps.empty() && shelf.gaps.front().width == _side; }
+    static std::optional<Place> takeFrom(Shelf& shelf, int width, int height);
+
+    int _side = 0;
+    /// From the top, covering the whole square. Two bare ones are never neighbours.
+    std::vector<Shelf> _shelves;
+};
+
+} // namespace engine
