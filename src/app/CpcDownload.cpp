@@ -1,0 +1,127 @@
+#include "app/CpcDownload.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Shared.h"
+#include "foundation/C.h"
+#include "foundation/NativeHelper.h"
+#include "platform/DataFolder.h"
+#include "platform/Files.h"
+#include "platform/HttpRequest.h"
+#include "platform/Preferences.h"
+
+#include <array>
+
+namespace app {
+
+using engine::DateTime;
+using engine::Log;
+using platform::Preferences;
+
+namespace {
+
+constexpr std::string_view LastTimeKey = "last_cpc_data_time";
+constexpr double HoursBetweenDownloads = 24.0;
+constexpr int Tries = 3;
+constexpr float PollSeconds = 0.5f;
+
+struct AdFormat {
+    const char* name = nullptr;
+    const char* preference = nullptr;
+    const char* logPrefix = nullptr;
+};
+
+constexpr std::array AdFormats{
+    AdFormat{"Banner", "cpc_value_banner_android", "CPC Banner is : "},
+    AdFormat{"Interstitial", "cpc_value_interstitial_android", "CPC Interstitial is : "},
+    AdFormat{"Rewarded video", "cpc_value_rewarded_video_android", "CPC rewarded video is : "},
+};
+
+struct Running {
+    engine::TaskGroup download;
+};
+
+std::filesystem::path tablePath()
+{
+    return platform::DataFolder::PathOf(C::FilePaths::CPCData);
+}
+
+void storeTable(std::string_view table, const CpcDownload::Services& services)
+{
+    Log::Info("Writing file at {}", tablePath().string());
+    try {
+        platform::WriteFile(tablePath(), table);
+    } catch (const platform::FileError& error) {
+        Log::Warning("Error write cpc data file{}", error.what());
+        return;
+    }
+
+    const std::string now = DateTime::Now().ToString();
+    Preferences::SetString(LastTimeKey, now);
+    Log::Info("Download successfully at {}", now);
+
+    const std::string country = foundation::NativeHelper::GetCountry();
+    Log::Info("Country is : {}", country);
+    for (const AdFormat& format : AdFormats) {
+        const float value = services.value(country, format.name, "Android");
+        Preferences::SetFloat(format.preference, value);
+        Log::Info("{}{}", format.logPrefix, value);
+    }
+}
+
+} // namespace
+
+void CpcDownload::StartIfDue(Services services)
+{
+    if (needUpdateCPCData()) {
+        engine::Shared<Running>().download.Restart(downloadCPCFile(std::move(services)));
+    }
+}
+
+bool CpcDownload::needUpdateCPCData()
+{
+    Log::Info(" ---- needUpdateCPCData ----");
+    const std::string stamp = Preferences::GetString(LastTimeKey);
+    if (stamp.empty()) {
+        Log::Info("First time");
+        return true;
+    }
+    const std::optional<DateTime> lastTime = DateTime::Parse(stamp);
+    if (!lastTime) {
+        Log::Info("Can not parse last cpc data download time: '{}' is not a date and time", stamp);
+        return true;
+    }
+
+    const double hours = (DateTime::Now() - *lastTime).TotalHours();
+    Log::Info("Last time download cpc file:{}", lastTime->ToString());
+    Log::Info("Delta time: {}", hours);
+    std::error_code ignored;
+    return hours > HoursBetweenDownloads || !std::filesystem::exists(tablePath(), ignored);
+}
+
+engine::Task<> CpcDownload::downloadCPCFile(Services services)
+{
+    for (int attempt = 0; attempt < Tries; ++attempt) {
+        Log::Info("{} time try", attempt);
+        const Address address = services.address();
+        Log::Info("Source : {}", address.source);
+        if (address.source != "RemoteValue" || address.url.empty()) {
+            Log::Info("User has no connection");
+            continue;
+        }
+
+        Log::Info("User has connection");
+        const platform::HttpRequest request({.url = address.url});
+        while (!request.IsDone()) {
+            Log::Info("Downloading False");
+            co_await engine::Seconds(PollSeconds);
+        }
+        if (request.Reply().Succeeded()) {
+            storeTable(request.Reply().body, services);
+            co_return;
+        }
+        Log::Warning("Download cpc data file error:{}", request.Reply().error);
+    }
+}
+
+} // namespace app

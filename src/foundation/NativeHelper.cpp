@@ -1,0 +1,56 @@
+#include "foundation/NativeHelper.h"
+
+#include "data/cloud/CloudGetCountryRequest.h"
+#include "data/cloud/MDebug.h"
+#include "foundation/C.h"
+#include "foundation/G.h"
+#include "platform/Device.h"
+#include "platform/Preferences.h"
+
+namespace foundation {
+
+using platform::Preferences;
+
+namespace {
+
+constexpr std::string_view UnknownCountry = "Unknown";
+constexpr std::string_view NotLookedUp = "unk";
+
+void storeCountry(const data::CloudGetCountryResponse& response)
+{
+    // A hotel's login page is a successful reply too, and a stored name is never looked up again.
+    if (response.CountryName.empty()) {
+        return;
+    }
+    Preferences::SetString(C::PlayerPrefKeys::CountryCode, response.IsoCountryCode);
+    Preferences::SetString(C::PlayerPrefKeys::CountryName, response.CountryName);
+    Preferences::Save();
+}
+
+} // namespace
+
+double NativeHelper::GetTotalSecondsFromSystemStart()
+{
+    return static_cast<double>(platform::Device::SecondsSinceBoot());
+}
+
+std::string NativeHelper::GetCountry()
+{
+    return Preferences::GetString(C::PlayerPrefKeys::CountryName, UnknownCountry);
+}
+
+std::string NativeHelper::GetCountryCode()
+{
+    return Preferences::GetString(C::PlayerPrefKeys::CountryCode, UnknownCountry);
+}
+
+void NativeHelper::FindCountryByApi()
+{
+    if (Preferences::GetString(C::PlayerPrefKeys::CountryName, NotLookedUp) != NotLookedUp) {
+        return;
+    }
+    const auto request = G::CloudController().getRequest<data::CloudGetCountryRequest>();
+    request.sendRequest(&storeCountry, [](const data::CloudError&) { data::MDebug::LogRed("fail"); });
+}
+
+} // namespace foundation

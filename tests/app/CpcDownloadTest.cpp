@@ -1,0 +1,95 @@
+#include "app/CpcDownload.h"
+#include "engine/core/DateTime.h"
+#include "platform/Preferences.h"
+#include "support/LoopbackServer.h"
+#include "support/PlatformTest.h"
+
+using app::CpcDownload;
+using engine::DateTime;
+using platform::Preferences;
+
+namespace {
+
+constexpr const char* StampKey = "last_cpc_data_time";
+
+class CpcDownloadTest : public PlatformTest {
+protected:
+    static void Start(const std::string& url, const std::string& source = "RemoteValue")
+    {
+        CpcDownload::StartIfDue({
+            .address =
+                [=] {
+                    return CpcDownload::Address{url, source};
+                },
+            .value = [](auto& country, auto& format,
+                        auto&) { return country + format == "JapanBanner" ? 0.5f : 0.01f; },
+        });
+    }
+
+    static std::string HoursAgo(double hours) { return DateTime::Now().AddHours(-hours).ToString(); }
+
+    void WaitForLog(std::string_view text, int count = 1)
+    {
+        ASSERT_TRUE(WaitForNetwork([&] { return Logged(text) == count; })) << text;
+    }
+
+    LoopbackServer Server;
+};
+
+TEST_F(CpcDownloadTest, ADownloadStoresTheTableTheTimeAndTheCountrysValues)
+{
+    Preferences::SetString("country_name", "Japan");
+    Start(Server.Answer("/cpc.csv", 200, "table"));
+    WaitForLog("Download successfully");
+    EXPECT_EQ(FileText("cpc.csv"), "table");
+    EXPECT_EQ(Preferences::GetString(StampKey), DateTime::Now().ToString());
+    EXPECT_EQ(Preferences::GetFloat("cpc_value_banner_android"), 0.5f);
+    EXPECT_EQ(Preferences::GetFloat("cpc_value_rewarded_video_android"), 0.01f);
+}
+
+TEST_F(CpcDownloadTest, ItIsDueAfterADayOrWithoutTheFile)
+{
+    const auto isDue = [&](const std::string& stamp) {
+        const int before = Logged("0 time try");
+        Preferences::SetString(StampKey, stamp);
+        Start("");
+        return Logged("0 time try") > before;
+    };
+    EXPECT_TRUE(isDue(HoursAgo(23)));
+    PutFile("cpc.csv", "table");
+    EXPECT_FALSE(isDue(HoursAgo(23)));
+    EXPECT_TRUE(isDue(HoursAgo(25)));
+    EXPECT_TRUE(isDue("yesterday"));
+}
+
+TEST_F(CpcDownloadTest, OnlyAnAddressFromTheRemoteServiceIsAsked)
+{
+    Start(Server.Answer("/cpc.csv", 200, "table"), "DefaultValue");
+    Start("");
+    EXPECT_EQ(Logged("User has no connection"), 6);
+    EXPECT_EQ(Logged("User has connection"), 0);
+}
+
+TEST_F(CpcDownloadTest, AFailureKeepsTheOldTableAndItsTime)
+{
+    const std::string stamp = HoursAgo(30);
+    Preferences::SetString(StampKey, stamp);
+    PutFile("cpc.csv", "old");
+
+    Start(Server.Answer("/gone", 404, "error page"));
+    WaitForLog("cpc data file error:HTTP 404", 3);
+    EXPECT_EQ(Server.Requests().size(), 3u);
+
+    Start(Server.Stall("/silent"));
+    EXPECT_TRUE(WaitUntil([&] { return Logged("cpc data file error:Request timeout") == 3; }, 400.0f));
+
+    BlockWrites("cpc.csv");
+    Start(Server.Answer("/cpc.csv", 200, "new"));
+    WaitForLog("Error write cpc data file");
+
+    EXPECT_EQ(FileText("cpc.csv"), "old");
+    EXPECT_EQ(Preferences::GetString(StampKey), stamp);
+    EXPECT_FALSE(Preferences::HasKey("cpc_value_banner_android"));
+}
+
+} // namespace
