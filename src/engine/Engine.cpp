@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Pointer.h"
 
 #include <cstdlib>
 
@@ -44,6 +46,7 @@ void Engine::Tick()
     scene.startPending();
 
     Input::beginFrame();
+    ui::Pointer::Dispatch();
 
     while (Time::takeFixedStep()) {
         scene.fixedUpdate();
@@ -57,6 +60,7 @@ void Engine::Tick()
     scene.lateUpdate();
     tasks.ResumeEndOfFrame();
     scene.runDestruction();
+    ui::Layout::Settle();
 }
 
 void Engine::SetPaused(bool paused)

@@ -91,6 +91,8 @@ void Object::SetParent(Object* parent, Keep keep)
     _parent = parent;
     siblings().push_back(this);
     invalidateTransform();
+    // First, so that a rectangle hangs itself on the new parent before it is put back in its place.
+    notifyParentChanged();
 
     if (keep == Keep::WorldPlacement) {
         const Vec2 parentScale = parent ? parent->Scale() : Vec2{1.0f, 1.0f};
@@ -100,7 +102,6 @@ void Object::SetParent(Object* parent, Keep keep)
             SetLocalScale(scale / parentScale);
         }
     }
-    notifyParentChanged();
     refreshActive();
 }
 
