@@ -1,0 +1,86 @@
+#include "app/Screens.h"
+
+#include "engine/scene/Scene.h"
+#include "foundation/C.h"
+#include "foundation/screens/SceneManager.h"
+
+#include <algorithm>
+
+namespace app {
+
+using foundation::SceneManager;
+
+namespace {
+
+/// How a screen opens on its own; never, if it needs its opener's argument.
+enum class Launch { Never, Scene, View, FullScreenView, Popup };
+
+struct Screen {
+    std::string_view name;
+    void (*build)(engine::Object& root) = nullptr;
+    Launch launch = Launch::Never;
+};
+
+/// One line a screen, sorted by name: `{C::Scenes::TarnelPause, chapter::BuildTarnelPause, Launch::View},`
+std::vector<Screen> allScreens()
+{
+    return {};
+}
+
+void openOnTop(const Screen& screen)
+{
+    if (screen.launch == Launch::Popup) {
+        SceneManager::Popup(screen.name, true);
+    } else {
+        SceneManager::View(screen.name, screen.launch == Launch::FullScreenView, true);
+    }
+}
+
+void openOverMainMenu(const Screen& screen)
+{
+    const auto menuData = std::make_shared<foundation::Data>();
+    menuData->OnShown = [screen, data = menuData.get()](foundation::Controller&) {
+        // Once only: the menu is shown again when a full-screen view closes.
+        data->OnShown = nullptr;
+        openOnTop(screen);
+    };
+    SceneManager::Scene(C::Scenes::TarnelMainMenu, true, menuData);
+}
+
+} // namespace
+
+void RegisterScreens()
+{
+    for (const Screen& screen : allScreens()) {
+        engine::Scene::Register(std::string(screen.name), screen.build);
+    }
+}
+
+std::vector<std::string> LaunchableScreens()
+{
+    std::vector<std::string> names;
+    for (const Screen& screen : allScreens()) {
+        if (screen.launch != Launch::Never) {
+            names.emplace_back(screen.name);
+        }
+    }
+    return names;
+}
+
+void LaunchScreen(std::string_view name)
+{
+    const std::vector<Screen> screens = allScreens();
+    const auto screen = std::ranges::find(screens, name, &Screen::name);
+    if (screen == screens.end() || screen->launch == Launch::Never) {
+        throw engine::InvalidOperation("No screen named '" + std::string(name) + "' can be opened on its own");
+    }
+    if (screen->launch == Launch::Scene) {
+        SceneManager::Scene(name, true);
+    } else if (engine::Scene::IsRegistered(C::Scenes::TarnelMainMenu)) {
+        openOverMainMenu(*screen);
+    } else {
+        openOnTop(*screen);
+    }
+}
+
+} // namespace app

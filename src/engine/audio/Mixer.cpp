@@ -1,0 +1,149 @@
+#include "engine/audio/Mixer.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Shared.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace engine {
+
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr int Stereo = 2;
+constexpr int BufferSamples = 1024;
+constexpr int Forever = -1;
+
+int volumeOf(const AudioSource& source)
+{
+    return source.IsMuted() ? 0 : RoundToInt(source.Volume() * MIX_MAX_VOLUME);
+}
+
+} // namespace
+
+bool Mixer::Open()
+{
+    return Shared<Mixer>().open();
+}
+
+Mixer::~Mixer()
+{
+    if (!_open) {
+        return;
+    }
+    closeStream();
+    for (const auto& [clip, chunk] : _decoded) {
+        Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::Preload(const AudioClip& clip)
+{
+    if (_open && !clip.IsStreamed()) {
+        decoded(clip);
+    }
+}
+
+void Mixer::Play(const AudioSource& source, const AudioClip& clip, bool loop)
+{
+    if (!_open) {
+        return;
+    }
+    if (clip.IsStreamed()) {
+        stream(source, clip, loop);
+    } else if (const int channel = Mix_GroupAvailable(-1); channel >= 0) {
+        _channelUsers.at(channel) = &source;
+        Mix_Volume(channel, volumeOf(source));
+        Mix_PlayChannel(channel, decoded(clip), loop ? Forever : 0);
+    }
+    if (source.IsHeld()) {
+        Refresh(source);
+    }
+}
+
+void Mixer::Refresh(const AudioSource& source)
+{
+    for (int channel = 0; channel < ChannelCount; ++channel) {
+        if (_channelUsers[channel] == &source) {
+            Mix_Volume(channel, volumeOf(source));
+            source.IsHeld() ? Mix_Pause(channel) : Mix_Resume(channel);
+        }
+    }
+    if (_streamUser == &source) {
+        Mix_VolumeMusic(volumeOf(source));
+        source.IsHeld() ? Mix_PauseMusic() : Mix_ResumeMusic();
+    }
+}
+
+void Mixer::Stop(const AudioSource& source)
+{
+    for (int channel = 0; channel < ChannelCount; ++channel) {
+        if (_channelUsers[channel] == &source) {
+            Mix_HaltChannel(channel);
+            _channelUsers[channel] = nullptr;
+        }
+    }
+    if (_streamUser == &source) {
+        closeStream();
+    }
+}
+
+bool Mixer::open()
+{
+    if (_open) {
+        return true;
+    }
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    _open = started && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Stereo, BufferSamples) == 0;
+    if (_open) {
+        Mix_AllocateChannels(ChannelCount);
+        return true;
+    }
+    Log::Info("[Audio] Playing without sound: {}", SDL_GetError());
+    if (started) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    return false;
+}
+
+Mix_Chunk* Mixer::decoded(const AudioClip& clip)
+{
+    const auto [entry, isNew] = _decoded.try_emplace(&clip);
+    if (isNew) {
+        entry->second = Mix_LoadWAV(clip.Path().c_str());
+        if (!entry->second) {
+            Log::Error("[Audio] Cannot decode {}: {}", clip.Path().string(), Mix_GetError());
+        }
+    }
+    return entry->second;
+}
+
+void Mixer::stream(const AudioSource& source, const AudioClip& clip, bool loop)
+{
+    closeStream();
+    _stream = Mix_LoadMUS(clip.Path().c_str());
+    if (!_stream) {
+        Log::Error("[Audio] Cannot stream {}: {}", clip.Path().string(), Mix_GetError());
+        return;
+    }
+    _streamUser = &source;
+    Mix_VolumeMusic(volumeOf(source));
+    Mix_PlayMusic(_stream, loop ? Forever : 1);
+}
+
+void Mixer::closeStream()
+{
+    if (_stream) {
+        Mix_FreeMusic(std::exchange(_stream, nullptr));
+    }
+    _streamUser = nullptr;
+}
+
+} // namespace engine

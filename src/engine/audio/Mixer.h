@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <map>
+
+struct Mix_Chunk;
+struct _Mix_Music;
+
+namespace engine {
+
+class AudioClip;
+class AudioSource;
+
+/// The sound device, which `AudioSource`s play through. Until it is opened everything here does nothing, and nothing
+/// here reaches back into the game, so a run is the same with sound and without.
+class Mixer {
+public:
+    /// For the windowed program, once the engine exists. A machine without a sound device stays silent.
+    static bool Open();
+
+    Mixer() = default;
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+    ~Mixer();
+
+    void Preload(const AudioClip& clip);
+    /// Adds the clip to what the source sounds. It is dropped when all channels are busy.
+    void Play(const AudioSource& source, const AudioClip& clip, bool loop);
+    /// Gives the source's volume and pause state to all that it sounds.
+    void Refresh(const AudioSource& source);
+    void Stop(const AudioSource& source);
+
+private:
+    static constexpr int ChannelCount = 64;
+
+    bool open();
+    Mix_Chunk* decoded(const AudioClip& clip);
+    void stream(const AudioSource& source, const AudioClip& clip, bool loop);
+    void closeStream();
+
+    bool _open = false;
+    std::map<const AudioClip*, Mix_Chunk*> _decoded;
+    /// Who last played on each channel.
+    std::array<const AudioSource*, ChannelCount> _channelUsers{};
+    _Mix_Music* _stream = nullptr;
+    const AudioSource* _streamUser = nullptr;
+};
+
+} // namespace engine
