@@ -133,7 +133,8 @@ TEST_F(ScreensTest, AMainSceneChangesBehindBlackAndIsAnnouncedAfterTheFade)
     ASSERT_TRUE(WaitUntil([&] { return !lines.empty(); }, FadeSeconds + 0.1f));
     EXPECT_EQ(Root("SceneTransition")->FindInChildren<ui::Image>()->GetColor(), Black);
     Frames();
-    EXPECT_THAT(Heard(), ElementsAre("Plain blur", "Plain hidden", "Main blur", "Main hidden", "Other active", "Other focus"));
+    EXPECT_THAT(Heard(),
+                ElementsAre("Plain blur", "Plain hidden", "Main blur", "Main hidden", "Other active", "Other focus"));
     Settle();
     EXPECT_THAT(Heard(), ElementsAre("Other shown", "Other data shown"));
     EXPECT_FALSE(Root("Main") || Root("Plain") || Camera::Main().IsBlurred());
@@ -182,7 +183,8 @@ TEST_F(ScreensTest, ScreensStackInDepthBandsAndCloseByName)
     Settle();
     SceneManager::Popup("Pop", true);
     Settle();
-    EXPECT_EQ(std::tuple(Depth("Main"), Depth("Plain"), Depth("Plain", "Front"), Depth("Pop")), std::tuple(0, 10, 11, 80));
+    EXPECT_EQ(std::tuple(Depth("Main"), Depth("Plain"), Depth("Plain", "Front"), Depth("Pop")),
+              std::tuple(0, 10, 11, 80));
 
     SceneManager::Close(true, "Roll");
     EXPECT_THROW(SceneManager::View("Unknown", false, false), InvalidOperation);

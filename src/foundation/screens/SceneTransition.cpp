@@ -62,7 +62,9 @@ void SceneTransition::enter(State state)
 engine::Tween SceneTransition::fadeTo(float alpha)
 {
     engine::tween::Kill(_image);
-    return engine::tween::Fade(_image, alpha, SceneManager::SceneFadeTime()).SetEase(engine::Ease::InOutSine).OnRealTime();
+    return engine::tween::Fade(_image, alpha, SceneManager::SceneFadeTime())
+        .SetEase(engine::Ease::InOutSine)
+        .OnRealTime();
 }
 
 } // namespace foundation

@@ -7,8 +7,11 @@
 namespace foundation {
 
 PirroSceneAnimation::PirroSceneAnimation(Controller& target, engine::Object& background)
-    : SceneAnimation(target), _bg(engine::ui::RectTransform::Of(background)), _canvasGroup(groupAround(background)),
-      _openHeightDelta(_bg.SizeDelta().y), _animationTime(animationTimeOr(TweenFallbackSeconds))
+    : SceneAnimation(target),
+      _bg(engine::ui::RectTransform::Of(background)),
+      _canvasGroup(groupAround(background)),
+      _openHeightDelta(_bg.SizeDelta().y),
+      _animationTime(animationTimeOr(TweenFallbackSeconds))
 {
 }
 

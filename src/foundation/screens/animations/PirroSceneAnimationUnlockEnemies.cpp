@@ -23,8 +23,12 @@ constexpr Vec2 NarrowGlow{0.5f, 1.0f};
 
 PirroSceneAnimationUnlockEnemies::PirroSceneAnimationUnlockEnemies(Controller& target, Object& background, Object& glow,
                                                                    Object& particleLight)
-    : SceneAnimation(target), _bg(engine::ui::RectTransform::Of(background)), _glow(glow),
-      _particleLight(particleLight), _canvasGroup(groupAround(background)), _size(_bg.SizeDelta()),
+    : SceneAnimation(target),
+      _bg(engine::ui::RectTransform::Of(background)),
+      _glow(glow),
+      _particleLight(particleLight),
+      _canvasGroup(groupAround(background)),
+      _size(_bg.SizeDelta()),
       _animationTime(animationTimeOr(TweenFallbackSeconds))
 {
     _bg.SetSizeDelta({0.0f, _size.y});

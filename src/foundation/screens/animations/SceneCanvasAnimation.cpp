@@ -25,8 +25,11 @@ Vec2 wayOut(SceneCanvasAnimation::AnimationDirection direction)
 } // namespace
 
 SceneCanvasAnimation::SceneCanvasAnimation(Controller& target, engine::Object& panel, AnimationDirection direction)
-    : SceneAnimation(target), _panel(engine::ui::RectTransform::Of(panel)), _inside(_panel.AnchoredPosition()),
-      _outside(_inside + wayOut(direction)), _animationTime(animationTimeOr(FallbackSeconds))
+    : SceneAnimation(target),
+      _panel(engine::ui::RectTransform::Of(panel)),
+      _inside(_panel.AnchoredPosition()),
+      _outside(_inside + wayOut(direction)),
+      _animationTime(animationTimeOr(FallbackSeconds))
 {
 }
 
