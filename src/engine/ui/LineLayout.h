@@ -16,6 +16,7 @@ public:
 
     explicit LineLayout(Options options);
 
+    Axis Direction() const { return _axis; }
     float PreferredLength(Axis axis) const override;
 
 private:
