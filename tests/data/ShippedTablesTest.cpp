@@ -1,0 +1,224 @@
+#include "data/quests/QuestData.h"
+#include "data/quests/QuestTier.h"
+#include "data/tables/BlockType.h"
+#include "data/tables/DataService.h"
+#include "data/tables/TableFile.h"
+#include "engine/core/Resources.h"
+#include "foundation/C.h"
+#include "support/EngineTest.h"
+
+#include <set>
+
+namespace data {
+namespace {
+
+using namespace testing;
+
+constexpr int SpawnPoints = 38;
+
+/// Loads the tables that the game ships and checks what their readers take for granted.
+class ShippedTables : public EngineTest {
+protected:
+    ShippedTables() { Await(Tables.Init()); }
+
+    /// The highest count of unlocked kinds, and so the length of every list that grows with it.
+    std::size_t UnlockStages() const { return Tables.BlockConfig().ScoreToUnlockNewBlock.size() - 1; }
+
+    static void ExpectPicture(const std::string& name)
+    {
+        EXPECT_TRUE(engine::Resources::Exists("art/" + name + ".svg")) << name;
+    }
+
+    template <class Item>
+    void CheckCatalogue(const std::vector<Item>& items)
+    {
+        for (const Item& item : items) {
+            SCOPED_TRACE(item.Id);
+            EXPECT_TRUE(ItemIds.insert(item.Id).second);
+            EXPECT_FALSE(item.Name.empty() || item.Description.empty());
+            ExpectPicture(item.ImagePath);
+            // Whatever costs nothing is granted to every player, and the first row is what a withdrawal equips.
+            EXPECT_TRUE(&item == &items.front() ? item.Price == 0 : item.Price > 0);
+            EXPECT_TRUE(item.Level <= 0 || item.PricePerLevel > 0);
+        }
+    }
+
+    void CheckCatalogues()
+    {
+        CheckCatalogue(Tables.Characters());
+        CheckCatalogue(Tables.Katanas());
+        CheckCatalogue(Tables.Shurikens());
+        CheckCatalogue(Tables.Backgrounds());
+    }
+
+    void CheckPrize(const RewardList& prize, const char* withoutGold) const
+    {
+        SCOPED_TRACE(prize.ID);
+        ASSERT_EQ(prize.RewardID.size(), prize.RewardNumber.size());
+        if (prize.GetRewardNumberByRewardID("gold") >= 0) {
+            EXPECT_EQ(prize.RewardMulti.size(), UnlockStages());
+        } else {
+            EXPECT_GT(prize.GetRewardNumberByRewardID(withoutGold), 0);
+        }
+    }
+
+    void CheckGameMode() const
+    {
+        const BlockConfig& blocks = Tables.BlockConfig();
+        ASSERT_EQ(blocks.BlockDatas.size(), C::GameConfig::BlockOrder.size() + 1);
+        for (std::size_t i = 0; i < C::GameConfig::BlockOrder.size(); ++i) {
+            EXPECT_EQ(blocks.BlockDatas[i].Name, C::GameConfig::BlockOrder[i]);
+            EXPECT_GT(blocks.BlockDatas[i].BlockSpeed, 0.0f);
+        }
+        EXPECT_LE(blocks.TotalEnemies, 8);
+        EXPECT_TRUE(std::ranges::is_sorted(blocks.ScoreToUnlockNewBlock));
+        EXPECT_THAT(blocks.MultiplierScoreUnlock, SizeIs(UnlockStages() + 1));
+        EXPECT_THAT(blocks.DropCointAmountPerMonster, SizeIs(UnlockStages() + 1));
+
+        const auto& sets = Tables.RewardMilestone().MilestoneData;
+        ASSERT_THAT(sets, SizeIs(UnlockStages()));
+        for (std::size_t set = 0; set + 1 < sets.size(); ++set) {
+            EXPECT_EQ(sets[set].ScoreMilestone.back(), blocks.ScoreToUnlockNewBlock[set + 2]);
+        }
+        checkTimeline();
+    }
+
+    DataService Tables;
+    std::set<std::string, std::less<>> ItemIds;
+
+private:
+    void checkTimeline() const
+    {
+        const Timeline& timeline = Tables.Timeline();
+        int nextScore = 1;
+        for (const LevelRange& range : timeline.LevelRanges) {
+            EXPECT_EQ(range.StartAt, nextScore);
+            nextScore = range.EndAt + 1;
+            EXPECT_GT(range.TimeToNextWave, 0.0f);
+            ASSERT_THAT(range.BlockWeights, SizeIs(UnlockStages()));
+            for (std::size_t row = 0; row < range.BlockWeights.size(); ++row) {
+                const std::vector<float>& weights = range.BlockWeights[row];
+                EXPECT_THAT(std::vector(weights.begin() + row + 2, weights.end()), Each(0.0f))
+                    << "a locked kind spawns";
+            }
+        }
+        EXPECT_GE(timeline.EndLoopAt, 1);
+        EXPECT_LE(timeline.StartLoopAt + timeline.EndLoopAt, nextScore);
+    }
+};
+
+TEST_F(ShippedTables, ItemsHavePicturesAndOnlyTheFirstAreFree)
+{
+    CheckCatalogues();
+    for (const Background& background : Tables.Backgrounds()) {
+        ExpectPicture(background.BackgroundImagePath);
+    }
+    for (const ShopItem& pack : Tables.ShopItems()) {
+        ExpectPicture(pack.ImagePath);
+        EXPECT_EQ(pack.Type == ProductType::Free, pack.Coin == 0);
+    }
+    for (const PowerUp& powerUp : Tables.PowerUps()) {
+        ExpectPicture(powerUp.ImagePath);
+        EXPECT_THAT(powerUp.LevelEachRank, SizeIs(powerUp.Rank));
+        EXPECT_THAT(powerUp.MultiplierEachRank, SizeIs(powerUp.Rank));
+        EXPECT_THAT(powerUp.BaseCoindEachRank, SizeIs(powerUp.Rank));
+        EXPECT_GT(powerUp.PowerAdditionPerLevel, 0.0f);
+    }
+}
+
+TEST_F(ShippedTables, MilestonesHandOutEveryItemWhosePriceIsHidden)
+{
+    CheckCatalogues();
+    std::set<std::string_view> granted{"ktn001", "bg001", C::GameConfig::Tutorial::RewardedId[1]};
+    const auto& sets = Tables.RewardMilestone().MilestoneData;
+    for (const MilestoneData& set : sets) {
+        SCOPED_TRACE(set.Id);
+        EXPECT_EQ(set.Id.find("max") != std::string::npos, &set == &sets.back());
+        EXPECT_THAT(
+            (std::array<std::size_t, 5>{std::size_t(set.TotalMileStone), set.ScoreMilestone.size(), set.RewardId.size(),
+                                        set.RewardNum.size(), set.MultiplyRewardCoin.size()}),
+            Each(sets.front().ScoreMilestone.size()));
+        EXPECT_TRUE(std::ranges::is_sorted(set.ScoreMilestone));
+        for (const std::string& id : set.RewardId) {
+            EXPECT_TRUE(id == "gold" || ItemIds.contains(id)) << id;
+            granted.insert(id);
+        }
+    }
+    namespace Dojo = C::GameConfig::Dojo;
+    EXPECT_THAT(granted, IsSupersetOf(Dojo::HidePriceItem::ShurikensIdHidden));
+    EXPECT_THAT(granted, IsSupersetOf(Dojo::HidePriceItem::CharactersIdHidden));
+    EXPECT_THAT(granted, IsSupersetOf(Dojo::HidePriceItem::KatanasIdHidden));
+    EXPECT_THAT(granted, IsSupersetOf(Dojo::HidePriceItem::BackgroundIdHidden));
+    EXPECT_THAT(granted, Each(Not(AnyOfArray(Dojo::HideItem::CharactersIdHidden))));
+    EXPECT_THAT(granted, Each(Not(AnyOfArray(Dojo::HideItem::KatanasIdHidden))));
+}
+
+TEST_F(ShippedTables, EveryPrizePaysAtEveryStage)
+{
+    for (const DailyRewardData& day : Tables.DailyRewards()) {
+        CheckPrize(day, "stamia");
+    }
+    for (const EndGameRewardData& prize : Tables.EndGameRewards()) {
+        CheckPrize(prize, "multi");
+    }
+    EXPECT_GE(Tables.TotalGameOver(), Tables.TotalGameOverHaveReward());
+    EXPECT_EQ(&Tables.GetCoinBagById(0), &Tables.CoinBags().front());
+    EXPECT_GT(Tables.CoinBags().size(), 1u);
+}
+
+TEST_F(ShippedTables, QuestsFitTheirTierAndEveryLevel)
+{
+    const StartupQuestPackage& first = Tables.StartupQuestPackage();
+    for (const auto& [tier, path, firstIds] :
+         {std::tuple(QuestTier::Easy, C::ResourcePaths::QuestEasy, first.QuestEasy),
+          std::tuple(QuestTier::Medium, C::ResourcePaths::QuestMedium, first.QuestMedium),
+          std::tuple(QuestTier::Hard, C::ResourcePaths::QuestHard, first.QuestHard)}) {
+        std::set<std::string> ids;
+        for (const QuestData& quest : TableFile::ReadRows<QuestData>(path)) {
+            SCOPED_TRACE(quest.ID);
+            EXPECT_TRUE(ids.insert(quest.ID).second);
+            EXPECT_EQ(QuestTierOf(quest.ID), tier);
+            EXPECT_EQ(quest.HaveCondition, quest.ConditionType != ConditionType::None);
+            EXPECT_THAT(quest.Describe(123), HasSubstr("123"));
+            EXPECT_THAT((std::array{quest.TargetScore, quest.Prize, quest.Stamina}), Each(SizeIs(UnlockStages())));
+        }
+        EXPECT_THAT(ids, IsSupersetOf(firstIds));
+    }
+}
+
+TEST_F(ShippedTables, EveryKindOfBlockHasAnIdAndAFigure)
+{
+    std::vector<std::string_view> kinds;
+    for (const Enemy& enemy : Tables.Enemies()) {
+        kinds.push_back(enemy.EnumName);
+        ExpectPicture("enemies/" + enemy.Id);
+    }
+    EXPECT_THAT(kinds, UnorderedElementsAreArray(BlockTypeNames));
+}
+
+TEST_F(ShippedTables, EveryGameModeIsComplete)
+{
+    CheckGameMode();
+    const float normalSpeed = Tables.BlockConfig().BlockDatas[0].BlockSpeed;
+
+    Await(Tables.InitGameModeX2Speed());
+    CheckGameMode();
+    EXPECT_GT(Tables.BlockConfig().BlockDatas[0].BlockSpeed, normalSpeed);
+
+    Await(Tables.InitGameModeParade());
+    CheckGameMode();
+    std::vector<std::string> names;
+    for (const ParadeEnemies& level : Tables.ParadeEnemies()) {
+        names.push_back(level.FileNameLevel);
+        EXPECT_THAT(level.ListEnemiesInPoint, Not(IsEmpty()));
+        for (const ListEnemiesInPoint& group : level.ListEnemiesInPoint) {
+            EXPECT_THAT(group.IdPoint, AllOf(Ge(0), Lt(SpawnPoints)));
+            EXPECT_THAT(group.ListEnemiesInfo,
+                        Each(Field(&EnemyInfo::Id, AllOf(Ge(0), Le(int(BlockType::Gummybear))))));
+        }
+    }
+    EXPECT_THAT(names, UnorderedElementsAreArray(engine::Resources::List(C::ResourcePaths::ParadeEnemies, ".json")));
+}
+
+} // namespace
+} // namespace data
