@@ -16,12 +16,13 @@ constexpr float PanelBorder = 72.0f;
 constexpr float WellBorder = 38.0f;
 constexpr float CardBorder = 46.0f;
 constexpr float BarBorder = 20.0f;
+constexpr float BarHeight = 48.0f;
 constexpr float BarRim = 7.0f;
 
 constexpr float DialogWidth = 900.0f;
 constexpr float DialogRibbonWidth = 720.0f;
 constexpr float RibbonHeight = 150.0f;
-constexpr float RibbonTail = 92.0f;
+constexpr float RibbonTail = 98.0f;
 
 Image& sheet(Parent parent, std::string_view picture, const Place& place)
 {
@@ -110,12 +111,14 @@ Plate& Tag(Parent parent, std::string_view text, Tone tone, const Place& place)
 
 Slider& Bar(Parent parent, Tone tone, const Place& place)
 {
-    Image& track = Capsule(parent, color::Plum, place.Or("Bar", {Full, 48}));
-    Object& groove = Box(track, {.name = "Groove", .margin = {BarRim, BarRim}});
-    auto& fill = Box(groove, {.name = "Fill"})
+    Image& track = Capsule(parent, color::Plum, place.Or("Bar", {Full, BarHeight}));
+    // The fill starts as a dot before the groove, so that it is never too short for its round ends.
+    const float dot = heightOf(place, BarHeight) - 2 * BarRim;
+    Object& groove = Box(track, {.name = "Groove", .at = {dot / 2, 0}, .margin = {BarRim + dot / 2, BarRim}});
+    auto& fill = Box(groove, {.name = "Fill", .at = {-dot / 2, 0}, .margin = {-dot / 2, 0}})
                      .Add<Image>({.picture = BarPicture(tone),
                                   .borders = engine::Borders::All(BarBorder),
-                                  .borderScale = heightOf(place, 48) / BarBorder});
+                                  .borderScale = heightOf(place, BarHeight) / BarBorder});
     return track.GetObject().Add<Slider>({.fill = &fill.GetRect()});
 }
 

@@ -16,7 +16,7 @@ constexpr float CapsuleBorder = 50.0f;
 /// Larger than any capsule, so that its ends always shrink to fit its height.
 constexpr float CapsuleScale = 4.0f;
 constexpr float OutlineBorder = 40.0f;
-constexpr float OutlineReach = 6.0f;
+constexpr float OutlineReach = 9.0f;
 constexpr float DividerHeight = 5.0f;
 constexpr float RaysTurnSeconds = 24.0f;
 
