@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace platform {
+
+/// A journal in the data folder: one JSON object a line, each led by its "time". A full file becomes "<name>.1" and
+/// replaces the one before, so that the two never hold much more than twice the limit. A folder that cannot be written
+/// costs one warning and the lines, never the game.
+class JsonLinesFile {
+public:
+    static constexpr std::uintmax_t DefaultLimit = 256 * 1024;
+
+    explicit JsonLinesFile(std::string name, std::uintmax_t limitBytes = DefaultLimit);
+
+    void Append(engine::Json::Object members);
+
+private:
+    void open();
+    void rotate();
+
+    std::string _name;
+    std::uintmax_t _limit = 0;
+    std::uintmax_t _size = 0;
+    std::ofstream _stream;
+    bool _failed = false;
+};
+
+} // namespace platform
