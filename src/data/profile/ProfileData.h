@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/profile/JoystickType.h"
-#include "data/quests/QuestDifficulty.h"
+#include "data/quests/QuestTier.h"
 #include "data/quests/StartupQuestPackage.h"
 #include "engine/core/DateTime.h"
 
@@ -73,7 +73,7 @@ struct ProfileData {
 
         std::string ID{};
         int ProgressScore = 0;
-        int Difficult = QuestDifficulty::Easy;
+        QuestTier Difficult = QuestTier::Easy;
         /// When a claimed or skipped quest is replaced.
         engine::DateTime TargetTime{};
         /// Also set by a skip.

@@ -23,13 +23,13 @@ class LocalPersistentService;
 /// an index beyond a pool, throws `engine::InvalidOperation` and changes nothing.
 class ProfileService {
 public:
-    /// Reads the profile at once.
+    /// Reads the profile at once, and backs it up if it is intact.
     ProfileService();
     ProfileService(const ProfileService&) = delete;
     ProfileService& operator=(const ProfileService&) = delete;
     ~ProfileService();
 
-    /// Migrates and backs up the record, withdraws retired items and gives a new player stamina.
+    /// Migrates the record, withdraws retired items and gives a new player stamina.
     engine::Task<> Init();
     /// Writes the backup file at once.
     void SaveBackup();
@@ -247,10 +247,10 @@ public:
 
     std::vector<ProfileData::QuestProgressData>& ListProgressQuest() { return _profile.ListProgressQuest; }
     std::vector<std::string> GetAllQuestID() const;
-    /// For a quest that is not active these give null, false or 0.
+    /// For a quest that is not active these give null, false, no tier or 0.
     const ProfileData::QuestProgressData* GetProgressQuestDataByID(std::string_view id) const;
     bool IsHaveQuestInList(std::string_view id) const { return GetProgressQuestDataByID(id) != nullptr; }
-    int GetDifficultQuestByID(std::string_view id) const;
+    QuestTier GetDifficultQuestByID(std::string_view id) const;
     int GetProgressScoreByID(std::string_view id) const;
     int GetLevelQuestByID(std::string_view id) const;
     bool IsClaimedQuestByID(std::string_view id) const;
@@ -260,7 +260,7 @@ public:
     int GetGameToCompleteQuest(std::string_view id) const;
 
     void UpdateQuestProgress(std::string_view id, int bonusScore);
-    void SetDifficultQuestByID(std::string_view id, int difficult);
+    void SetDifficultQuestByID(std::string_view id, QuestTier tier);
     /// Counts one more game for every active quest. Asks for no save.
     void SetNumberGameToCompleteQuest();
     /// Ends a quest and sets the time at which its successor is due.
@@ -284,7 +284,7 @@ public:
     const std::optional<StartupQuestPackage>& StartupQuestPool() const { return _profile.StartupQuestPool; }
     void CreateStartupQuestPackage(StartupQuestPackage package);
     /// Takes the tier's next starter quest; empty when there is none left.
-    std::string GetQuestIDInStartupPackageByDifficult(int difficulty);
+    std::string GetQuestIDInStartupPackageByDifficult(QuestTier tier);
 
 private:
     template <class T>
@@ -295,7 +295,6 @@ private:
     }
 
     void save();
-    void forceSave();
     /// Marks a tutorial of the hub as due, unless it is due or done already; true if it was neither.
     static bool markTutorialDue(const char* key);
     bool addItem(std::vector<std::string>& owned, std::string_view id);
@@ -304,8 +303,7 @@ private:
     void raisePowerUpLevel(std::string_view id);
     void removeAt(std::vector<int>& pool, int index);
     const ProfileData::QuestProgressData& activeQuest(std::string_view id) const;
-    /// The level of the tier that the id names, or null.
-    int* tierLevel(std::string_view questId);
+    int* tierLevel(QuestTier tier);
 
     std::unique_ptr<LocalPersistentService<ProfileData>> _localPersistentService;
     DelaySaver& _delaySaver;

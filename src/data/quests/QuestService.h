@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/quests/QuestData.h"
-#include "data/quests/QuestDifficulty.h"
+#include "data/quests/QuestTier.h"
 #include "data/saves/GameData.h"
 #include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
@@ -68,9 +68,9 @@ public:
     bool IsOneGameMode(std::string_view id) const;
     bool IsSurviveQuest(std::string_view id) const;
     /// What each tier can still draw in its current pass through the catalogue.
-    std::vector<QuestData> QuestEasyData() const { return undrawnQuests(QuestDifficulty::Easy); }
-    std::vector<QuestData> QuestMediumData() const { return undrawnQuests(QuestDifficulty::Medium); }
-    std::vector<QuestData> QuestHardData() const { return undrawnQuests(QuestDifficulty::Hard); }
+    std::vector<QuestData> QuestEasyData() const { return undrawnQuests(QuestTier::Easy); }
+    std::vector<QuestData> QuestMediumData() const { return undrawnQuests(QuestTier::Medium); }
+    std::vector<QuestData> QuestHardData() const { return undrawnQuests(QuestTier::Hard); }
 
     // The progress of one-game quests in the current run
 
@@ -89,24 +89,19 @@ public:
     std::vector<std::string> GetQuestSurviveInProfileByConditionType(ConditionType condition) const;
 
 private:
-    struct Tier {
-        std::vector<QuestData> catalogue;
-        /// The seconds until the next quest, while that countdown runs.
-        std::optional<double> countdown;
-    };
-
     void Update() override;
 
-    Tier& tier(int difficulty) { return _tiers.at(difficulty - QuestDifficulty::Easy); }
-    const Tier& tier(int difficulty) const { return _tiers.at(difficulty - QuestDifficulty::Easy); }
-    std::vector<QuestData> undrawnQuests(int difficulty) const;
-    void restartExhaustedTier(int difficulty);
-    std::string drawRandomQuest(int difficulty);
+    std::vector<QuestData> undrawnQuests(QuestTier tier) const;
+    void restartExhaustedTier(QuestTier tier);
+    std::string drawRandomQuest(QuestTier tier);
     void updateProgressQuest(const QuestData& quest, int value);
+    int targetOf(const QuestData& quest) const;
     void showNextNotice();
 
-    std::array<Tier, QuestDifficulty::All.size()> _tiers;
+    /// The three catalogues: easy, medium, hard.
     std::vector<QuestData> _allQuestInGame;
+    /// The seconds until a tier's next quest, for the tiers that are waiting for one.
+    std::map<QuestTier, double> _countdowns;
     RunProgress _progressOneGameQuest;
     std::deque<std::string> _waitingNotices;
     bool _isNoticeShowing = false;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace data {
 
 /// The three catalogues of quests. The numbers are the difficulties that the profile stores.
 enum class QuestTier { None = 0, Easy = 1, Medium = 2, Hard = 3 };
+
+inline constexpr std::array AllQuestTiers{QuestTier::Easy, QuestTier::Medium, QuestTier::Hard};
 
 /// A quest's id contains the name of its tier.
 constexpr QuestTier QuestTierOf(std::string_view id)

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class JsonMembers;
+}
+
 namespace data {
 
 class JsonValue;
@@ -11,6 +15,9 @@ class JsonValue;
 struct StartupQuestPackage {
     StartupQuestPackage() = default;
     explicit StartupQuestPackage(const JsonValue& json);
+
+    /// As the profile stores it; the table spells the members differently.
+    void Members(engine::JsonMembers& json);
 
     std::vector<std::string> QuestEasy;
     std::vector<std::string> QuestMedium;

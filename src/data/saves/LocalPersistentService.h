@@ -8,7 +8,7 @@ namespace data {
 
 /// Keeps one record in memory and in a save file, with an optional backup. The record stays at one address for as long
 /// as the service lives, so its owner changes it in place.
-template <engine::JsonRecord T>
+template <class T>
 class LocalPersistentService {
 public:
     /// The names are those of files in the data folder. Nothing is read before `Load`.
@@ -25,10 +25,10 @@ public:
 
     /// Takes the record from the main file, from the backup if that file is damaged, or else makes a new one. An intact
     /// main file becomes the backup, so that damage never costs more than one session.
-    void Load()
+    T& Load()
     {
         if (_obj) {
-            return;
+            return *_obj;
         }
         switch (read(_main)) {
         case SaveFile::Reading::Intact:
@@ -41,6 +41,7 @@ public:
             LoadBackup();
             break;
         }
+        return Get();
     }
 
     /// Takes the record from the backup, leaving the main file as it is until the next save, or else makes a new one.

@@ -1,8 +1,16 @@
 #include "foundation/utils/BlockLevel.h"
 
+#include "data/profile/ProfileService.h"
+#include "data/tables/DataService.h"
 #include "foundation/C.h"
+#include "foundation/G.h"
 
 namespace foundation {
+
+int BlockLevel::GetCurrentLevel(data::BlockType type)
+{
+    return GetLevel(type, G::ProfileService().BestScore(), G::DataService().BlockConfig().ScoreToUnlockNewBlock);
+}
 
 int BlockLevel::GetLevel(data::BlockType type, int bestScore, const std::vector<int>& scoreToUnlockNewBlock)
 {

@@ -1,0 +1,34 @@
+#include "app/Services.h"
+
+#include "data/cloud/CloudController.h"
+#include "data/profile/ProfileService.h"
+#include "data/quests/QuestService.h"
+#include "data/saves/GameDataService.h"
+#include "data/tables/DataService.h"
+#include "engine/scene/Object.h"
+#include "foundation/G.h"
+#include "foundation/audio/AudioPlayer.h"
+#include "foundation/events/MessageBus.h"
+
+namespace app {
+
+engine::Task<> InitServices()
+{
+    G::Provide(std::make_unique<foundation::MessageBus>());
+    G::Provide(std::make_unique<data::DataService>());
+    co_await G::DataService().Init();
+
+    G::Provide(data::GameDataService::CreateIns());
+    G::Provide(std::make_unique<data::ProfileService>());
+    co_await G::ProfileService().Init();
+
+    G::Provide(data::QuestService::CreateIns());
+    co_await G::QuestService().Init();
+
+    G::Provide(engine::Object::Create("AudioPlayer").Add<foundation::AudioPlayer>()).Init();
+    G::Provide(data::CloudController::CreateIns());
+    G::SetInitialized();
+    co_await engine::EndOfFrame();
+}
+
+} // namespace app
