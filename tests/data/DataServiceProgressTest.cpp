@@ -22,7 +22,8 @@ TEST_F(DataServiceProgress, APowerUpGrowsThroughAllItsRanks)
         Profile().UpgradePowerUp(bomb.Id, 0);
         ASSERT_GT(Tables().GetPriceUpgradePowerUp(bomb.Id), 0);
     }
-    EXPECT_FLOAT_EQ(Tables().GetFreezeDuration(), Tables().PowerUpConfig().FreezeConfig.Duration - Tables().FreezeDurationAdditionPerLevel());
+    EXPECT_FLOAT_EQ(Tables().GetFreezeDuration(),
+                    Tables().PowerUpConfig().FreezeConfig.Duration - Tables().FreezeDurationAdditionPerLevel());
 }
 
 TEST_F(DataServiceProgress, RetiredItemsAreRefundedOnce)
