@@ -8,6 +8,9 @@ namespace engine {
 
 class DrawList;
 
+/// Whether points move along with a renderer's object, or are given like `Object::Position`.
+enum class Space : std::uint8_t { Local, World };
+
 /// Where a renderer is being drawn. With it the same renderer serves on the field and below a canvas.
 struct DrawContext {
     /// From the object's local space.
@@ -21,6 +24,7 @@ struct DrawContext {
 
     /// From art units around the object, y up.
     Affine ArtToCanvas() const { return {toCanvas.x * artScale, toCanvas.y * artScale, toCanvas.origin}; }
+    const Affine& From(Space space) const { return space == Space::Local ? toCanvas : worldToCanvas; }
     Color Faded(Color color) const { return color.WithAlpha(color.a * alpha); }
 };
 

@@ -1,0 +1,186 @@
+#include "engine/render/Particles.h"
+
+#include "engine/core/Random.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float PrewarmStep = 0.1f;
+constexpr float SwayRadiansPerSecond = 2.2f;
+
+template <class T>
+T sample(const std::vector<T>& keys, float t, T otherwise)
+{
+    if (keys.empty()) {
+        return otherwise;
+    }
+    const float place = t * float(keys.size() - 1);
+    const auto key = std::size_t(place);
+    return LerpUnclamped(keys[key], keys[std::min(key + 1, keys.size() - 1)], place - float(key));
+}
+
+template <class T>
+T pick(const std::vector<T>& choices)
+{
+    return choices.empty() ? T{} : choices[Random::Cosmetic().Range(0, int(choices.size()))];
+}
+
+float roll(Between range)
+{
+    return Lerp(range.min, range.max, Random::Cosmetic().Value());
+}
+
+} // namespace
+
+Particles::Particles(Options options) : Renderer(White, options.layer, options.order), _options(std::move(options))
+{
+    SetPictures(_options.pictures);
+}
+
+void Particles::SetPictures(const std::vector<std::string>& names)
+{
+    _pictures.clear();
+    for (const std::string& name : names) {
+        _pictures.push_back(Picture::Load(name));
+    }
+}
+
+void Particles::Play()
+{
+    _emitting = true;
+    _starting = true;
+    _elapsed = 0.0f;
+    _owed = 0.0f;
+}
+
+void Particles::Stop()
+{
+    _emitting = false;
+    _starting = false;
+}
+
+void Particles::Emit(int count)
+{
+    spawn(emitter(), count);
+}
+
+void Particles::EmitAt(Vec2 position, int count)
+{
+    Affine moved = emitter();
+    moved.origin = _options.space == Space::World ? position : GetObject().ToLocal(position);
+    spawn(moved, count);
+}
+
+void Particles::OnEnable()
+{
+    if (_options.playOnEnable) {
+        Play();
+    }
+}
+
+void Particles::OnDisable()
+{
+    Stop();
+    Clear();
+}
+
+void Particles::Animate()
+{
+    if (std::exchange(_starting, false)) {
+        Emit(_options.burst);
+        const int warmingSteps = _options.prewarm ? CeilToInt(_options.lifetime.max / PrewarmStep) : 0;
+        for (int step = 0; step < warmingSteps; ++step) {
+            emitFor(PrewarmStep);
+            advance(PrewarmStep);
+        }
+    }
+    const float seconds = Time::Delta(_options.clock);
+    advance(seconds);
+    emitFor(seconds);
+}
+
+void Particles::advance(float seconds)
+{
+    if (_particles.empty()) {
+        return;
+    }
+    const Vec2 pull = _options.gravity * seconds;
+    const float kept = std::exp(-_options.drag * seconds);
+    for (Particle& particle : _particles) {
+        particle.age += seconds;
+        particle.velocity = (particle.velocity + pull) * kept;
+        particle.position += particle.velocity * seconds;
+        particle.rotation += particle.spin * seconds;
+    }
+    std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+}
+
+void Particles::emitFor(float seconds)
+{
+    if (!_emitting) {
+        return;
+    }
+    if (_options.duration > 0.0f && seconds >= _options.duration - _elapsed) {
+        seconds = _options.duration - _elapsed;
+        _emitting = false;
+    }
+    _emitting = _emitting && _options.rate > 0.0f;
+    _elapsed += seconds;
+    _owed += _options.rate * seconds;
+    if (const int count = FloorToInt(_owed); count > 0) {
+        _owed -= float(count);
+        Emit(count);
+    }
+}
+
+Affine Particles::emitter() const
+{
+    return _options.space == Space::World ? GetObject().DrawTransform() : Affine{};
+}
+
+void Particles::spawn(const Affine& emitter, int count)
+{
+    const float scale = std::sqrt(std::abs(Cross(emitter.x, emitter.y)));
+    for (; count > 0 && int(_particles.size()) < _options.maxCount; --count) {
+        const Vec2 heading = Direction(_options.direction + _options.spread * roll({-0.5f, 0.5f}));
+        const Vec2 inBox = Vec2{roll({-0.5f, 0.5f}), roll({-0.5f, 0.5f})} * _options.box;
+        // The root spreads them evenly over the disc.
+        const float distance = Lerp(_options.radius.min, _options.radius.max, std::sqrt(roll({0.0f, 1.0f})));
+        _particles.push_back({.position = emitter.Point(inBox + heading * distance),
+                              .velocity = emitter.Vector(heading * roll(_options.speed)),
+                              .lifetime = roll(_options.lifetime),
+                              .size = roll(_options.size) * scale,
+                              .rotation = roll(_options.rotation),
+                              .spin = roll(_options.spin),
+                              .swayPhase = roll({0.0f, 2.0f * Pi}),
+                              .color = pick(_options.colors),
+                              .picture = pick(_pictures)});
+    }
+}
+
+void Particles::Draw(DrawList& list, const DrawContext& context)
+{
+    const Affine& toCanvas = context.From(_options.space);
+    const Color tint = context.Faded(GetColor());
+    for (const Particle& particle : _particles) {
+        if (!(particle.age >= 0.0f && particle.age < particle.lifetime)) {
+            continue;
+        }
+        const float t = particle.age / particle.lifetime;
+        Color color = tint * particle.color * sample(_options.colorOverLife, t, White);
+        color.a *= sample(_options.alphaOverLife, t, 1.0f);
+        const float size = particle.size * sample(_options.sizeOverLife, t, 1.0f) * context.artScale;
+        const float degrees = particle.rotation + (_options.faceMotion ? AngleOf(particle.velocity) : 0.0f);
+        Vec2 position = particle.position;
+        if (_options.sway != 0.0f) {
+            position.x += _options.sway * std::sin(particle.swayPhase + particle.age * SwayRadiansPerSecond);
+        }
+        list.AddSprite(particle.picture, toCanvas * Affine::From(position, degrees, {size, size}),
+                       {color, _options.blend});
+    }
+}
+
+} // namespace engine

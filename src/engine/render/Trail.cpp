@@ -1,0 +1,62 @@
+#include "engine/render/Trail.h"
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+namespace {
+/// The cosine of the sharpest turn that one stroke takes. A bounce would fold it over itself.
+constexpr float SharpestTurn = 0.7f;
+} // namespace
+
+void Trail::LateUpdate()
+{
+    const double now = Time::Precise(_options.clock);
+    if (!_marks.empty() && _marks.back().time == now) {
+        _marks.pop_back();
+    }
+    _marks.push_back({GetObject().DrawTransform().origin, now});
+    while (_marks.size() > 1 && now - _marks[1].time >= _options.seconds) {
+        _marks.erase(_marks.begin());
+    }
+}
+
+void Trail::Draw(DrawList& list, const DrawContext& context)
+{
+    const double now = Time::Precise(_options.clock);
+    Vec2 heading{};
+    for (std::size_t i = 0; i < _marks.size(); ++i) {
+        const auto age = float(now - _marks[i].time);
+        Vec2 position = _marks[i].position;
+        if (age > _options.seconds && i + 1 < _marks.size()) {
+            const float t = InverseLerp(age, float(now - _marks[i + 1].time), _options.seconds);
+            position = Lerp(position, _marks[i + 1].position, t);
+        }
+        const Vec2 step = _stroke.empty() ? Vec2{} : Normalized(position - _stroke.back().position);
+        if (step != Vec2{}) {
+            if (heading != Vec2{} && Dot(step, heading) < SharpestTurn) {
+                const StrokePoint corner = _stroke.back();
+                drawPiece(list, context);
+                _stroke.push_back(corner);
+            }
+            heading = step;
+        }
+        _stroke.push_back(pointAt(position, age));
+    }
+    drawPiece(list, context);
+}
+
+StrokePoint Trail::pointAt(Vec2 position, float age) const
+{
+    const float t = InverseLerp(0.0f, _options.seconds, age);
+    const Color end = _options.endColor.value_or(_options.startColor.WithAlpha(0.0f));
+    return {position, Lerp(_options.startWidth, _options.endWidth, t), Lerp(_options.startColor, end, t)};
+}
+
+void Trail::drawPiece(DrawList& list, const DrawContext& context)
+{
+    list.AddStroke(_stroke, StrokeEnds::Round, context.worldToCanvas, {context.Faded(GetColor()), _options.blend});
+    _stroke.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Time.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+/// A streak that its object leaves behind as it moves. It starts afresh when the object is activated; after a jump,
+/// call `Clear`. Widths are in the units of `Object::Position`, whatever the object's scale.
+class Trail final : public Renderer {
+public:
+    struct Options {
+        float seconds = 0.2f;
+        /// The start is at the object.
+        float startWidth = 0.3f;
+        float endWidth = 0.0f;
+        Color startColor;
+        /// The start's colour faded out, when left out.
+        std::optional<Color> endColor;
+        Blend blend = Blend::Normal;
+        Clock clock = Clock::Game;
+        int layer = 0;
+        int order = 0;
+    };
+
+    explicit Trail(const Options& options) : Renderer(White, options.layer, options.order), _options(options) {}
+    Trail() : Trail(Options{}) {}
+
+    /// May be changed at any time.
+    Options& Settings() { return _options; }
+    void Clear() { _marks.clear(); }
+
+    void Draw(DrawList& list, const DrawContext& context) override;
+
+private:
+    struct Mark {
+        Vec2 position{};
+        double time = 0.0;
+    };
+
+    void LateUpdate() override;
+    void OnDisable() override { Clear(); }
+    StrokePoint pointAt(Vec2 position, float age) const;
+    void drawPiece(DrawList& list, const DrawContext& context);
+
+    Options _options;
+    /// Oldest first. The first may have expired: the tail then ends between it and the second.
+    std::vector<Mark> _marks;
+    std::vector<StrokePoint> _stroke;
+};
+
+} // namespace engine
