@@ -11,7 +11,7 @@ struct StartingKit {
     std::string DefaultCharacterId = "chr001";
     std::string DefaultShurikenId = "srk001";
     std::string DefaultKatanaId = "ktn001";
-    std::string DefaultBackgroundId = "bg001";
+    std::string DefaultBackgroundId = "bg000";
 };
 
 /// Notes whether this is the first boot of an installation that an older version left behind.

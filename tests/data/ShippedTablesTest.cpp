@@ -129,7 +129,7 @@ TEST_F(ShippedTables, ItemsHavePicturesAndOnlyTheFirstAreFree)
 TEST_F(ShippedTables, MilestonesHandOutEveryItemWhosePriceIsHidden)
 {
     CheckCatalogues();
-    std::set<std::string_view> granted{"ktn001", "bg001", C::GameConfig::Tutorial::RewardedId[1]};
+    std::set<std::string_view> granted{"ktn001", "bg000", C::GameConfig::Tutorial::RewardedId[1]};
     const auto& sets = Tables.RewardMilestone().MilestoneData;
     for (const MilestoneData& set : sets) {
         SCOPED_TRACE(set.Id);
