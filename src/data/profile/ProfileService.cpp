@@ -8,6 +8,7 @@
 #include "foundation/G.h"
 #include "foundation/events/MessageBus.h"
 #include "platform/Preferences.h"
+#include "platform/analytics/ICrashReporter.h"
 
 #include <limits>
 
@@ -42,7 +43,10 @@ ProfileService::ProfileService()
       _delaySaver(createSaver()),
       _profile(_localPersistentService->Load())
 {
-    _delaySaver.Save = [this] { return _localPersistentService->Save(); };
+    _delaySaver.Save = [this] {
+        platform::ICrashReporter::Instance().Log("Save Data");
+        return _localPersistentService->Save();
+    };
 }
 
 ProfileService::~ProfileService() = default;

@@ -1,0 +1,34 @@
+#include "app/TovikBootstrap.h"
+
+#include "engine/core/Shared.h"
+#include "engine/scene/Object.h"
+#include "services/sdk/OrvaneApp.h"
+
+namespace app {
+
+using services::sdk::OrvaneApp;
+
+namespace {
+
+struct BootState {
+    bool booted = false;
+};
+
+} // namespace
+
+void TovikBootstrap::Boot()
+{
+    if (std::exchange(engine::Shared<BootState>().booted, true) || OrvaneApp::Instance()) {
+        return;
+    }
+    engine::Object& object = engine::Object::Create("OrvaneApp");
+    object.KeepAcrossLoads();
+    object.Add<OrvaneApp>().Initialize();
+}
+
+bool TovikBootstrap::IsBooted()
+{
+    return engine::Shared<BootState>().booted;
+}
+
+} // namespace app
