@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/HttpRequest.h"
 #include "platform/Preferences.h"
+#include "platform/remote/IRemoteConfigSdk.h"
 
 #include <array>
 
@@ -24,6 +25,7 @@ constexpr std::string_view LastTimeKey = "last_cpc_data_time";
 constexpr double HoursBetweenDownloads = 24.0;
 constexpr int Tries = 3;
 constexpr float PollSeconds = 0.5f;
+constexpr std::array SourceNames{"StaticValue", "RemoteValue", "DefaultValue"};
 
 struct AdFormat {
     const char* name = nullptr;
@@ -46,7 +48,7 @@ std::filesystem::path tablePath()
     return platform::DataFolder::PathOf(C::FilePaths::CPCData);
 }
 
-void storeTable(std::string_view table, const CpcDownload::Services& services)
+void storeTable(std::string_view table, const CpcDownload::Lookup& lookup)
 {
     Log::Info("Writing file at {}", tablePath().string());
     try {
@@ -63,7 +65,7 @@ void storeTable(std::string_view table, const CpcDownload::Services& services)
     const std::string country = foundation::NativeHelper::GetCountry();
     Log::Info("Country is : {}", country);
     for (const AdFormat& format : AdFormats) {
-        const float value = services.value(country, format.name, "Android");
+        const float value = lookup(country, format.name, "Android");
         Preferences::SetFloat(format.preference, value);
         Log::Info("{}{}", format.logPrefix, value);
     }
@@ -71,10 +73,10 @@ void storeTable(std::string_view table, const CpcDownload::Services& services)
 
 } // namespace
 
-void CpcDownload::StartIfDue(Services services)
+void CpcDownload::StartIfDue(Lookup lookup)
 {
     if (needUpdateCPCData()) {
-        engine::Shared<Running>().download.Restart(downloadCPCFile(std::move(services)));
+        engine::Shared<Running>().download.Restart(downloadCPCFile(std::move(lookup)));
     }
 }
 
@@ -99,25 +101,25 @@ bool CpcDownload::needUpdateCPCData()
     return hours > HoursBetweenDownloads || !std::filesystem::exists(tablePath(), ignored);
 }
 
-engine::Task<> CpcDownload::downloadCPCFile(Services services)
+engine::Task<> CpcDownload::downloadCPCFile(Lookup lookup)
 {
     for (int attempt = 0; attempt < Tries; ++attempt) {
         Log::Info("{} time try", attempt);
-        const Address address = services.address();
-        Log::Info("Source : {}", address.source);
-        if (address.source != "RemoteValue" || address.url.empty()) {
+        const auto address = platform::IRemoteConfigSdk::Instance().GetValue("cpc_data_url");
+        Log::Info("Source : {}", SourceNames.at(static_cast<std::size_t>(address.Source())));
+        if (address.Source() != platform::ValueSource::RemoteValue || address.StringValue().empty()) {
             Log::Info("User has no connection");
             continue;
         }
 
         Log::Info("User has connection");
-        const platform::HttpRequest request({.url = address.url});
+        const platform::HttpRequest request({.url = address.StringValue()});
         while (!request.IsDone()) {
             Log::Info("Downloading False");
             co_await engine::Seconds(PollSeconds);
         }
         if (request.Reply().Succeeded()) {
-            storeTable(request.Reply().body, services);
+            storeTable(request.Reply().body, lookup);
             co_return;
         }
         Log::Warning("Download cpc data file error:{}", request.Reply().error);

@@ -11,24 +11,16 @@ namespace app {
 /// player's country in the preferences.
 class CpcDownload {
 public:
-    /// The remote configuration's "cpc_data_url", and the name of where that value came from.
-    struct Address {
-        std::string url;
-        std::string source;
-    };
+    /// Looks a value up in the downloaded table.
+    using Lookup =
+        std::function<float(const std::string& country, const std::string& format, const std::string& platform)>;
 
-    struct Services {
-        std::function<Address()> address;
-        /// Looks a value up in the downloaded table.
-        std::function<float(const std::string& country, const std::string& format, const std::string& platform)> value;
-    };
-
-    /// The download goes on across scene loads.
-    static void StartIfDue(Services services);
+    /// The address is the remote configuration's "cpc_data_url". The download goes on across scene loads.
+    static void StartIfDue(Lookup lookup);
 
 private:
     static bool needUpdateCPCData();
-    static engine::Task<> downloadCPCFile(Services services);
+    static engine::Task<> downloadCPCFile(Lookup lookup);
 };
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "data/cloud/MDebug.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
+#include "kit/Toast.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 
@@ -51,6 +52,11 @@ void NativeHelper::FindCountryByApi()
     }
     const auto request = G::CloudController().getRequest<data::CloudGetCountryRequest>();
     request.sendRequest(&storeCountry, [](const data::CloudError&) { data::MDebug::LogRed("fail"); });
+}
+
+void NativeHelper::ShowToast(std::string_view message)
+{
+    kit::Toast(std::string(message));
 }
 
 } // namespace foundation

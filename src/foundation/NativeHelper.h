@@ -17,6 +17,8 @@ public:
     /// Starts looking the country up, unless it is known. After a failure the next start tries again.
     static void FindCountryByApi();
 
+    static void ShowToast(std::string_view message);
+
     /// Only the other phone platform has system dialogs and test builds.
     static void ShowMessage(std::string_view /*title*/, std::string_view /*message*/, std::string_view /*ok*/) {}
     static bool IsTestFlightBuild() { return false; }

@@ -1,29 +1,36 @@
 #include "app/CpcDownload.h"
 #include "engine/core/DateTime.h"
 #include "platform/Preferences.h"
+#include "platform/remote/IRemoteConfigSdk.h"
 #include "support/LoopbackServer.h"
 #include "support/PlatformTest.h"
 
 using app::CpcDownload;
 using engine::DateTime;
 using platform::Preferences;
+using platform::ValueSource;
 
 namespace {
 
 constexpr const char* StampKey = "last_cpc_data_time";
 
+struct OneValueConfig final : platform::IRemoteConfigSdk {
+    void CheckDependencies(engine::Callback<platform::DependencyStatus>) override {}
+    void SetDefaults(const engine::Json::Object&) override {}
+    platform::RemoteConfigValue GetValue(std::string_view) const override { return Value; }
+    platform::FetchInfo LastFetch() const override { return {}; }
+    void Activate(engine::Callback<>) override {}
+
+    platform::RemoteConfigValue Value;
+};
+
 class CpcDownloadTest : public PlatformTest {
 protected:
-    static void Start(const std::string& url, const std::string& source = "RemoteValue")
+    static void Start(const std::string& url, ValueSource source = ValueSource::RemoteValue)
     {
-        CpcDownload::StartIfDue({
-            .address =
-                [=] {
-                    return CpcDownload::Address{url, source};
-                },
-            .value = [](auto& country, auto& format,
-                        auto&) { return country + format == "JapanBanner" ? 0.5f : 0.01f; },
-        });
+        platform::IRemoteConfigSdk::Install<OneValueConfig>().Value = {url, source};
+        CpcDownload::StartIfDue(
+            [](auto& country, auto& format, auto&) { return country + format == "JapanBanner" ? 0.5f : 0.01f; });
     }
 
     static std::string HoursAgo(double hours) { return DateTime::Now().AddHours(-hours).ToString(); }
@@ -64,7 +71,7 @@ TEST_F(CpcDownloadTest, ItIsDueAfterADayOrWithoutTheFile)
 
 TEST_F(CpcDownloadTest, OnlyAnAddressFromTheRemoteServiceIsAsked)
 {
-    Start(Server.Answer("/cpc.csv", 200, "table"), "DefaultValue");
+    Start(Server.Answer("/cpc.csv", 200, "table"), ValueSource::DefaultValue);
     Start("");
     EXPECT_EQ(Logged("User has no connection"), 6);
     EXPECT_EQ(Logged("User has connection"), 0);
