@@ -22,8 +22,7 @@ class Offscreen {
 public:
     Offscreen()
     {
-        const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-        if (MayUseOpenGl && !(chosen && std::string_view(chosen) == "software")) {
+        if (MayUseOpenGl && !IsSoftwareRequested()) {
             startOpenGl();
         }
         if (!_renderer) {

@@ -52,6 +52,10 @@ Window::Window(const Options& options) : _parts(std::make_unique<Parts>())
     if (!_parts->video.IsRunning() || isShowingNothing()) {
         throw std::runtime_error("There is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
     }
+    if (IsSoftwareRequested()) {
+        // Or SDL would still load OpenGL, at 100 MiB, only to show the finished frame.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     const Vec2 size =
         options.width > 0 && options.height > 0 ? Vec2{options.width, options.height} : sizeFittingDisplay();
     _parts->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -25,7 +25,7 @@ void Blur::Begin()
 void Blur::End(const SDL_FRect& destination)
 {
     copy(*_large, _small[0].get());
-    for (const int distance : {1, 2}) {
+    for (const int distance : {2, 1, 1}) {
         smear(distance, 0);
         smear(0, distance);
     }
@@ -39,8 +39,8 @@ void Blur::smear(int x, int y)
     SDL_Texture* source = _small[0].get();
     copy(*source, _small[1].get());
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
-    // A half and then a third leave all three with the same weight.
-    for (const auto& [side, alpha] : {std::pair{-1, 128}, std::pair{1, 85}}) {
+    // A third and then a quarter weigh the three 1:2:1.
+    for (const auto& [side, alpha] : {std::pair{-1, 85}, std::pair{1, 64}}) {
         const SDL_Rect shifted{x * side, y * side, SmallWidth, SmallHeight};
         SDL_SetTextureAlphaMod(source, Uint8(alpha));
         SDL_RenderCopy(&_renderer, source, nullptr, &shifted);

@@ -20,7 +20,7 @@ public:
     void End(const SDL_FRect& destination);
 
 private:
-    /// Averages each pixel of the first small texture with the two that lie that far to either side.
+    /// Mixes each pixel of the first small texture with the two that lie that far to either side.
     void smear(int x, int y);
     void copy(SDL_Texture& from, SDL_Texture* to, const SDL_FRect* destination = nullptr);
 

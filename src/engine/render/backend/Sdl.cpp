@@ -15,6 +15,12 @@ SdlVideo::~SdlVideo()
     }
 }
 
+bool IsSoftwareRequested()
+{
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return chosen && std::string_view(chosen) == "software";
+}
+
 void ThrowSdlError(std::string_view failure)
 {
     throw std::runtime_error(fmt::format("{}: {}", failure, SDL_GetError()));

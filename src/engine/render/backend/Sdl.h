@@ -34,6 +34,9 @@ private:
     bool _running = false;
 };
 
+/// SDL_RENDER_DRIVER asks for drawing without OpenGL.
+bool IsSoftwareRequested();
+
 /// Throws `std::runtime_error` with SDL's reason.
 [[noreturn]] void ThrowSdlError(std::string_view failure);
 

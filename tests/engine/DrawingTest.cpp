@@ -1,0 +1,213 @@
+#include "engine/core/Resources.h"
+#include "engine/core/ScopeExit.h"
+#include "engine/render/BuildDrawList.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Clipper.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Window.h"
+#include "engine/render/WorldText.h"
+#include "engine/render/backend/ShelfPacker.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Object.h"
+#include "support/EngineTest.h"
+
+#include <fstream>
+#include <unistd.h>
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr std::string_view Sheet = R"(<svg viewBox="-200 -200 400 400">
+  <!-- Red above blue, <g> in a comment. -->
+  <g id="top"><g><rect x="-200" y="-200" width="400" height="200" fill="#ff0000"/></g></g>
+  <g id="bottom"><rect x="-200" y="0" width="400" height="200" fill="#0000ff"/></g>
+  <g id="spare" display="none"><rect x="-200" y="-200" width="400" height="400" fill="#00ff00"/></g>
+  <g id="nothing"></g>
+</svg>)";
+
+class RightHalf final : public Clipper {
+    Rect ClipRect() const override { return {{0, -1000}, {1000, 1000}}; }
+};
+
+/// The initial of the pure colour at a point of the canvas, or '-' for a dark one.
+char colourAt(const Bitmap& image, Vec2 point)
+{
+    const Vec2 at = (Vec2{point.x, -point.y} / CanvasSize + 0.5f) * Vec2{image.width, image.height};
+    const Pixel pixel = image.At(int(at.x), int(at.y));
+    return "-rgybmcw"[(pixel.r > 200 ? 1 : 0) + (pixel.g > 200 ? 2 : 0) + (pixel.b > 200 ? 4 : 0)];
+}
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest()
+    {
+        std::filesystem::create_directories(Folder / "art");
+        std::ofstream(Folder / "art/sheet.svg") << Sheet;
+        std::ofstream(Folder / "art/torn.svg") << Sheet.substr(0, 150);
+        Resources::SetRoot(Folder);
+    }
+    ~DrawingTest() override { std::filesystem::remove_all(Folder); }
+
+    /// A sprite that can be told in the list by its number.
+    static Sprite& Numbered(Object& parent, int number, Vec2 position = {})
+    {
+        return parent.AddChild("Sprite", position).Add<Sprite>({.picture = "sheet", .color = {float(number)}});
+    }
+
+    std::vector<int> Drawn()
+    {
+        BuildDrawList(List);
+        std::vector<int> numbers;
+        for (const DrawCommand& command : List.Commands()) {
+            numbers.push_back(int(command.paint.color.r));
+        }
+        return numbers;
+    }
+
+    /// The four quarters around the middle of the canvas, in reading order.
+    static std::string Quarters()
+    {
+        const Bitmap image = Screenshot::Take(108, 192).image;
+        return {colourAt(image, {-100, 100}), colourAt(image, {100, 100}), colourAt(image, {-100, -100}),
+                colourAt(image, {100, -100})};
+    }
+
+    std::filesystem::path Folder = std::filesystem::temp_directory_path() / fmt::format("hestral-art-{}", getpid());
+    Object& Root = Object::Create("Root");
+    DrawList List;
+};
+
+TEST_F(DrawingTest, MissingAndMalformedPicturesAreNamed)
+{
+    EXPECT_TRUE(Picture::Find("sheet#nothing"));
+    EXPECT_FALSE(Picture::Find("sheet#absent"));
+    for (const char* name : {"absent", "sheet#absent", "torn"}) {
+        EXPECT_THAT([&] { Picture::Load(name); }, testing::ThrowsMessage<ResourceError>(testing::HasSubstr(name)));
+    }
+}
+
+TEST_F(DrawingTest, TheFieldIsSortedAndCulledAndCanvasesFollowInOrder)
+{
+    Object& canvas = Root.AddChild("Canvas");
+    canvas.Add<Canvas>(1);
+    Object& nested = canvas.AddChild("Nested");
+    nested.Add<Canvas>(Camera::BlurredBelowOrder);
+    Numbered(nested, 8);
+    Numbered(canvas, 6).SetSortingOrder(100);
+    Numbered(canvas, 7);
+
+    Numbered(Root, 5).SetSortingLayer(1);
+    Numbered(Root, 3).SetSortingOrder(50);
+    Numbered(Root, 4).SetSortingOrder(50);
+    Numbered(Root, 2, {0, -1}).SetSortsByY(true);
+    Numbered(Root, 1, {0, 1}).SetSortsByY(true);
+    Numbered(Root, 90, {20, 0});
+    Numbered(Root, 91).SetEnabled(false);
+    Numbered(Root, 92).GetObject().Add<CanvasGroup>(0.0f);
+    Camera::Main().SetBlurred(true);
+
+    EXPECT_THAT(Drawn(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_EQ(List.BlurredCount(), 7u);
+}
+
+TEST_F(DrawingTest, PartsFillsAndClipsReachThePixels)
+{
+    Root.Add<Canvas>();
+    auto& sprite = Root.AddChild("Sprite").Add<Sprite>({.picture = "sheet"});
+    EXPECT_EQ(Quarters(), "rrbb");
+    sprite.SetFlipY(true);
+    EXPECT_EQ(Quarters(), "bbrr");
+    sprite.SetFlipY(false);
+    sprite.SetFill({Fill::Clockwise, 0.75f});
+    EXPECT_EQ(Quarters(), "-rbb");
+    sprite.SetPicture("sheet#bottom");
+    EXPECT_EQ(Quarters(), "--bb");
+    sprite.SetFlash(White);
+    EXPECT_EQ(Quarters(), "--ww");
+    sprite.SetFlash(Transparent);
+    sprite.SetFill({Fill::FromLeft, 0.5f});
+    EXPECT_EQ(Quarters(), "--b-");
+
+    sprite.SetFillAmount(1.0f);
+    Root.AddChild("Glow").Add<Sprite>({.picture = "sheet#spare", .blend = Blend::Add});
+    EXPECT_EQ(Quarters(), "ggcc");
+    Root.Add<RightHalf>();
+    EXPECT_EQ(Quarters(), "-g-c");
+}
+
+TEST_F(DrawingTest, PreloadedPicturesShareABatchAndOnlyALastingScaleIsRasterised)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const ScopeExit restore([] { unsetenv("SDL_VIDEODRIVER"); });
+    Window window({.width = 108, .height = 192});
+    Picture::Preload("sheet", Picture::Variants::WithSilhouettes);
+    Root.Add<Sprite>({.picture = "sheet#top"}).SetFlash(White);
+    Root.Add<WorldText>({.text = "12"});
+    Object& growing = Root.AddChild("Growing");
+    growing.Add<Sprite>({.picture = "sheet#bottom"});
+
+    for (int frame = 0; frame <= 12; ++frame) {
+        growing.SetLocalScale(float(frame) / 12.0f);
+        window.Draw();
+    }
+    EXPECT_EQ(window.Stats().drawCalls, 1);
+    EXPECT_EQ(window.Stats().firstLoads, 0);
+    EXPECT_EQ(window.Stats().rescales, 0);
+
+    growing.SetLocalScale(3.0f);
+    window.Draw();
+    window.Draw();
+    EXPECT_EQ(window.Stats().rescales, 1);
+}
+
+TEST_F(DrawingTest, ParticlesBurstWhereTheObjectEndsUpAndDieOut)
+{
+    auto& particles = Root.Add<Particles>({.pictures = {"sheet"}, .burst = 5, .rate = 10, .duration = 0.55f});
+    Root.SetPosition({3, 0});
+    Frames();
+    Root.SetPosition({0, 0});
+    ASSERT_EQ(particles.Living().size(), 5u);
+    EXPECT_EQ(particles.Living().front().position, Vec2(3, 0));
+
+    Wait(0.8f);
+    EXPECT_EQ(particles.Living().size(), 10u);
+    Time::SetScale(0.0f);
+    Wait(2.0f);
+    EXPECT_TRUE(particles.IsAlive());
+    Time::SetScale(1.0f);
+    Wait(1.0f);
+    EXPECT_FALSE(particles.IsAlive());
+}
+
+TEST(ShelfPackerTest, PlacesNeverOverlapAndAllRoomComesBack)
+{
+    constexpr int Side = 256;
+    ShelfPacker packer(Side);
+    std::vector<ShelfPacker::Place> taken;
+    for (int i = 0; i < 2000; ++i) {
+        const auto place = packer.Take(1 + i * 7 % 60, 1 + i * 13 % 50);
+        if (!place) {
+            const auto victim = taken.begin() + i % taken.size();
+            packer.GiveBack(*victim);
+            taken.erase(victim);
+            continue;
+        }
+        ASSERT_TRUE(place->x + place->width <= Side && place->y + place->height <= Side);
+        for (const auto& other : taken) {
+            ASSERT_TRUE(place->x >= other.x + other.width || other.x >= place->x + place->width ||
+                        place->y >= other.y + other.height || other.y >= place->y + place->height);
+        }
+        taken.push_back(*place);
+    }
+    for (const auto& place : taken) {
+        packer.GiveBack(place);
+    }
+    EXPECT_TRUE(packer.Take(Side, Side));
+}
+
+} // namespace
