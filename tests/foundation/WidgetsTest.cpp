@@ -3,6 +3,7 @@
 #include "data/tables/DataService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/render/Arc.h"
 #include "engine/ui/Query.h"
 #include "foundation/G.h"
 #include "foundation/audio/ShippedAudio.h"
@@ -101,6 +102,16 @@ TEST_F(WidgetsTest, ALabelWithAnUnknownKeyIsAnErrorAndKeepsItsText)
     label.Text().SetText("Before");
     EXPECT_THROW(label.SetValue("nor_this"), InvalidOperation);
     EXPECT_EQ(label.Text().GetText(), "Before");
+}
+
+TEST_F(WidgetsTest, ACurvedBarShowsItsShareOfTheSweep)
+{
+    auto& arc = Screen.Add<Arc>({.sweepDegrees = -80});
+    auto& bar = Screen.Add<XCurveSlider>(arc);
+    for (const auto& [percent, sweep] : {std::pair{0.25f, -20.0f}, {-0.5f, 0.0f}, {1.2f, -80.0f}}) {
+        bar.SetPercent(percent);
+        EXPECT_EQ(arc.SweepDegrees(), sweep);
+    }
 }
 
 TEST_F(WidgetsTest, ASwitchTellsTwiceWhenSetAndOnceWhenTappedAndItsThumbFollows)
