@@ -1,0 +1,42 @@
+#include "engine/animation/BoneFollower.h"
+
+#include "engine/animation/Rig.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+BoneFollower::BoneFollower(Rig& rig, std::string_view bone) : _rig(rig), _bone(rig.Data().BoneIndex(bone)) {}
+
+void BoneFollower::OnEnable()
+{
+    OnParentChanged();
+}
+
+void BoneFollower::OnParentChanged()
+{
+    if (_rig) {
+        _artScale = _rig->ArtScale();
+    }
+}
+
+void BoneFollower::LateUpdate()
+{
+    const Rig* rig = _rig.Get();
+    if (!rig) {
+        return;
+    }
+    const Affine bone = rig->BoneTransform(_bone);
+    const Object& figure = rig->GetObject();
+    Object& object = GetObject();
+    if (object.Parent() == &figure) {
+        object.SetLocalPosition(bone.origin * _artScale);
+    } else {
+        object.SetPosition(figure.ToWorld(bone.origin * _artScale));
+    }
+    if (_followsRotation) {
+        // The bone's up, unlike its right, is not turned round by a flip.
+        object.SetRotation(SignedAngle({0.0f, 1.0f}, figure.Transform().Vector(bone.y)));
+    }
+}
+
+} // namespace engine

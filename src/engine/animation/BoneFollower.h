@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+#include <string_view>
+
+namespace engine {
+
+class Rig;
+
+/// Keeps its object on a bone of a rig, from each late update on. The object stays upright unless told otherwise, and
+/// never takes on the bone's scale or the rig's flip.
+class BoneFollower final : public Component {
+public:
+    /// Throws `InvalidOperation` for a bone that the rig lacks.
+    BoneFollower(Rig& rig, std::string_view bone);
+
+    void SetFollowsRotation(bool follows) { _followsRotation = follows; }
+
+private:
+    void OnEnable() override;
+    void OnParentChanged() override;
+    void LateUpdate() override;
+
+    Ref<Rig> _rig;
+    std::size_t _bone = 0;
+    float _artScale = 1.0f;
+    bool _followsRotation = false;
+};
+
+} // namespace engine

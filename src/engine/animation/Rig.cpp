@@ -1,0 +1,193 @@
+#include "engine/animation/Rig.h"
+
+#include "engine/animation/RigSkin.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+namespace {
+
+const RigAnimation RestAnimation;
+const RigData NoRig{.bones = {{.name = "root"}}};
+
+} // namespace
+
+Rig::Rig(Options options) : Renderer(White, options.layer, options.order), _clock(options.clock)
+{
+    _data = options.name.empty() ? &NoRig : &RigData::Get(options.name);
+    SetSkin(options.skin);
+    SetSlotsToSetupPose();
+    if (!options.animation.empty()) {
+        Play(options.animation, Loop::Yes);
+    }
+}
+
+void Rig::Preload(std::string_view name, Picture::Variants variants, std::string_view skin)
+{
+    for (const Picture picture : detail::SkinPictures(RigData::Get(name), skin)) {
+        if (picture) {
+            Picture::Preload(picture.Name(), variants);
+        }
+    }
+}
+
+void Rig::Load(std::string_view name)
+{
+    const RigData& data = name.empty() ? NoRig : RigData::Get(name);
+    _pictures = detail::SkinPictures(data, {});
+    _data = &data;
+    _skin.clear();
+    resetPose();
+}
+
+void Rig::Reset()
+{
+    resetPose();
+    SetColor(White);
+    _speed = 1.0f;
+    _flipX = false;
+    _darkTint = Black;
+    _glowPhase = 0.0f;
+}
+
+RigEntry& Rig::Play(std::string_view animation, Loop loop, int track)
+{
+    return changeTrack(track).Play(_data->Animation(animation), loop);
+}
+
+RigEntry& Rig::Queue(std::string_view animation, Loop loop, int track, float delay)
+{
+    return changeTrack(track).Queue(_data->Animation(animation), loop, delay);
+}
+
+void Rig::QueueRest(int track)
+{
+    changeTrack(track).Queue(RestAnimation, Loop::No, 0.0f);
+}
+
+bool Rig::IsPlaying(std::string_view animation, int track) const
+{
+    const RigEntry* entry = Current(track);
+    return entry && !entry->IsOver() && entry->Name() == animation;
+}
+
+void Rig::ClearTracks()
+{
+    for (int track = 0; track < TrackCount; ++track) {
+        changeTrack(track).Clear();
+    }
+}
+
+void Rig::Advance(float seconds)
+{
+    const Ref<Rig> life(this);
+    for (RigTrack& track : _tracks) {
+        if (seconds > 0.0f && life.Live()) {
+            track.Advance(seconds, *this);
+        }
+    }
+    _poseStale = true;
+}
+
+void Rig::SetSkin(std::string_view skin)
+{
+    _pictures = detail::SkinPictures(*_data, skin);
+    _skin = skin;
+}
+
+bool Rig::AddSkinFrom(std::string_view rig, std::string_view skin)
+{
+    const RigData& donor = RigData::Get(rig);
+    if (!donor.skins.contains(skin)) {
+        return false;
+    }
+    const std::vector<Picture>& donated = detail::SkinPictures(donor, skin);
+    const std::vector<std::string>& own = _data->attachments;
+    for (const RigData::Slot& slot : donor.slots) {
+        const auto place = std::ranges::find(own, slot.name);
+        if (place != own.end() && slot.attachment != RigData::NoAttachment) {
+            _pictures[place - own.begin()] = donated[slot.attachment];
+        }
+    }
+    return true;
+}
+
+void Rig::SetAttachment(std::string_view slot, std::string_view attachment)
+{
+    _slotChanges[_data->SlotIndex(slot)].picture = detail::FindAttachment(*_data, _skin, attachment);
+}
+
+void Rig::SetSlotColor(std::string_view slot, Color color)
+{
+    _slotChanges[_data->SlotIndex(slot)].color = color;
+}
+
+void Rig::SetSlotsToSetupPose()
+{
+    _slotChanges.assign(_data->slots.size(), {});
+}
+
+Affine Rig::BoneTransform(std::size_t bone) const
+{
+    const Affine toSheet{.origin = _data->bones.at(bone).at};
+    return flip() * pose().Placement(bone) * toSheet;
+}
+
+Vec2 Rig::BonePosition(std::string_view bone) const
+{
+    return GetObject().ToWorld(BoneTransform(_data->BoneIndex(bone)).origin * ArtScale());
+}
+
+float Rig::ArtScale() const
+{
+    return GetObject().FindInParents<Canvas>() ? 1.0f : 1.0f / ArtUnitsPerWorldUnit;
+}
+
+void Rig::Animate()
+{
+    Advance(Time::Delta(_clock) * _speed);
+}
+
+void Rig::OnDisable()
+{
+    for (RigTrack& track : _tracks) {
+        track.Cut();
+    }
+}
+
+const RigPose& Rig::pose() const
+{
+    if (std::exchange(_poseStale, false)) {
+        _pose.SetToRest(*_data);
+        for (const RigTrack& track : _tracks) {
+            track.ApplyTo(_pose, _data->crossFade);
+        }
+        _pose.Solve(*_data);
+    }
+    return _pose;
+}
+
+void Rig::resetPose()
+{
+    for (int track = 0; track < TrackCount; ++track) {
+        changeTrack(track).Reset();
+    }
+    SetSlotsToSetupPose();
+}
+
+RigTrack& Rig::changeTrack(int track)
+{
+    _poseStale = true;
+    return _tracks.at(track);
+}
+
+Picture Rig::pictureOf(std::size_t slot) const
+{
+    if (const auto& keyed = pose().SlotAt(slot).attachment) {
+        return _pictures[*keyed];
+    }
+    return _slotChanges[slot].picture.value_or(_pictures[_data->slots[slot].attachment]);
+}
+
+} // namespace engine

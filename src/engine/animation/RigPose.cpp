@@ -1,0 +1,74 @@
+#include "engine/animation/RigPose.h"
+
+namespace engine {
+
+namespace {
+
+template <class T>
+void sample(const Curve<T>& curve, float time, T& value)
+{
+    if (!curve.empty()) {
+        value = ValueAt(curve, time);
+    }
+}
+
+} // namespace
+
+void RigPose::SetToRest(const RigData& rig)
+{
+    _bones.assign(rig.bones.size(), {});
+    _slots.resize(rig.slots.size());
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        _slots[i] = {.color = rig.slots[i].color};
+    }
+}
+
+void RigPose::Apply(const RigAnimation& animation, float time)
+{
+    for (const RigAnimation::BoneKeys& keys : animation.bones) {
+        Bone& bone = _bones[keys.bone];
+        sample(keys.move, time, bone.move);
+        sample(keys.rotate, time, bone.rotation);
+        sample(keys.scale, time, bone.scale);
+    }
+    for (const RigAnimation::SlotKeys& keys : animation.slots) {
+        Slot& slot = _slots[keys.slot];
+        sample(keys.color, time, slot.color);
+        sample(keys.alpha, time, slot.color.a);
+        slot.color.a = Clamp01(slot.color.a);
+        for (const auto& key : keys.attachment) {
+            if (key.time > time) {
+                break;
+            }
+            slot.attachment = key.value;
+        }
+    }
+}
+
+void RigPose::BlendFrom(const RigPose& other, float weight)
+{
+    for (std::size_t i = 0; i < _bones.size(); ++i) {
+        Bone& bone = _bones[i];
+        const Bone& from = other._bones[i];
+        bone.move = Lerp(from.move, bone.move, weight);
+        bone.rotation += DeltaAngle(bone.rotation, from.rotation) * (1.0f - weight);
+        bone.scale = Lerp(from.scale, bone.scale, weight);
+    }
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        _slots[i].color = Lerp(other._slots[i].color, _slots[i].color, weight);
+    }
+}
+
+void RigPose::Solve(const RigData& rig)
+{
+    _placements.resize(_bones.size());
+    for (std::size_t i = 0; i < _bones.size(); ++i) {
+        const Bone& bone = _bones[i];
+        const Vec2 pivot = rig.bones[i].at;
+        Affine local = Affine::From(pivot + bone.move, bone.rotation, bone.scale);
+        local.origin -= local.Vector(pivot);
+        _placements[i] = i == 0 ? local : _placements[rig.bones[i].parent] * local;
+    }
+}
+
+} // namespace engine

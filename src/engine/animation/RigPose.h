@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/animation/RigData.h"
+
+namespace engine {
+
+/// Where a rig's bones are and what its slots show at one moment.
+class RigPose {
+public:
+    struct Slot {
+        /// Empty while no animation keys it.
+        std::optional<std::size_t> attachment;
+        Color color;
+    };
+
+    void SetToRest(const RigData& rig);
+    /// Overwrites what the animation keys.
+    void Apply(const RigAnimation& animation, float time);
+    /// Keeps only `weight` of this pose and takes the rest from `other`. Attachments stay.
+    void BlendFrom(const RigPose& other, float weight);
+    /// Works out `Placement` for every bone.
+    void Solve(const RigData& rig);
+
+    /// Takes a point of the sheet that hangs on that bone to where the pose has it.
+    const Affine& Placement(std::size_t bone) const { return _placements[bone]; }
+    const Slot& SlotAt(std::size_t slot) const { return _slots[slot]; }
+
+private:
+    struct Bone {
+        Vec2 move{};
+        float rotation = 0.0f;
+        Vec2 scale{1.0f, 1.0f};
+    };
+
+    std::vector<Bone> _bones;
+    std::vector<Slot> _slots;
+    std::vector<Affine> _placements;
+};
+
+} // namespace engine

@@ -1,0 +1,167 @@
+#include "engine/animation/RigTrack.h"
+
+#include "engine/animation/Rig.h"
+#include "engine/animation/RigPose.h"
+
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+constexpr float Never = std::numeric_limits<float>::infinity();
+/// Keeps rounding in the sum of frame times from costing a frame.
+constexpr float Tolerance = 1e-4f;
+
+struct FadingPose {
+    RigPose pose;
+};
+
+} // namespace
+
+RigTrack::~RigTrack()
+{
+    Reset();
+}
+
+RigEntry& RigTrack::Play(const RigAnimation& animation, Loop loop)
+{
+    dropQueue();
+    start(std::make_shared<RigEntry>(animation, loop, 0.0f));
+    return *_current;
+}
+
+RigEntry& RigTrack::Queue(const RigAnimation& animation, Loop loop, float delay)
+{
+    return _current ? *_queue.emplace_back(std::make_shared<RigEntry>(animation, loop, delay)) : Play(animation, loop);
+}
+
+void RigTrack::Clear()
+{
+    dropQueue();
+    dropCurrent();
+    _hasRun = false;
+}
+
+void RigTrack::Reset()
+{
+    Clear();
+    _previous = nullptr;
+}
+
+void RigTrack::Cut()
+{
+    _hasRun = false;
+    if (_current) {
+        _previous = nullptr;
+    }
+}
+
+void RigTrack::Advance(float seconds, Rig& rig)
+{
+    const Ref<Rig> life(rig);
+    // Each pass runs to the end of the time given, of a cycle or of the entry. The copy outlives a replacement.
+    while (const std::shared_ptr<RigEntry> entry = _current) {
+        const auto interrupted = [&] { return entry->_dropped || !life.Live(); };
+        const RigAnimation& animation = entry->_animation;
+        const float toCycleEnd = entry->IsOver() ? Never : animation.duration - entry->_time;
+        const float step = std::min({seconds, toCycleEnd, timeToNextEntry()});
+        seconds -= step;
+        entry->_age += step;
+        entry->_time = std::min(entry->_time + step, animation.duration);
+        _hasRun = true;
+
+        while (entry->_nextEvent < animation.events.size() &&
+               animation.events[entry->_nextEvent].time <= entry->_time + Tolerance) {
+            const std::string_view name = animation.events[entry->_nextEvent++].name;
+            entry->OnEvent.Raise(name);
+            if (life.Live()) {
+                rig.OnEvent.Raise(name);
+            }
+            if (interrupted()) {
+                return;
+            }
+        }
+
+        const bool cycleEnded = toCycleEnd <= step + Tolerance;
+        if (cycleEnded) {
+            entry->_completed = true;
+            entry->_time = animation.duration;
+            if (entry->IsLooping()) {
+                entry->SetTime(0.0f);
+            }
+            entry->OnComplete.Raise();
+            if (life.Live() && !animation.name.empty()) {
+                rig.OnComplete.Raise(*entry);
+            }
+            if (interrupted()) {
+                return;
+            }
+        }
+
+        if (timeToNextEntry() <= Tolerance || (cycleEnded && !_queue.empty() && _queue.front()->_delay <= 0.0f)) {
+            start(_queue.front());
+            _queue.erase(_queue.begin());
+        } else if (!cycleEnded) {
+            return;
+        }
+    }
+}
+
+void RigTrack::ApplyTo(RigPose& pose, float crossFade) const
+{
+    if (!_current) {
+        if (_previous) {
+            pose.Apply(*_previous, _previousTime);
+        }
+        return;
+    }
+    if (!_previous || _current->_age >= crossFade) {
+        pose.Apply(_current->_animation, _current->_time);
+        return;
+    }
+    RigPose& fading = Shared<FadingPose>().pose;
+    fading = pose;
+    fading.Apply(*_previous, _previousTime);
+    pose.Apply(_current->_animation, _current->_time);
+    pose.BlendFrom(fading, _current->_age / crossFade);
+}
+
+void RigTrack::start(std::shared_ptr<RigEntry> entry)
+{
+    dropCurrent();
+    // A one-shot, such as a hit, has to start sharply; only a loop is eased into.
+    if (!std::exchange(_hasRun, false) || !entry->IsLooping()) {
+        _previous = nullptr;
+    }
+    _current = std::move(entry);
+}
+
+void RigTrack::dropCurrent()
+{
+    if (const auto entry = std::exchange(_current, nullptr)) {
+        entry->_dropped = true;
+        _previous = &entry->_animation;
+        _previousTime = entry->_time;
+    }
+}
+
+void RigTrack::dropQueue()
+{
+    for (const auto& entry : std::exchange(_queue, {})) {
+        entry->_dropped = true;
+    }
+}
+
+float RigTrack::timeToNextEntry() const
+{
+    if (_queue.empty()) {
+        return Never;
+    }
+    if (const float delay = _queue.front()->_delay; delay > 0.0f) {
+        return std::max(delay - _current->_age, 0.0f);
+    }
+    return _current->IsOver() ? 0.0f : Never;
+}
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/animation/RigEntry.h"
+
+#include <vector>
+
+namespace engine {
+
+class Rig;
+class RigPose;
+
+/// One of a rig's tracks: the entry that plays, those queued behind it, and the pose that it is fading out of.
+class RigTrack {
+public:
+    ~RigTrack();
+
+    RigEntry* Current() const { return _current.get(); }
+    RigEntry& Play(const RigAnimation& animation, Loop loop);
+    RigEntry& Queue(const RigAnimation& animation, Loop loop, float delay);
+    /// Drops every entry but leaves the pose as it is.
+    void Clear();
+    /// Drops every entry and the pose.
+    void Reset();
+    /// What has been shown so far is not to be faded from.
+    void Cut();
+
+    /// Raises the entries' and the rig's events, whose handlers may do anything to the track.
+    void Advance(float seconds, Rig& rig);
+    void ApplyTo(RigPose& pose, float crossFade) const;
+
+private:
+    void start(std::shared_ptr<RigEntry> entry);
+    void dropCurrent();
+    void dropQueue();
+    float timeToNextEntry() const;
+
+    std::shared_ptr<RigEntry> _current;
+    std::vector<std::shared_ptr<RigEntry>> _queue;
+    const RigAnimation* _previous = nullptr;
+    float _previousTime = 0.0f;
+    bool _hasRun = false;
+};
+
+} // namespace engine

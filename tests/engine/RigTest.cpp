@@ -1,0 +1,196 @@
+#include "engine/animation/Rig.h"
+#include "engine/animation/BoneFollower.h"
+#include "engine/core/Json.h"
+#include "engine/core/Resources.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Object.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+class RigTest : public EngineTest {
+protected:
+    RigTest()
+    {
+        Uni.OnComplete.Subscribe(&Body, [this](const RigEntry& entry) { Completed.push_back(entry.Name()); });
+    }
+
+    Object& Body = Object::Create("Body");
+    Rig& Uni = Body.Add<Rig>({.name = "enemies/uni"});
+    const float Hit = Uni.Duration("uni_hit");
+    std::vector<std::string> Completed;
+};
+
+RigData parse(std::string_view text)
+{
+    return RigData::Parse("doll", Json::Parse(text, "doll.json"));
+}
+
+TEST_F(RigTest, EveryShippedRigFindsItsPicturesInEverySkin)
+{
+    const std::vector<std::string> names = Resources::List("rigs", ".json");
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        EXPECT_NO_THROW({
+            Uni.Load(name);
+            for (const auto& [skin, sheet] : Uni.Data().skins) {
+                Uni.SetSkin(skin);
+            }
+        });
+    }
+}
+
+TEST_F(RigTest, AFaultyFileIsRefusedWithTheMemberAtFault)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("bones": [{"name": "arm", "parent": "torso"}])", "bones[0].parent"},
+        {R"("slots": [{"name": "hat", "colour": "#fff"}])", "slots[0].colour"},
+        {R"("animations": {"a": {"like": "b"}, "b": {"like": "a"}})", "like itself"},
+        {R"("animations": {"a": {"duration": 0}})", "a.duration"},
+        {R"("animations": {"a": {"duration": 1, "bones": {"root": {"rotate": [[0, 1, "Soft"]]}}}})", "rotate[0][2]"},
+    };
+    for (const auto& [members, place] : cases) {
+        const std::string text = R"({"art": "doll", )" + members + "}";
+        EXPECT_THAT([&] { parse(text); }, testing::ThrowsMessage<ResourceError>(testing::AllOf(
+                                              testing::HasSubstr("doll.json"), testing::HasSubstr(place))));
+    }
+}
+
+TEST_F(RigTest, BonesTurnClockwiseAboutTheirPlaceOnTheSheetAndCarryTheirChildren)
+{
+    const RigData doll = parse(R"({"art": "doll", "prefix": "doll_",
+        "bones": [{"name": "arm", "at": [10, 0]}, {"name": "hand", "parent": "arm", "at": [30, 0]}],
+        "animations": {
+            "wave": {"duration": 1, "bones": {"arm": {"rotate": [[0, 0, "Linear"], [1, 180]]}}},
+            "reach": {"like": "wave", "bones": {"arm": {"move": [[0, 0, 5]]}}}}})");
+    RigPose pose;
+    pose.SetToRest(doll);
+    pose.Apply(doll.Animation("doll_reach"), 0.5f);
+    pose.Solve(doll);
+    EXPECT_NEAR(Distance(pose.Placement(doll.BoneIndex("hand")).Point({30, 0}), {10, -25}), 0, 1e-3);
+}
+
+TEST_F(RigTest, EventsComeOncePerCycleAlsoInOneLongStep)
+{
+    const RigData doll =
+        parse(R"({"art": "doll", "animations": {"walk": {"duration": 1, "events": [[0.5, "right"], [0, "left"]]}}})");
+    std::vector<std::string> heard;
+    RigTrack track;
+    RigEntry& walk = track.Play(doll.Animation("walk"), Loop::Yes);
+    walk.OnEvent.Subscribe(&Body, [&](std::string_view name) { heard.emplace_back(name); });
+    walk.OnComplete.Subscribe(&Body, [&] { heard.emplace_back("end"); });
+    track.Advance(2.25f, Uni);
+    EXPECT_THAT(heard, ElementsAre("left", "right", "end", "left", "right", "end", "left"));
+}
+
+TEST_F(RigTest, AReplacedEntryNeverCompletes)
+{
+    int calls = 0;
+    Uni.Play("uni_hit").OnComplete.Subscribe(&Body, [&] { calls += 100; });
+    Uni.Queue("uni_disappear");
+    Wait(Hit / 2);
+    Uni.Play("uni_hit").OnComplete.Subscribe(&Body, [&] { ++calls; });
+    EXPECT_THROW(Uni.Play("uni_tango"), InvalidOperation);
+    Wait(5);
+    EXPECT_EQ(calls, 1);
+    EXPECT_THAT(Completed, ElementsAre("uni_hit"));
+}
+
+TEST_F(RigTest, AQueuedEntryStartsAtTheNextCompletionOrAfterItsDelay)
+{
+    Uni.Play("uni_hit", Loop::Yes);
+    Uni.Queue("uni_hit");
+    Uni.Queue("uni_idle", Loop::Yes, 0, Hit + 1);
+    Uni.Advance(2 * Hit + 0.9f);
+    EXPECT_THAT(Completed, ElementsAre("uni_hit", "uni_hit"));
+    EXPECT_TRUE(Uni.Current()->IsOver());
+    Uni.Advance(0.2f);
+    EXPECT_TRUE(Uni.IsPlaying("uni_idle"));
+    EXPECT_NEAR(Uni.Current()->Time(), 0.1f, 1e-3);
+}
+
+TEST_F(RigTest, AHandlerMayReplaceClearOrRecycle)
+{
+    const std::pair<std::function<void()>, std::size_t> cases[] = {
+        {[&] { Uni.Play("uni_idle"); }, 1},
+        {[&] { Uni.ClearTracks(); }, 1},
+        {[&] { Uni.Load("enemies/tamago"); }, 1},
+        {[&] { Body.SetRecycled(true); }, 0},
+    };
+    for (const auto& [handler, completions] : cases) {
+        Completed.clear();
+        Uni.Load("enemies/uni");
+        Uni.Play("uni_hit", Loop::Yes).OnComplete.Subscribe(&Body, handler);
+        Uni.Advance(Hit * 5);
+        EXPECT_EQ(Completed.size(), completions);
+    }
+}
+
+TEST_F(RigTest, ATaskLearnsWhetherItsAnimationCompleted)
+{
+    std::vector<bool> results;
+    const auto play = [](Rig& rig, std::vector<bool>& out) -> Task<> {
+        const bool completed = co_await rig.Play("uni_hit").Finished();
+        out.push_back(completed);
+    };
+    TaskGroup tasks;
+    tasks.Start(play(Uni, results));
+    tasks.Start(play(Uni, results));
+    Wait(Hit + 0.1f);
+    tasks.Start(play(Uni, results));
+    Body.Destroy();
+    Frames(2);
+    EXPECT_THAT(results, ElementsAre(false, true, false));
+}
+
+TEST_F(RigTest, AddedAttachmentsBelongToOneInstance)
+{
+    auto& armed = Body.Add<Rig>({.name = "characters/ninja", .skin = "chr002"});
+    EXPECT_FALSE(armed.AddSkinFrom("characters/katana", "spoon"));
+    EXPECT_TRUE(armed.AddSkinFrom("characters/katana", "ktn003"));
+    armed.SetAttachment("shuriken", "items/srk001");
+    auto& plain = Body.Add<Rig>({.name = "characters/ninja", .skin = "chr002"});
+    EXPECT_EQ(armed.Attachment("katana").Name(), "characters/ktn003#katana");
+    EXPECT_NE(plain.Attachment("katana"), armed.Attachment("katana"));
+    EXPECT_EQ(armed.Attachment("shuriken").Name(), "items/srk001");
+    armed.SetSlotsToSetupPose();
+    EXPECT_FALSE(armed.Attachment("shuriken"));
+}
+
+TEST_F(RigTest, TheGlowSparesTheShadowAndEndsWithAReset)
+{
+    const auto silhouettes = [&] {
+        DrawList list;
+        Uni.Draw(list, {.toCanvas = {.origin = {200, 200}}});
+        std::set<const PictureSource*> found;
+        for (const DrawCommand& command : list.Commands()) {
+            if (command.paint.silhouette) {
+                found.insert(command.picture);
+            }
+        }
+        return found;
+    };
+    Uni.SetGlowPhase(1);
+    EXPECT_TRUE(silhouettes().contains(Uni.Attachment("body").Source()));
+    EXPECT_FALSE(silhouettes().contains(Uni.Attachment("shadow").Source()));
+    Uni.Reset();
+    EXPECT_TRUE(silhouettes().empty());
+}
+
+TEST_F(RigTest, AFollowerRidesItsBoneUnflipped)
+{
+    Uni.Load("characters/ninja");
+    Uni.SetFlipX(true);
+    Body.SetPosition({3, 4});
+    Object& label = Object::Create("Label");
+    label.Add<BoneFollower>(Uni, "blade");
+    Frames();
+    const Vec2 rest = Uni.Data().bones[Uni.Data().BoneIndex("blade")].at / ArtUnitsPerWorldUnit;
+    EXPECT_NEAR(Distance(label.Position(), {3 - rest.x, 4 + rest.y}), 0, 1e-3);
+    EXPECT_EQ(label.Scale(), Vec2(1, 1));
+}
+
+} // namespace
