@@ -6,8 +6,8 @@ namespace engine {
 namespace {
 
 /// How much of the figure a full dark tint and a full flash cover; its face has to stay readable under both.
-constexpr float DarkTintCover = 0.42f;
-constexpr float FlashCover = 0.45f;
+constexpr float DarkTintCover = 0.3f;
+constexpr float FlashCover = 0.38f;
 
 /// The outline is the figure's silhouette stamped in a ring; a second, fainter ring further out softens it.
 constexpr int StampsInRing = 6;
