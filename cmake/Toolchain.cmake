@@ -18,7 +18,7 @@ find_program(CCACHE ccache)
 if(CCACHE)
     # With these settings the precompiled header is cached too, and checkouts share their objects.
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
-    list(PREPEND CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+    list(PREPEND CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
          CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime)
 endif()
 find_program(MOLD mold)

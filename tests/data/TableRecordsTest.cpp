@@ -4,8 +4,8 @@
 #include "data/tables/TableFile.h"
 #include "engine/core/Error.h"
 #include "engine/core/Resources.h"
+#include "platform/TemporaryFolder.h"
 #include "support/EngineTest.h"
-#include "support/TemporaryFolder.h"
 
 #include <fstream>
 
@@ -70,7 +70,7 @@ using TableFileTest = EngineTest;
 
 TEST_F(TableFileTest, ABadTableNamesItsFileAndMember)
 {
-    const TemporaryFolder folder;
+    const platform::TemporaryFolder folder;
     engine::Resources::SetRoot(folder.Path());
     std::ofstream(folder.Path() / "Cut.json") << R"({"list": [)";
     std::ofstream(folder.Path() / "Short.json") << R"({"list": [{"damage": 1, "rank": 1}]})";

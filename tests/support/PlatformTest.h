@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/TemporaryFolder.h"
 #include "support/EngineTest.h"
-#include "support/TemporaryFolder.h"
 
 /// An engine with a simulated platform on a data folder of its own.
 class PlatformTest : public EngineTest {
@@ -23,5 +23,5 @@ protected:
     bool WaitForNetwork(const std::function<bool()>& condition);
 
 private:
-    TemporaryFolder _folder;
+    platform::TemporaryFolder _folder;
 };

@@ -31,5 +31,5 @@ protected:
 private:
     Names eventsOf(std::string_view fileName) const;
 
-    TemporaryFolder _resources;
+    platform::TemporaryFolder _resources;
 };

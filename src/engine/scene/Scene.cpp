@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -44,7 +45,12 @@ void Scene::runLoads()
             runDestruction();
             _loadTime = Time::Now();
         }
-        Guarded([&] { _builders.at(load.name)(Object::Create(load.name)); });
+        try {
+            _builders.at(load.name)(Object::Create(load.name));
+        } catch (const std::exception& error) {
+            // Whoever waits for the scene would wait for ever.
+            Engine::Fail(fmt::format("The scene '{}' cannot be built: {}", load.name, error.what()));
+        }
     }
 }
 

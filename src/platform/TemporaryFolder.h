@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+namespace platform {
+
 /// A new, empty folder that is removed with all it holds.
 class TemporaryFolder {
 public:
@@ -15,3 +17,5 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+} // namespace platform

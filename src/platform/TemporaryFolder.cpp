@@ -1,7 +1,9 @@
-#include "support/TemporaryFolder.h"
+#include "platform/TemporaryFolder.h"
 
 #include <cstdlib>
 #include <stdexcept>
+
+namespace platform {
 
 TemporaryFolder::TemporaryFolder()
 {
@@ -17,3 +19,5 @@ TemporaryFolder::~TemporaryFolder()
     std::error_code ignored;
     std::filesystem::remove_all(_path, ignored);
 }
+
+} // namespace platform

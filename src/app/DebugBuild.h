@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace app {
+
+/// Registers the screens and loads the boot scene. `firstScreen`, when given, opens in place of the usual one.
+void Boot(std::string firstScreen = {});
+
+/// The controller of the boot scene. One routine creates the services and seeds the profile while another waits for
+/// that, applies the remote configuration, holds the splash for a moment and opens the first screen.
+class DebugBuild final : public engine::Component {
+public:
+    explicit DebugBuild(std::string firstScreen);
+
+    /// Loads the tables of the game mode in force.
+    void LoadDataGameModeABTesting();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    static void initGameSettings();
+    engine::Task<> initAllServices();
+    engine::Task<> openFirstScene();
+    engine::Task<> loadDataGameMode();
+    void chooseFirstScreen() const;
+
+    std::string _firstScreen;
+    bool _isGameReady = false;
+    bool _isLoadDataGameModeDone = false;
+    bool _isFirstTime = false;
+};
+
+} // namespace app

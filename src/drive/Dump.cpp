@@ -1,0 +1,54 @@
+#include "drive/Dump.h"
+
+#include "engine/core/JsonRecord.h"
+#include "engine/scene/Camera.h"
+#include "engine/ui/Query.h"
+#include "foundation/screens/SceneManager.h"
+
+namespace drive {
+
+using engine::CanvasSize;
+using engine::Json;
+using engine::RoundToInt;
+using engine::Vec2;
+
+namespace {
+
+Json controls()
+{
+    Json list{Json::Array()};
+    for (const auto& control : engine::ui::ReachableControls()) {
+        const Vec2 corner = ToScript({control.rect.min.x, control.rect.max.y});
+        const std::vector<int> rect{RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(control.rect.Width()),
+                                    RoundToInt(control.rect.Height())};
+        Json entry;
+        entry.Set("name", control.name);
+        entry.Set("caption", control.caption);
+        entry.Set("rect", engine::ToJson(rect));
+        list.Add(std::move(entry));
+    }
+    return list;
+}
+
+} // namespace
+
+Vec2 ToCanvas(Vec2 scriptPoint)
+{
+    return {scriptPoint.x - CanvasSize.x * 0.5f, CanvasSize.y * 0.5f - scriptPoint.y};
+}
+
+Vec2 ToScript(Vec2 canvasPoint)
+{
+    return {canvasPoint.x + CanvasSize.x * 0.5f, CanvasSize.y * 0.5f - canvasPoint.y};
+}
+
+std::string Dump()
+{
+    Json dump;
+    dump.Set("screens", engine::ToJson(foundation::SceneManager::StackNames()));
+    dump.Set("texts", engine::ToJson(engine::ui::VisibleTexts()));
+    dump.Set("controls", controls());
+    return dump.Dump();
+}
+
+} // namespace drive
