@@ -1,5 +1,6 @@
 #include "app/Services.h"
 
+#include "chapter/ChapterService.h"
 #include "data/cloud/CloudController.h"
 #include "data/profile/ProfileService.h"
 #include "data/quests/QuestService.h"
@@ -22,6 +23,7 @@ engine::Task<> InitServices()
     G::Provide(std::make_unique<data::ProfileService>());
     co_await G::ProfileService().Init();
 
+    G::Provide(std::make_unique<chapter::ChapterService>()).Init();
     G::Provide(data::QuestService::CreateIns());
     co_await G::QuestService().Init();
 
