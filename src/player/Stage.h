@@ -1,0 +1,33 @@
+#pragma once
+
+namespace battle {
+class Arena;
+}
+
+namespace engine {
+class Object;
+}
+
+namespace player {
+
+class EnergyBar;
+class EnergyCircle;
+class Gun;
+class InputController;
+class Joystick;
+
+/// The player's half of a run scene, built on an arena and wired by hand. Everything lives as long as the root it was
+/// built under, and waits for the run's controller to call its `Init`.
+class Stage {
+public:
+    Stage(engine::Object& root, battle::Arena& arena);
+
+    // Built in this order.
+    player::InputController& InputController;
+    player::Gun& Gun;
+    player::Joystick& Joystick;
+    player::EnergyBar& EnergyBar;
+    player::EnergyCircle& EnergyCircle;
+};
+
+} // namespace player
