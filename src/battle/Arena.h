@@ -1,0 +1,59 @@
+#pragma once
+
+#include "battle/field/BattleField.h"
+#include "data/tables/BlockType.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Sprite;
+}
+
+namespace battle {
+
+class AimSupport;
+class Ball;
+class BlockPool;
+class EffectSpawner;
+
+/// The battle half of a run scene, wired by hand: the ground with its walls and edges, the registry, the pools of
+/// blocks and effects, and the aim guide. It all lies below the arena's object and ends with the scene.
+///
+///     auto& arena = root.AddChild("Arena").Add<Arena>();
+class Arena final : public engine::Component {
+public:
+    /// The two differ in how their pools are stocked.
+    enum class Mode { Run, Tutorial };
+
+    explicit Arena(Mode mode = Mode::Run);
+    ~Arena() override;
+
+    BattleField& Field() { return _field; }
+    EffectSpawner& Effects() const { return _effects; }
+    AimSupport& Aim() const { return _aim; }
+
+    /// Every kind has a pool. A block from it is then placed, initialised and added to the field.
+    BlockPool& PoolOf(data::BlockType type) const;
+    /// A shuriken of the table, placed and wired to the effects; it is still to be armed and shot.
+    Ball& CreateBall(std::string_view shurikenId, engine::Vec2 position);
+
+    /// Replaces the ground, which starts as the one the player has chosen: "field/ground_snow".
+    void SetGround(std::string_view picture);
+
+private:
+    void OnCreate() override;
+
+    Mode _mode = Mode::Run;
+    engine::Sprite& _ground;
+    engine::Object& _shurikenRoot;
+    EffectSpawner& _effects;
+    BattleField _field;
+    AimSupport& _aim;
+    /// By kind. They are filled last, so a block's builder can reach every member above.
+    std::vector<std::unique_ptr<BlockPool>> _blockPools;
+};
+
+} // namespace battle

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "battle/blocks/ActivePriority.h"
+#include "battle/blocks/SpecialAttackData.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+#include <set>
+
+namespace engine {
+class Renderer;
+}
+
+namespace battle {
+
+class BlockMoveStrategy;
+class Destroyer;
+
+/// Walks a block or a reward box straight to its target, unless a strategy or another component steers it.
+///
+/// Many parties stop and restart it. They go through a gate that weighs their priorities, or hold it with freeze
+/// tokens, which the gate knows nothing of.
+class BlockMove final : public engine::Component {
+public:
+    enum class MoveMode { Seeking, ExternalDrive };
+    static constexpr float ArriveThreshold = 0.05f;
+
+    /// `body` is kept in its depth order.
+    BlockMove(Destroyer& destroyer, engine::Renderer& body);
+
+    /// Once, on arrival.
+    engine::Event<> OnComplete;
+
+    void Init(engine::Vec2 target, float speed);
+    void OnGameOver() { _doMove = false; }
+
+    /// `Force` always applies and resets the gate. `Freeze` and `SpecialAttack` stack, so both must let go. Any other
+    /// request applies if it is at least as strong as the last one that did.
+    void SetActive(bool active, ActivePriority priority);
+    bool Active() const { return _doMove && !IsCcFrozen(); }
+    ActivePriority CurrentActive() const { return _currentActive; }
+    void CopyStatus(const BlockMove& source);
+
+    /// Holds the block until the token is handed back. A token of an earlier life is ignored.
+    int Freeze();
+    void Unfreeze(int token) { _freezeTokens.erase(token); }
+    bool IsCcFrozen() const { return !_freezeTokens.empty(); }
+
+    MoveMode Mode() const { return _mode; }
+    void SetExternalDrive(bool on) { _mode = on ? MoveMode::ExternalDrive : MoveMode::Seeking; }
+
+    /// Units a second.
+    float Veclocity() const { return _velocity; }
+    void ApplySpeedMultiplier(float mult);
+    /// These two set the heading against which a wind pushes.
+    void InverseVelocity();
+    void UpdateVelocityDirection(engine::Vec2 direction);
+    void SetSpecialAttackEffect(const SpecialAttackData& data);
+
+private:
+    void Update() override;
+    void LateUpdate() override;
+
+    void move();
+    void moveAround();
+    void push();
+    bool advanceWind();
+    void onDestroyed();
+
+    Destroyer& _destroyer;
+    engine::Renderer& _renderer;
+    engine::Ref<BlockMoveStrategy> _strategy;
+    MoveMode _mode = MoveMode::Seeking;
+    engine::Vec2 _moveTargetPosition{};
+    float _velocity = 0.3f;
+    bool _hasCompleted = false;
+
+    bool _doMove = false;
+    ActivePriority _currentActive = ActivePriority::Force;
+    std::set<ActivePriority> _deactiveStack;
+    std::set<int> _freezeTokens;
+    int _nextToken = 0;
+
+    SpecialAttackData _specialAttackData;
+    engine::Vec2 _vectorVelocity{};
+    engine::Vec2 _originalVelocity{};
+    float _affectTime = 0.0f;
+    bool _moveAround = false;
+    bool _isFinishSpecialAffect = false;
+};
+
+} // namespace battle

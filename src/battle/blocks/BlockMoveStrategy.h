@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "foundation/pools/IPoolListener.h"
+
+namespace battle {
+
+class Block;
+class BlockMove;
+
+/// A way of walking other than the straight line. A `BlockMove` that finds one on its object hands it every step.
+class BlockMoveStrategy : public engine::Component, public foundation::IPoolListener {
+public:
+    void OnSpawn() override {}
+    void OnRecycle() override {}
+
+    virtual void Init(engine::Vec2 start, engine::Vec2 target) = 0;
+    /// Not called while the game is paused. `active` is false while the block is stopped or frozen.
+    virtual void Tick(float dt, bool active) = 0;
+
+protected:
+    explicit BlockMoveStrategy(Block& block);
+
+    Block& _block;
+    BlockMove& _move;
+};
+
+} // namespace battle

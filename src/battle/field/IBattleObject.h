@@ -1,0 +1,31 @@
+#pragma once
+
+#include "battle/field/BlockEnergy.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+#include <optional>
+
+namespace battle {
+
+class Block;
+class Destroyer;
+class Health;
+
+enum class BattleObjectKind { Block, Bomb, FreezingWind, DoubleThrow, FireBreath, UpgradeGun, RewardBox };
+
+/// Anything on the field that can be hit and destroyed: an enemy or an item. See `AddBattleParts` for making one.
+class IBattleObject : public engine::Component {
+public:
+    virtual BattleObjectKind Kind() const = 0;
+    virtual battle::Destroyer& Destroyer() const = 0;
+
+    battle::Health& Health() const;
+    engine::Vec2 Position() const;
+    /// Null for an item.
+    Block* AsBlock();
+
+    std::optional<BlockEnergy> Energy;
+};
+
+} // namespace battle

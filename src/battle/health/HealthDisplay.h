@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "foundation/pools/IPoolListener.h"
+
+namespace engine {
+class Renderer;
+class WorldText;
+} // namespace engine
+
+namespace battle {
+
+class Health;
+
+/// Writes a battle object's hit points, just in front of its body.
+class HealthDisplay final : public engine::Component, public foundation::IPoolListener {
+public:
+    static constexpr int TextOrderOffset = 1;
+
+    HealthDisplay(Health& health, engine::WorldText& text, engine::Renderer& body);
+
+    /// Draws the number and shows it.
+    void Init();
+    /// For hit points that were set and not lost.
+    void Refresh();
+    void ShowText(bool active);
+    /// Lifts the number over those of lower ranks at the same depth.
+    void SetTieRank(int rank) { _tieRank = rank; }
+    const engine::WorldText& Text() const { return _text; }
+
+    void OnSpawn() override {}
+    void OnRecycle() override { _tieRank = 0; }
+
+private:
+    void LateUpdate() override;
+
+    Health& _health;
+    engine::WorldText& _text;
+    engine::Renderer& _bodyRenderer;
+    int _tieRank = 0;
+};
+
+} // namespace battle

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "foundation/pools/Template.h"
+
+#include <string_view>
+
+namespace battle {
+
+inline constexpr float BallRadius = 0.4f;
+
+/// The pooled template of a shuriken of the table, with its picture and trail. `Arena::CreateBall` clones it.
+foundation::Template BallTemplate(std::string_view shurikenId);
+
+} // namespace battle
