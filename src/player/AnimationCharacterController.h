@@ -37,7 +37,6 @@ public:
 private:
     void dress();
     void startThrowing();
-    void onAppeared();
     void onPrepared();
     void takeStance(CharacterState state);
 

@@ -125,4 +125,7 @@ private:
     float _fireRateBeforeActiveMask = 0.0f;
 };
 
+/// The character with its figure and collider, at the parent's origin.
+Gun& BuildGun(engine::Object& parent, InputController& inputController);
+
 } // namespace player

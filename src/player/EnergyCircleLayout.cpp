@@ -1,0 +1,42 @@
+#include "battle/Layers.h"
+#include "data/tables/DataService.h"
+#include "engine/animation/Tweens.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Arc.h"
+#include "engine/render/Sprite.h"
+#include "foundation/G.h"
+#include "player/EnergyCircle.h"
+
+namespace player {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color Floor = Color::Hex(0xfff4dc, 0.35f);
+constexpr Color Rope = Color::Hex(0x6fd0e8);
+constexpr float RopeWidth = 0.1f;
+constexpr int RopeDashes = 28;
+constexpr float SecondsPerTurn = 90.0f;
+
+} // namespace
+
+EnergyCircle& BuildEnergyCircle(Object& parent, battle::EffectSpawner& effectSpawner, Object& bar)
+{
+    constexpr int Layer = battle::SortingLayer::GroundEffects;
+    const float radius = G::DataService().BlockConfig().DefaultRopeCircleSize;
+    Object& circle = parent.AddChild("EnergyCircle");
+    auto& collider = circle.Add<Collider>(
+        {.shape = Shape::Circle(radius), .trigger = true, .meets = MaskOf(battle::PhysicsLayer::Block)});
+
+    // Under everything else that lies on the ground.
+    Object& image = circle.AddChild("Rope");
+    image.Add<Sprite>(
+        {.picture = "ui/circle", .color = Floor, .size = Vec2(radius * 2.0f), .layer = Layer, .order = -2});
+    image.Add<Arc>(
+        {.radius = radius, .width = RopeWidth, .color = Rope, .dashes = RopeDashes, .layer = Layer, .order = -1});
+    tween::RotateBy(image, -360.0f, SecondsPerTurn).SetEase(Ease::Linear).SetLoops(Tween::Endless);
+    return circle.Add<EnergyCircle>(effectSpawner, collider, image, bar);
+}
+
+} // namespace player
