@@ -3,6 +3,7 @@
 #include "app/ProfileSeeding.h"
 #include "app/Screens.h"
 #include "app/Services.h"
+#include "app/TovikBootstrap.h"
 #include "data/saves/GameDataService.h"
 #include "data/tables/DataService.h"
 #include "engine/Engine.h"
@@ -14,6 +15,8 @@
 #include "foundation/audio/ShippedAudio.h"
 #include "foundation/screens/SceneManager.h"
 #include "platform/Preferences.h"
+#include "services/ads/IAdsService.h"
+#include "services/ads/TarnelBanner.h"
 
 namespace app {
 
@@ -44,6 +47,19 @@ Task<> orFail(Task<> step)
 GameModeABTesting& gameMode()
 {
     return G::GameDataService().GetGameData().GameMode;
+}
+
+void loadAds()
+{
+    services::IAdsService& ads = G::AdsService();
+    ads.SetAutoLoadAndShowBanner(true);
+    services::TarnelBanner::Install();
+    if (!ads.IsInterstitialLoaded()) {
+        ads.LoadInterstitial();
+    }
+    if (!ads.IsRewardedAdLoaded()) {
+        ads.LoadRewardedAd();
+    }
 }
 
 } // namespace
@@ -89,6 +105,7 @@ Task<> DebugBuild::initAllServices()
     _isFirstTime = platform::Preferences::GetInt(C::PlayerPrefKeys::FirstTimeLaunch) == 0;
     ProfileSeeding::MarkOldInstallation(_isFirstTime);
     ProfileSeeding::InitSuperProfile();
+    TovikBootstrap::Boot();
 
     _isGameReady = true;
     Log::Info("[BOOT] _isGameReady = true (all services initialized)");
@@ -115,6 +132,7 @@ Task<> DebugBuild::openFirstScene()
     } catch (const std::exception& error) {
         Log::Warning("[BOOT] FindCountryByApi failed (non-fatal): {}", error.what());
     }
+    loadAds();
     co_await engine::EndOfFrame();
 
     const float elapsed = engine::Scene::TimeSinceLoad() - started;

@@ -10,6 +10,7 @@
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/events/MessageBus.h"
+#include "services/ads/AdsService.h"
 
 namespace app {
 
@@ -26,6 +27,9 @@ engine::Task<> InitServices()
     G::Provide(std::make_unique<chapter::ChapterService>()).Init();
     G::Provide(data::QuestService::CreateIns());
     co_await G::QuestService().Init();
+
+    G::Provide<services::IAdsService>(std::make_unique<services::AdsService>());
+    co_await G::AdsService().Initialize();
 
     G::Provide(engine::Object::Create("AudioPlayer").Add<foundation::AudioPlayer>()).Init();
     G::Provide(data::CloudController::CreateIns());

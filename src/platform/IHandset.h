@@ -14,6 +14,8 @@ struct DisplayMetrics {
     float Density = 1.0f;
     float HorizontalDpi = 160.0f;
     float VerticalDpi = 160.0f;
+    /// The strip along the bottom that the system keeps for itself.
+    int SafeBottomPixels = 0;
 };
 
 struct AdvertisingInfo {

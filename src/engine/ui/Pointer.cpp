@@ -1,6 +1,7 @@
 #include "engine/ui/Pointer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/input/Input.h"
 #include "engine/ui/HitTest.h"
 
@@ -47,9 +48,25 @@ bool Pointer::IsEnabled()
     return Shared<Pointer>()._enabled;
 }
 
+void Pointer::SetModal(Object& overlay)
+{
+    Shared<Pointer>()._modal = overlay;
+}
+
+bool Pointer::Reaches(const Object& object)
+{
+    const Pointer& pointer = Shared<Pointer>();
+    return pointer._modal ? object.IsWithin(*pointer._modal) : pointer._enabled;
+}
+
 void Pointer::Dispatch()
 {
     Pointer& pointer = Shared<Pointer>();
+    const ScopeExit hideInput([&] {
+        if (pointer._modal) {
+            Input::Swallow();
+        }
+    });
     pointer._overControl = false;
     if (!Input::IsTouching() && Input::Wheel() == 0.0f) {
         return;
@@ -57,7 +74,7 @@ void Pointer::Dispatch()
 
     const std::vector<CanvasEntry> entries = WalkCanvases();
     const CanvasEntry* entry = HitTest(entries, Input::Position());
-    Object* hit = entry && entry->interactable && pointer._enabled ? entry->object : nullptr;
+    Object* hit = entry && entry->interactable && Reaches(*entry->object) ? entry->object : nullptr;
     pointer._overControl = entry && isControl(*entry->object);
     pointer._event.delta = Input::Position() - pointer._event.position;
     pointer._event.position = Input::Position();

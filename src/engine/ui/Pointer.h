@@ -21,6 +21,12 @@ public:
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
 
+    /// For as long as the overlay exists, only its controls hear the finger, even while the pointer is off, and the
+    /// rest of the frame sees no input at all.
+    static void SetModal(Object& overlay);
+    /// Whether a press on that object would be handed to it.
+    static bool Reaches(const Object& object);
+
     /// The engine calls this after reading the input.
     static void Dispatch();
 
@@ -36,6 +42,7 @@ private:
     Ref<Object> _pressTarget;
     Ref<Object> _clickTarget;
     Ref<Object> _dragTarget;
+    Ref<Object> _modal;
     bool _dragging = false;
     bool _overControl = false;
     bool _enabled = true;

@@ -85,15 +85,12 @@ std::vector<std::string> VisibleTexts()
 
 std::vector<ReachableControl> ReachableControls()
 {
-    if (!Pointer::IsEnabled()) {
-        return {};
-    }
     const std::vector<CanvasEntry> entries = WalkCanvases();
     const std::vector<ShownText> texts = shownTexts(entries);
     std::vector<ReachableControl> controls;
     for (const CanvasEntry& entry : entries) {
         const auto* rect = entry.object->Find<RectTransform>();
-        if (!rect || !isOperable(*entry.object)) {
+        if (!rect || !Pointer::Reaches(*entry.object) || !isOperable(*entry.object)) {
             continue;
         }
         const Rect area = rect->CanvasRect().Intersection(entry.clip);

@@ -29,7 +29,7 @@ public:
     /// The same in words: "warmup|...", "cooldown|..." or "ok|...".
     virtual std::string DescribeInterstitialGate() = 0;
     virtual void MarkInterstitialShown() = 0;
-    /// Asks no gate. With no ad loaded it only requests one, and no event follows.
+    /// Asks no gate. With no ad loaded, either show requests one and raises its closed event inside the call.
     virtual void ShowInterstitial(const std::string& placement = {}) = 0;
 
     virtual void LoadRewardedAd() = 0;

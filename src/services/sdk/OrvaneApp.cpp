@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 #include "services/sdk/OrvaneKestrumUtils.h"
-#include "services/sdk/ads/IAdManager.h"
+#include "services/sdk/ads/MediationAdManager.h"
 #include "services/sdk/analytics/AnalyticsManager.h"
 #include "services/sdk/backend/FeedbackManager.h"
 #include "services/sdk/backend/OrvaneGameService.h"

@@ -19,6 +19,7 @@ class FeedbackManager;
 class FrameRateMeter;
 class IAdManager;
 class IRemoteConfigsManager;
+class MediationAdManager;
 class OrvaneGameService;
 struct HostSettings;
 
@@ -185,7 +186,7 @@ private:
     std::unique_ptr<HostSettings> _settings;
     std::unique_ptr<FrameRateMeter> _frameRate;
     std::unique_ptr<sdk::AnalyticsManager> _analyticsManager;
-    std::unique_ptr<IAdManager> _adManager;
+    std::unique_ptr<MediationAdManager> _adManager;
     std::unique_ptr<IRemoteConfigsManager> _remoteConfigsManager;
     std::unique_ptr<sdk::OrvaneGameService> _gameService;
     std::unique_ptr<sdk::FeedbackManager> _feedbackManager;

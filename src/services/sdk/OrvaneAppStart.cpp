@@ -6,7 +6,7 @@
 #include "engine/core/Resources.h"
 #include "platform/analytics/IAttributionSdk.h"
 #include "services/sdk/OrvaneKestrumUtils.h"
-#include "services/sdk/ads/DummyAdManager.h"
+#include "services/sdk/ads/MediationAdManager.h"
 #include "services/sdk/analytics/AnalyticsManager.h"
 #include "services/sdk/analytics/AttributionAnalyticsAgent.h"
 #include "services/sdk/analytics/EventAnalyticsAgent.h"
@@ -73,13 +73,12 @@ void OrvaneApp::registerDefaultAnalyticsAgents()
 
 void OrvaneApp::createAdManager()
 {
-    const MediationOptions& options = _settings->Mediation;
     _adManager =
-        std::make_unique<DummyAdManager>(options.UsingAdaptiveBanner, options.BannerAdId, options.InterstitialAdId);
-    mediationSdkInitialized();
+        std::make_unique<MediationAdManager>(_settings->Mediation, *this, [this] { mediationSdkInitialized(); });
     _adManager->SetBannerPlacementId("banner_all");
     _adManager->SetAdEventsListener(this);
     setTestDevices(*_adManager, _settings->TestDevices);
+    _adManager->Start();
 }
 
 void OrvaneApp::createBackendClients()
@@ -167,7 +166,7 @@ void OrvaneApp::ShouldApplyFetchedConfigs()
                                      flag(AdaptiveKey, configured.UsingAdaptiveBanner));
     _adManager->RefreshInterstitialConfigs(text("Mediation_android_interstitial_ad_id", configured.InterstitialAdId));
     if (flag(DebuggerKey, false)) {
-        _adManager->ShowDebuggerPanel();
+        _adManager->ShowMediationDebugger();
     }
     OnRemoteConfigsUpdated.Raise();
 }
