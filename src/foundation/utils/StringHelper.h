@@ -17,6 +17,8 @@ std::string ToLower(std::string_view text);
 /// Keeps empty pieces, so there is always at least one.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// With commas between the thousands: "1,234,567".
+std::string Grouped(int number);
 
 /// A plainly written number, with an optional sign and blanks around it.
 template <class Number>
