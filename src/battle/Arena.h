@@ -17,6 +17,8 @@ namespace battle {
 class AimSupport;
 class Ball;
 class BlockPool;
+class BlockSpawnerHolder;
+class Coin;
 class EffectSpawner;
 
 /// The battle half of a run scene, wired by hand: the ground with its walls and edges, the registry, the pools of
@@ -34,6 +36,8 @@ public:
     BattleField& Field() { return _field; }
     EffectSpawner& Effects() const { return _effects; }
     AimSupport& Aim() const { return _aim; }
+    Coin& Coins() const { return _coins; }
+    BlockSpawnerHolder& Ring() const { return _ring; }
 
     /// Every kind has a pool. A block from it is then placed, initialised and added to the field.
     BlockPool& PoolOf(data::BlockType type) const;
@@ -52,6 +56,8 @@ private:
     EffectSpawner& _effects;
     BattleField _field;
     AimSupport& _aim;
+    Coin& _coins;
+    BlockSpawnerHolder& _ring;
     /// By kind. They are filled last, so a block's builder can reach every member above.
     std::vector<std::unique_ptr<BlockPool>> _blockPools;
 };

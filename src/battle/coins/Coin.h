@@ -14,7 +14,8 @@ class Block;
 class EffectSpawner;
 
 /// The run's coin keeper: chooses the blocks that carry coins and pays for those that are killed. A coin is the
-/// player's when it appears; it then flies to one unit below this component's object, which a scene puts by its counter.
+/// player's when it appears; it then flies to one unit below this component's object, which a scene puts by its
+/// counter.
 class Coin final : public engine::Component {
 public:
     Coin(BattleField& battleField, EffectSpawner& effectSpawner);

@@ -42,7 +42,8 @@ void CoinCollectEffect::Init()
     _trail.SetEnabled(false);
     _rig.Play("goldnotice_falling");
     _rig.Queue("goldnotice_groundidle", engine::Loop::Yes);
-    StartRoutine(engine::After(RestSeconds, [this] { JumpToTarget(); }, engine::Clock::Real));
+    StartRoutine(engine::After(
+        RestSeconds, [this] { JumpToTarget(); }, engine::Clock::Real));
     StartRoutine(engine::After(LandingSeconds, [] { G::AudioPlayer().PlaySound("coin_drop_4"); }));
 }
 

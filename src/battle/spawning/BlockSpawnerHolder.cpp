@@ -219,7 +219,8 @@ void BlockSpawnerHolder::SetPositionNormal()
 {
     for (const auto& [points, from, to] : Sides) {
         for (int i = points.first; i < points.end; ++i) {
-            const float along = static_cast<float>(i - points.first) / static_cast<float>(points.end - points.first - 1);
+            const float along =
+                static_cast<float>(i - points.first) / static_cast<float>(points.end - points.first - 1);
             _blockParents[i]->SetLocalPosition(engine::Lerp(from, to, along));
         }
     }

@@ -29,8 +29,9 @@ int clampScore(int score)
 
 std::size_t calcLevelRangeByScore(int clamped)
 {
-    const auto found = std::ranges::find_if(
-        levelRanges(), [&](const data::LevelRange& range) { return range.StartAt <= clamped && clamped <= range.EndAt; });
+    const auto found = std::ranges::find_if(levelRanges(), [&](const data::LevelRange& range) {
+        return range.StartAt <= clamped && clamped <= range.EndAt;
+    });
     if (found == levelRanges().end()) {
         throw engine::InvalidOperation(fmt::format("The timeline has no range for the score {}", clamped));
     }

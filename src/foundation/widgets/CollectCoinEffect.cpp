@@ -53,8 +53,8 @@ void CollectCoinEffect::StartAnim(int amount, Vec2 startPos, Vec2 endPos, float 
     _particles.Emit(amount);
 
     const Vec2 target = GetObject().ToLocal(endPos);
-    StartRoutine(
-        fly(target, ArrivalShare * engine::Length(target), transitionTime, forceDestroy ? ForcedSeconds : transitionTime));
+    StartRoutine(fly(target, ArrivalShare * engine::Length(target), transitionTime,
+                     forceDestroy ? ForcedSeconds : transitionTime));
 }
 
 void CollectCoinEffect::OnRecycle()
