@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "foundation/C.h"
 
 namespace battle {
 
@@ -13,12 +14,12 @@ inline constexpr int Ball = 9;
 /// What shurikens and the aim guide rebound from.
 inline constexpr int Wall = 10;
 /// The triggers just outside the view.
-inline constexpr int Boundary = 11;
+inline constexpr int Boundary = C::GameConfig::Layer::Boundary;
 } // namespace PhysicsLayer
 
 namespace Tags {
-inline constexpr const char* Block = "block";
-inline constexpr const char* Ball = "ball";
+inline constexpr const char* Block = C::GameConfig::Tag::Block;
+inline constexpr const char* Ball = C::GameConfig::Tag::Ball;
 /// The area in which blocks can be hurt.
 inline constexpr const char* DamageArea = "aoe";
 } // namespace Tags

@@ -59,7 +59,6 @@ public:
 
 private:
     void Update() override;
-    void LateUpdate() override;
 
     void move();
     void moveAround();

@@ -11,6 +11,7 @@ namespace battle {
 /// The warning sign on a block. It is not pooled.
 class DangerAlert final : public Effect {
 public:
+    static void Preload();
     /// Puts a new sign on the object, to end with it.
     static DangerAlert& Create(IBattleObject& target, engine::Vec2 localPosition, float scale = 1.0f);
 

@@ -73,7 +73,7 @@ public:
 
     void OnSpawn() override;
     void OnRecycle() override;
-    /// Runs at every spawn, before the effect is placed.
+    /// Runs at every spawn.
     virtual void Init() {}
     /// It will end when the object does.
     virtual void SetTarget(IBattleObject& obj);

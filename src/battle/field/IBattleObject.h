@@ -4,7 +4,9 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 namespace battle {
 
@@ -13,6 +15,9 @@ class Destroyer;
 class Health;
 
 enum class BattleObjectKind { Block, Bomb, FreezingWind, DoubleThrow, FireBreath, UpgradeGun, RewardBox };
+
+inline constexpr std::array<std::string_view, 7> BattleObjectKindNames{
+    "Block", "Bomb", "FreezingWind", "DoubleThrow", "FireBreath", "UpgradeGun", "RewardBox"};
 
 /// Anything on the field that can be hit and destroyed: an enemy or an item. See `AddBattleParts` for making one.
 class IBattleObject : public engine::Component {

@@ -1,0 +1,82 @@
+#include "battle/effects/EffectSpawner.h"
+
+#include "battle/effects/EffectPool.h"
+
+#include <fmt/core.h>
+
+namespace battle {
+
+using engine::Ref;
+
+EffectSpawner::EffectSpawner(foundation::PoolSettings poolSettings)
+    : _poolSettings(poolSettings),
+      _poolParent(GetObject().AddChild("EffectPoolParent")),
+      _spawnRoot(GetObject().AddChild("SpawnRoot"))
+{
+}
+
+EffectSpawner::~EffectSpawner() = default;
+
+void EffectSpawner::AddPools(const std::vector<EffectTemplate>& templates)
+{
+    for (const EffectTemplate& source : templates) {
+        if (_effectPools.contains(source.Type)) {
+            throw engine::InvalidOperation(fmt::format("Effect type {} has two pools", static_cast<int>(source.Type)));
+        }
+        _effectPools.emplace(source.Type, std::make_unique<EffectPool>(_poolParent, source, _poolSettings));
+    }
+}
+
+Effect& EffectSpawner::Spawn(Effect::Type type, engine::Vec2 position)
+{
+    const auto pool = _effectPools.find(type);
+    if (pool == _effectPools.end()) {
+        throw engine::InvalidOperation(fmt::format("Effect type {} has no pool", static_cast<int>(type)));
+    }
+    Effect& effect = pool->second->Spawn();
+    effect.GetObject().SetParent(&_spawnRoot);
+    effect.GetObject().SetPosition(position);
+    effect.Init();
+    effect.OnDestroy.Subscribe(this, &EffectSpawner::onEffectDestroy);
+    _effectCache.emplace_back(effect);
+    return effect;
+}
+
+void EffectSpawner::onEffectDestroy(Effect& effect)
+{
+    effect.OnDestroy.Unsubscribe(this);
+    std::erase_if(_effectCache, [&](const Ref<Effect>& tracked) { return !tracked || tracked.Get() == &effect; });
+}
+
+void EffectSpawner::RemoveAll()
+{
+    removeIf([](const Effect&) { return true; });
+}
+
+void EffectSpawner::RemoveByType(Effect::Type type)
+{
+    removeIf([&](const Effect& effect) { return effect.EffectType() == type; });
+}
+
+void EffectSpawner::RemoveByTypeAndKind(Effect::Type type, Effect::Kind kind)
+{
+    removeIf([&](const Effect& effect) { return effect.EffectType() == type && effect.EffectKind() == kind; });
+}
+
+void EffectSpawner::removeIf(const std::function<bool(const Effect&)>& matches)
+{
+    const std::vector<Ref<Effect>> tracked = _effectCache;
+    for (const Ref<Effect>& effect : tracked) {
+        if (effect.Live() && matches(*effect)) {
+            effect->DoDestroy();
+        }
+    }
+}
+
+int EffectSpawner::Count(Effect::Type type) const
+{
+    return static_cast<int>(std::ranges::count_if(
+        _effectCache, [&](const Ref<Effect>& effect) { return effect && effect->EffectType() == type; }));
+}
+
+} // namespace battle

@@ -1,0 +1,98 @@
+#include "battle/effects/EffectTemplates.h"
+
+#include "battle/Layers.h"
+#include "battle/effects/SkeletonEffect.h"
+#include "engine/animation/Rig.h"
+#include "engine/render/Particles.h"
+#include "engine/scene/Object.h"
+
+namespace battle {
+
+using engine::Object;
+using engine::Rig;
+
+namespace {
+
+using Type = Effect::Type;
+
+constexpr const char* BurstAnimation = "burst";
+
+/// The crumbs give each death a scatter of its own over the rig's fixed one. They are gone when the rig is.
+engine::ParticleOptions crumbsOf(const std::vector<std::string>& parts)
+{
+    engine::ParticleOptions crumbs{.burst = 10,
+                                   .radius = {0.1f, 0.5f},
+                                   .speed = {4.0f, 10.0f},
+                                   .lifetime = {0.35f, 0.55f},
+                                   .gravity = {0.0f, -12.0f},
+                                   .drag = 3.5f,
+                                   .size = {0.6f, 1.05f},
+                                   .rotation = {0.0f, 360.0f},
+                                   .spin = {-540.0f, 540.0f},
+                                   .sizeOverLife = {1.0f, 1.0f, 0.9f, 0.0f},
+                                   .alphaOverLife = {},
+                                   .layer = SortingLayer::Effects,
+                                   .order = 1};
+    for (const std::string& part : parts) {
+        crumbs.pictures.push_back("effects/particles#" + part);
+    }
+    return crumbs;
+}
+
+EffectTemplate burst(Type type, const std::string& rig)
+{
+    return OneShotEffect(type, "effects/" + rig, BurstAnimation, SortingLayer::Effects);
+}
+
+EffectTemplate deathBurst(Type type, const std::string& food, const std::vector<std::string>& crumbs)
+{
+    return {type,
+            [plain = burst(type, "block_destroy_" + food), options = crumbsOf(crumbs)](Object& object) -> Effect& {
+                for (const std::string& picture : options.pictures) {
+                    engine::Picture::Preload(picture);
+                }
+                object.Add<engine::Particles>(options);
+                return plain.Build(object);
+            }};
+}
+
+Effect& buildCoinMarker(Object& object)
+{
+    constexpr const char* CoinRig = "effects/block_coin";
+    Rig::Preload(CoinRig);
+    object.Add<Rig>({.name = CoinRig, .animation = "idle", .layer = SortingLayer::ItemText});
+    return object.Add<Effect>();
+}
+
+} // namespace
+
+EffectTemplate OneShotEffect(Effect::Type type, std::string rig, std::string animation, int sortingLayer)
+{
+    return {type, [=](Object& object) -> Effect& {
+                Rig::Preload(rig);
+                return object.Add<SkeletonEffect>(object.Add<Rig>({.name = rig, .layer = sortingLayer}), animation);
+            }};
+}
+
+std::vector<EffectTemplate> BattleEffectTemplates()
+{
+    return {
+        deathBurst(Type::BLOCK_DESTROY_SALMON, "salmon", {"rice", "salmon"}),
+        deathBurst(Type::BLOCK_DESTROY_RICEBALL, "riceball", {"rice", "rice", "nori"}),
+        deathBurst(Type::BLOCK_DESTROY_SAKURA, "sakura", {"petal", "petal", "leaf"}),
+        deathBurst(Type::BLOCK_DESTROY_EGG, "egg", {"egg", "rice"}),
+        deathBurst(Type::BLOCK_DESTROY_MOCHI, "mochi", {"drop", "petal"}),
+        deathBurst(Type::BLOCK_DESTROY_KAKIGORI, "kakigori", {"ice"}),
+        deathBurst(Type::BLOCK_DESTROY_ROE, "roe", {"roe"}),
+        deathBurst(Type::BLOCK_DESTROY_UNI, "uni", {"spike"}),
+        deathBurst(Type::BLOCK_DESTROY_GUMMYBEAR, "gummybear", {"jelly"}),
+        deathBurst(Type::BLOCK_DESTROY_TAKO, "tako", {"rice", "roe"}),
+        burst(Type::BLOCK_DESTROY_SHURIKEN, "block_destroy_shuriken"),
+        burst(Type::GUMMY_BEAR_ACTIVE, "gummy_bear_active"),
+        burst(Type::HIT_SPARK, "hit_spark"),
+        burst(Type::SHIELD_SPARK, "shield_spark"),
+        {Type::BLOCK_COIN, buildCoinMarker},
+    };
+}
+
+} // namespace battle

@@ -1,0 +1,133 @@
+#include "battle/field/BattleField.h"
+
+#include "battle/blocks/Block.h"
+#include "battle/field/Destroyer.h"
+#include "battle/health/Health.h"
+#include "foundation/events/EventObsever.h"
+
+namespace battle {
+
+using engine::LengthSquared;
+using engine::Ref;
+using engine::Vec2;
+
+BattleField::BattleField(EffectSpawner& effectSpawner) : _effectSpawner(effectSpawner)
+{
+    foundation::EventObsever::RegisterEvent<foundation::GameEvent::GE_ACTIVE_DOUBLE_ITEM>(
+        this, [this](bool active) { _isDoubleThrow = active; });
+}
+
+void BattleField::Init()
+{
+    _objs.clear();
+    _isDoubleThrow = false;
+}
+
+void BattleField::Add(IBattleObject& obj, bool isOnSpecialAttack)
+{
+    if (isListed(obj)) {
+        return;
+    }
+    OnAdded.Raise(obj);
+    _objs.emplace_back(obj);
+    obj.Destroyer().OnDestroy.Subscribe(this, &BattleField::removeBattleFieldObj);
+    if (isOnSpecialAttack) {
+        createEnergyEffect(obj);
+    }
+}
+
+void BattleField::removeBattleFieldObj(IBattleObject& obj)
+{
+    obj.Destroyer().OnDestroy.Unsubscribe(this);
+    if (!isListed(obj)) {
+        return;
+    }
+    const Ref<IBattleObject> leaving(obj);
+    OnRemoved.Raise(obj);
+    // By life: a listener may have had the same block handed out and listed anew.
+    std::erase_if(_objs,
+                  [&](const Ref<IBattleObject>& listed) { return listed.Live() == leaving.Live() || !listed.Live(); });
+}
+
+void BattleField::RemoveAll()
+{
+    const std::vector<Ref<IBattleObject>> listed = _objs;
+    for (auto obj = listed.rbegin(); obj != listed.rend(); ++obj) {
+        if (IBattleObject* living = obj->Live()) {
+            living->Destroyer().ReadyToDestroy();
+            living->Destroyer().DoDestroy();
+        }
+    }
+}
+
+bool BattleField::isListed(const IBattleObject& obj) const
+{
+    return std::ranges::any_of(_objs, [&](const Ref<IBattleObject>& listed) { return listed.Live() == &obj; });
+}
+
+std::vector<IBattleObject*> BattleField::GetAllObjects() const
+{
+    std::vector<IBattleObject*> objects;
+    objects.reserve(_objs.size());
+    for (const Ref<IBattleObject>& listed : _objs) {
+        if (IBattleObject* obj = listed.Live()) {
+            objects.push_back(obj);
+        }
+    }
+    return objects;
+}
+
+std::vector<Block*> BattleField::GetAllBlocks() const
+{
+    std::vector<Block*> blocks;
+    blocks.reserve(_objs.size());
+    for (IBattleObject* obj : GetAllObjects()) {
+        if (Block* block = obj->AsBlock()) {
+            blocks.push_back(block);
+        }
+    }
+    return blocks;
+}
+
+int BattleField::CountBlocks() const
+{
+    return static_cast<int>(GetAllBlocks().size());
+}
+
+bool BattleField::AnyBlockWithin(Vec2 center, float radius) const
+{
+    return std::ranges::any_of(GetAllBlocks(), [&](const Block* block) {
+        return LengthSquared(block->Position() - center) <= radius * radius;
+    });
+}
+
+std::vector<IBattleObject*> BattleField::FindClosestBlocks(Vec2 position, int quantity) const
+{
+    std::vector<IBattleObject*> objects = GetAllObjects();
+    if (quantity < 0 || std::ssize(objects) < quantity) {
+        return {};
+    }
+    std::ranges::stable_sort(objects, {},
+                             [&](const IBattleObject* obj) { return LengthSquared(obj->Position() - position); });
+    objects.resize(static_cast<std::size_t>(quantity));
+    return objects;
+}
+
+std::optional<Vec2> BattleField::TryGetAutoAimTarget(Vec2 from) const
+{
+    std::optional<Vec2> nearestBlock;
+    std::optional<Vec2> nearestItem;
+    for (IBattleObject* obj : GetAllObjects()) {
+        const Block* block = obj->AsBlock();
+        if (block && (!block->Enable() || block->Health().IsDead())) {
+            continue;
+        }
+        std::optional<Vec2>& nearest = block ? nearestBlock : nearestItem;
+        if (!nearest || LengthSquared(obj->Position() - from) < LengthSquared(*nearest - from)) {
+            nearest = obj->Position();
+        }
+    }
+    return nearestBlock ? nearestBlock : nearestItem;
+}
+
+} // namespace battle
