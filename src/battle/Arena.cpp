@@ -6,6 +6,9 @@
 #include "battle/blocks/BlockPool.h"
 #include "battle/coins/Coin.h"
 #include "battle/effects/EffectSpawner.h"
+#include "battle/enemies/BlockCombine.h"
+#include "battle/enemies/InkScreenOverlay.h"
+#include "battle/enemies/SalmonMergeController.h"
 #include "battle/field/FieldLayout.h"
 #include "battle/shuriken/AimSupport.h"
 #include "battle/shuriken/Ball.h"
@@ -60,7 +63,9 @@ Arena::Arena(Mode mode)
       _field(_effects),
       _aim(GetObject().AddChild("AimSupport").Add<AimSupport>()),
       _coins(GetObject().AddChild("Coins", CoinsFlyTo).Add<Coin>(_field, _effects)),
-      _ring(GetObject().AddChild("Ring").Add<BlockSpawnerHolder>(*this))
+      _ring(GetObject().AddChild("Ring").Add<BlockSpawnerHolder>(*this)),
+      _combine(GetObject().AddChild("BlockCombine").Add<BlockCombine>(*this)),
+      _ink(GetObject().AddChild("Ink").Add<InkScreenOverlay>())
 {
 }
 
@@ -71,6 +76,7 @@ void Arena::OnCreate()
     Object& root = GetObject();
     BuildFieldLayout(root);
     PreloadBalls();
+    root.Add<SalmonMergeController>(_field, _combine);
     root.Add<BlockHpSortingCoordinator>(_field);
     _effects.AddPools(BattleEffectTemplates());
 

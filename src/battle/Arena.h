@@ -16,10 +16,12 @@ namespace battle {
 
 class AimSupport;
 class Ball;
+class BlockCombine;
 class BlockPool;
 class BlockSpawnerHolder;
 class Coin;
 class EffectSpawner;
+class InkScreenOverlay;
 
 /// The battle half of a run scene, wired by hand: the ground with its walls and edges, the registry, the pools of
 /// blocks and effects, and the aim guide. It all lies below the arena's object and ends with the scene.
@@ -38,6 +40,8 @@ public:
     AimSupport& Aim() const { return _aim; }
     Coin& Coins() const { return _coins; }
     BlockSpawnerHolder& Ring() const { return _ring; }
+    BlockCombine& Combine() const { return _combine; }
+    InkScreenOverlay& Ink() const { return _ink; }
 
     /// Every kind has a pool. A block from it is then placed, initialised and added to the field.
     BlockPool& PoolOf(data::BlockType type) const;
@@ -58,6 +62,8 @@ private:
     AimSupport& _aim;
     Coin& _coins;
     BlockSpawnerHolder& _ring;
+    BlockCombine& _combine;
+    InkScreenOverlay& _ink;
     /// By kind. They are filled last, so a block's builder can reach every member above.
     std::vector<std::unique_ptr<BlockPool>> _blockPools;
 };

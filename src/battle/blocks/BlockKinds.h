@@ -8,8 +8,6 @@
 
 namespace battle {
 
-class Block;
-
 /// What the template of one kind of block is made from.
 struct BlockKind {
     data::BlockType Type = data::BlockType::Onigiri;
@@ -21,8 +19,6 @@ struct BlockKind {
     Effect::Type DestroyEffect = Effect::Type::BLOCK_DESTROY_RICEBALL;
     /// Its behaviour waits for animations to complete, so nothing else may play one when it is hit.
     bool DrivesOwnAnimations = false;
-    /// Adds the kind's own components to the finished plain block.
-    void (*AddBehaviours)(Block& block) = nullptr;
 };
 
 /// In the order of `data::BlockType`.

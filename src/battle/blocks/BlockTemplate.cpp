@@ -10,6 +10,7 @@
 #include "battle/blocks/BlockRenderer.h"
 #include "battle/effects/DangerEffect.h"
 #include "battle/effects/HitSparks.h"
+#include "battle/enemies/KindBehaviours.h"
 #include "battle/health/DamageFlash.h"
 #include "engine/animation/BoneFollower.h"
 #include "engine/animation/Rig.h"
@@ -34,9 +35,7 @@ Block& BuildBlock(engine::Object& object, const BlockKind& kind, Arena& arena, B
     object.Add<DamageFlash>(rig, common.Health);
     object.Add<HitSparks>(common.Health, arena.Effects());
     object.Add<DangerEffect>(block);
-    if (kind.AddBehaviours) {
-        kind.AddBehaviours(block);
-    }
+    AddKindBehaviours(block);
     return block;
 }
 

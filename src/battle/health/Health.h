@@ -42,6 +42,7 @@ public:
     int Current() const { return _current; }
     int Max() const { return _max; }
     bool IsDead() const { return _current <= 0; }
+    bool IsOver() const { return _isOver; }
     bool CanAffect() const { return _canAffect; }
     void SetCanAffect(bool canAffect) { _canAffect = canAffect; }
 
