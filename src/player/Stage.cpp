@@ -11,6 +11,9 @@
 #include "player/Gun.h"
 #include "player/InputController.h"
 #include "player/Joystick.h"
+#include "player/attacks/AttackTemplates.h"
+#include "player/attacks/SpecialAttackController.h"
+#include "player/attacks/SpecialAttackOverlay.h"
 
 namespace player {
 
@@ -19,9 +22,15 @@ Stage::Stage(engine::Object& root, battle::Arena& arena)
       Gun(BuildGun(root, InputController)),
       Joystick(BuildJoystick(root, InputController)),
       EnergyBar(BuildEnergyBar(root, arena.Field(), G::DataService().BlockConfig().DefaultRopeCircleSize)),
-      EnergyCircle(BuildEnergyCircle(root, arena.Effects(), EnergyBar.GetObject()))
+      EnergyCircle(BuildEnergyCircle(root, arena.Effects(), EnergyBar.GetObject())),
+      SpecialAttackFactory(root.AddChild("SpecialAttacks").Add<player::SpecialAttackFactory>()),
+      SpecialAttackController(SpecialAttackFactory.GetObject().Add<player::SpecialAttackController>(
+          arena.Field(), InputController, SpecialAttackFactory, SpecialAttackFactory.GetObject())),
+      SpecialAttackOverlay(BuildSpecialAttackOverlay(root))
 {
     arena.Effects().AddPools({EnergyEffect::Template(EnergyBar, arena.Effects().SpawnRoot())});
+    arena.Effects().AddPools(KatanaEffectTemplates());
+    SpecialAttackFactory.Construct(KatanaAttackItems(InputController, arena.Effects()));
 }
 
 } // namespace player

@@ -15,6 +15,9 @@ class EnergyCircle;
 class Gun;
 class InputController;
 class Joystick;
+class SpecialAttackController;
+class SpecialAttackFactory;
+class SpecialAttackOverlay;
 
 /// The player's half of a run scene, built on an arena and wired by hand. Everything lives as long as the root it was
 /// built under, and waits for the run's controller to call its `Init`.
@@ -28,6 +31,9 @@ public:
     player::Joystick& Joystick;
     player::EnergyBar& EnergyBar;
     player::EnergyCircle& EnergyCircle;
+    player::SpecialAttackFactory& SpecialAttackFactory;
+    player::SpecialAttackController& SpecialAttackController;
+    player::SpecialAttackOverlay& SpecialAttackOverlay;
 };
 
 } // namespace player
