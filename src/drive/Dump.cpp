@@ -1,7 +1,11 @@
 #include "drive/Dump.h"
 
+#include "battle/Arena.h"
+#include "battle/blocks/Block.h"
+#include "battle/health/Health.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Query.h"
 #include "foundation/screens/SceneManager.h"
 
@@ -30,6 +34,31 @@ Json controls()
     return list;
 }
 
+std::string kindOf(battle::IBattleObject& object)
+{
+    if (const battle::Block* block = object.AsBlock()) {
+        return std::string(data::BlockTypeNames.at(static_cast<std::size_t>(block->BlockType())));
+    }
+    return std::string(battle::BattleObjectKindNames.at(static_cast<std::size_t>(object.Kind())));
+}
+
+Json objects()
+{
+    Json list{Json::Array()};
+    for (battle::Arena* arena : engine::Scene::FindAll<battle::Arena>()) {
+        for (battle::IBattleObject* object : arena->Field().GetAllObjects()) {
+            const Vec2 point = ToScript(engine::Camera::Main().WorldToCanvas(object->Position()));
+            Json entry;
+            entry.Set("kind", kindOf(*object));
+            entry.Set("x", RoundToInt(point.x));
+            entry.Set("y", RoundToInt(point.y));
+            entry.Set("hp", object->Health().Current());
+            list.Add(std::move(entry));
+        }
+    }
+    return list;
+}
+
 } // namespace
 
 Vec2 ToCanvas(Vec2 scriptPoint)
@@ -48,6 +77,7 @@ std::string Dump()
     dump.Set("screens", engine::ToJson(foundation::SceneManager::StackNames()));
     dump.Set("texts", engine::ToJson(engine::ui::VisibleTexts()));
     dump.Set("controls", controls());
+    dump.Set("objects", objects());
     return dump.Dump();
 }
 
