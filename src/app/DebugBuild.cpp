@@ -4,6 +4,8 @@
 #include "app/Screens.h"
 #include "app/Services.h"
 #include "app/TovikBootstrap.h"
+#include "app/intro/Splash.h"
+#include "app/intro/Story.h"
 #include "data/saves/GameDataService.h"
 #include "data/tables/DataService.h"
 #include "engine/Engine.h"
@@ -67,7 +69,9 @@ void loadAds()
 void Boot(std::string firstScreen)
 {
     RegisterScreens();
-    engine::Scene::Register(BootScene, [firstScreen](engine::Object& root) { root.Add<DebugBuild>(firstScreen); });
+    engine::Scene::Register(BootScene, [firstScreen](engine::Object& root) {
+ BuildSplash(root);
+ root.Add<DebugBuild>(firstScreen); });
     engine::Scene::Load(BootScene, engine::Scene::LoadMode::Alone);
 }
 
@@ -94,6 +98,7 @@ void DebugBuild::initGameSettings()
     SceneManager::SetShieldColor(engine::Black.WithAlpha(ShieldAlpha));
     SceneManager::SetSceneFadeTime(TransitionSeconds);
     SceneManager::SetSceneAnimationTime(TransitionSeconds);
+    SceneManager::SetLoadingSceneName(C::Scenes::Loading);
 }
 
 Task<> DebugBuild::initAllServices()
@@ -158,6 +163,12 @@ void DebugBuild::chooseFirstScreen() const
 {
     if (!_firstScreen.empty()) {
         LaunchScreen(_firstScreen);
+    } else if (_isFirstTime) {
+        const auto story = std::make_shared<Story::Data>();
+        story->FirstTime = true;
+        SceneManager::Scene(C::Scenes::Story, true, story);
+    } else {
+        SceneManager::Scene(C::Scenes::TarnelMainMenu, true);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/Screens.h"
 
+#include "app/intro/Loading.h"
+#include "app/intro/Story.h"
 #include "engine/scene/Scene.h"
 #include "foundation/C.h"
 #include "foundation/screens/SceneManager.h"
@@ -24,7 +26,11 @@ struct Screen {
 /// One line a screen, sorted by name: `{C::Scenes::TarnelPause, chapter::BuildTarnelPause, Launch::View},`
 std::vector<Screen> allScreens()
 {
-    return {};
+    namespace S = C::Scenes;
+    return {
+        {S::Loading, BuildLoading},
+        {S::Story, BuildStory, Launch::FullScreenView},
+    };
 }
 
 void openOnTop(const Screen& screen)

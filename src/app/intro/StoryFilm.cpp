@@ -20,7 +20,7 @@ constexpr float FilmSeconds = 13.0f;
 constexpr float LeapAt = 8.0f;
 constexpr float TitleAt = 11.0f;
 constexpr float FlightSeconds = 0.2f;
-const Vec2 NinjaSpot{0, -60};
+const Vec2 NinjaSpot{0, 50};
 
 struct Sushi {
     const char* rig;
@@ -33,11 +33,11 @@ struct Sushi {
 };
 
 const std::array<Sushi, 5> Cast{{
-    {"enemies/onigiri", "sushi_idle", "effects/block_destroy_riceball", 4.0f, {-150, -80}, {-400, -250}, 9.2f},
-    {"enemies/salmon_nigiri", "salmon_idle", "effects/block_destroy_salmon", 4.5f, {150, -80}, {400, -250}, 9.7f},
-    {"enemies/uni", "uni_idle", "effects/block_destroy_uni", 5.0f, {-80, -110}, {-240, -480}, 9.35f},
-    {"enemies/tamago", "egg_idle", "effects/block_destroy_egg", 5.25f, {80, -110}, {240, -480}, 9.85f},
-    {"enemies/tako_nigiri", "tako_idle", "effects/block_destroy_tako", 5.5f, {0, -120}, {0, -560}, 10.2f},
+    {"enemies/onigiri", "sushi_idle", "effects/block_destroy_riceball", 4.0f, {-150, -30}, {-380, -20}, 9.2f},
+    {"enemies/salmon_nigiri", "salmon_idle", "effects/block_destroy_salmon", 4.5f, {150, -30}, {380, -20}, 9.7f},
+    {"enemies/uni", "uni_idle", "effects/block_destroy_uni", 5.0f, {-80, -70}, {-220, -100}, 9.35f},
+    {"enemies/tamago", "egg_idle", "effects/block_destroy_egg", 5.25f, {80, -70}, {220, -100}, 9.85f},
+    {"enemies/tako_nigiri", "tako_idle", "effects/block_destroy_tako", 5.5f, {0, -90}, {0, -150}, 10.2f},
 }};
 
 void caption(Clip& film, Object& stage, std::string_view text, float from, float until)
@@ -48,7 +48,7 @@ void caption(Clip& film, Object& stage, std::string_view text, float from, float
 
 void wake(Clip& film, Object& set, const Sushi& sushi)
 {
-    constexpr float Size = 1.6f;
+    constexpr float Size = 1.3f;
     Object& figure = set.AddChild("Sushi");
     figure.Add<engine::Rig>({.name = sushi.rig, .animation = sushi.idle, .clock = engine::Clock::Real});
     film.Active(figure, sushi.wakesAt, sushi.hitAt)
@@ -56,7 +56,7 @@ void wake(Clip& film, Object& set, const Sushi& sushi)
         .Position(figure, {{sushi.wakesAt + 0.5f, sushi.home}, {LeapAt, sushi.goal}});
 
     Object& remains = set.AddChild("Burst", sushi.goal);
-    remains.SetLocalScale(Size * 1.4f);
+    remains.SetLocalScale(Size);
     auto& burst = remains.Add<engine::Rig>({.name = sushi.burst, .clock = engine::Clock::Real});
     film.Active(remains, sushi.hitAt, FilmSeconds).At(sushi.hitAt, [&burst] { burst.Play("burst"); });
 }
@@ -77,7 +77,7 @@ void fling(Clip& film, Object& set, engine::Rig& ninja, const char* pose, const 
 void ninjaArrives(Clip& film, Object& set)
 {
     Object& figure = set.AddChild("Ninja");
-    figure.SetLocalScale(1.8f);
+    figure.SetLocalScale(1.5f);
     auto& ninja = figure.Add<engine::Rig>({.name = "characters/ninja", .skin = "chr001", .clock = engine::Clock::Real});
     film.Active(figure, LeapAt, FilmSeconds + 1.0f)
         .Position(figure, {{LeapAt, {420, 1100}, Ease::OutBounce}, {LeapAt + 0.7f, NinjaSpot}})
@@ -110,10 +110,10 @@ Clip StageStoryFilm(Object& stage)
     film.Position(set, {{0, {0, -520}}, {3.5f, {0, 0}}, {TitleAt - 0.4f, {0, 0}}, {TitleAt + 0.4f, {0, -330}}})
         .Scale(set, {{0, {0.6f, 0.6f}}, {3.8f, {1, 1}}});
 
+    ninjaArrives(film, set);
     for (const Sushi& sushi : Cast) {
         wake(film, set, sushi);
     }
-    ninjaArrives(film, set);
 
     caption(film, stage, "One quiet night, someone left the sushi out under the full moon.", 0.3f, 3.9f);
     caption(film, stage, "It woke up. It was not pleased.", 4.2f, 7.8f);
