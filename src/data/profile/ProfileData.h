@@ -190,6 +190,8 @@ struct ProfileData {
     std::vector<int> RewardYellowBoxInADay;
     int CurrentChapterId = 0;
     std::vector<ChapterProgress> Chapters;
+    /// The tokens of purchases that are paid out but not yet consumed. Only in the file while there are any.
+    std::vector<std::string> GrantedPurchases;
 };
 
 } // namespace data

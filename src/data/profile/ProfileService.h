@@ -40,6 +40,10 @@ public:
     void AddCoin(int coins, bool doPublish = true);
     void ConsumeCoin(int coins);
     void PublishCoinChanged() const;
+    /// Adds a purchase's coins unless it has been granted before, and saves at once. True when that is on disk.
+    bool GrantPurchase(const std::string& token, int coins);
+    /// For a purchase that the store has consumed and so will not report again.
+    void ForgetPurchase(const std::string& token);
 
     int BestScore() const { return _profile.BestScore; }
     /// The score must not be lower than the best.
