@@ -9,6 +9,8 @@ class Application {
 public:
     static constexpr std::string_view ProductName = "Hestral";
     static constexpr std::string_view Identifier = "com.orvane.hestral";
+    /// Counts the releases.
+    static constexpr int VersionCode = 1;
 
     static std::string_view Version();
 

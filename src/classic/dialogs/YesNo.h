@@ -1,0 +1,37 @@
+#pragma once
+
+#include "classic/dialogs/MessageDialog.h"
+#include "foundation/utils/TextHelper.h"
+
+namespace classic {
+
+/// A question with two answers. The back key answers no.
+class YesNo final : public MessageDialog {
+public:
+    struct Data : Texts {
+        std::string YesText = foundation::TextHelper::GetTextByKey("yes");
+        std::string NoText = foundation::TextHelper::GetTextByKey("no");
+    };
+
+    using MessageDialog::MessageDialog;
+
+    void OnActive(const foundation::DataPtr& data) override;
+    void OnKeyBack() override { noClicked(); }
+};
+
+/// Asks whether to quit. The back key closes it without an answer.
+class Exit final : public MessageDialog {
+public:
+    struct Data : YesNo::Data {
+        Data();
+    };
+
+    using MessageDialog::MessageDialog;
+
+    void OnActive(const foundation::DataPtr& data) override;
+};
+
+void BuildYesNo(engine::Object& root);
+void BuildExit(engine::Object& root);
+
+} // namespace classic

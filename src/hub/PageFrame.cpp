@@ -1,0 +1,30 @@
+#include "hub/PageFrame.h"
+
+#include "foundation/C.h"
+#include "foundation/screens/SceneManager.h"
+#include "foundation/widgets/Widgets.h"
+#include "hub/CoinCounter.h"
+#include "hub/TarnelNav.h"
+
+namespace hub {
+
+using Tab = TarnelMainMenu::Tab;
+
+CoinCounter& BuildPageFrame(engine::Object& page, Tab shownTab)
+{
+    widgets::IconButton(page, "ui/gear", kit::Quiet, {.name = "Settings", .anchor = kit::TopLeft, .at = {40, -40}})
+        .OnClicked.Subscribe(&page, [] { foundation::SceneManager::Popup(C::Scenes::TarnelSettings, true); });
+
+    auto& bar = kit::TabBar(page);
+    const auto addTab = [&](Tab tab, std::string_view caption, std::string_view icon) {
+        auto& button = widgets::Tab(bar, caption, icon);
+        widgets::PartsOf(button).highlight->GetObject().SetActive(tab == shownTab);
+        button.OnClicked.Subscribe(&page, [tab] { TarnelNav::Go(tab); });
+    };
+    addTab(Tab::Items, "Items", "ui/shuriken");
+    addTab(Tab::Home, "Home", "items/chr001");
+    addTab(Tab::Shop, "Shop", "ui/shop");
+    return CoinCounter::Build(page);
+}
+
+} // namespace hub

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "hub/TarnelMainMenu.h"
+
+namespace hub {
+
+class CoinCounter;
+
+/// Lays over a page what all three have, already wired: the settings button, the coin counter and the tab bar.
+CoinCounter& BuildPageFrame(engine::Object& page, TarnelMainMenu::Tab shownTab);
+
+} // namespace hub

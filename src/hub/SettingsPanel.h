@@ -1,0 +1,38 @@
+#pragma once
+
+#include "foundation/widgets/XToggle.h"
+#include "kit/Place.h"
+
+namespace hub {
+
+/// Whether the player wants haptic feedback.
+class TarnelHaptic {
+public:
+    static constexpr const char* Key = "tz_haptic_enabled";
+
+    static bool Enabled();
+    static void SetEnabled(bool enabled);
+};
+
+/// The rows that the settings and the pause dialog share: three switches, the way to the control chooser and the
+/// privacy policy, and the version. The switches take their state whenever the dialog is activated.
+class SettingsPanel final : public engine::Component {
+public:
+    /// Appends the rows to a dialog's column.
+    static void Build(kit::Parent dialog);
+
+    struct Options {
+        foundation::XToggle& sound;
+        foundation::XToggle& music;
+        foundation::XToggle& haptic;
+    };
+
+    explicit SettingsPanel(Options switches) : _switches(switches) {}
+
+private:
+    void OnEnable() override;
+
+    Options _switches;
+};
+
+} // namespace hub
