@@ -19,6 +19,14 @@
 #include "platform/Preferences.h"
 #include "services/ads/IAdsService.h"
 #include "services/ads/TarnelBanner.h"
+#include "services/remote/IRemoteConfigService.h"
+#include "services/tracking/GameSession.h"
+#include "services/tracking/TrackingManager.h"
+#include "app/CpcDownload.h"
+#include "chapter/LevelData.h"
+#include "data/profile/ProfileService.h"
+#include "platform/analytics/IAnalyticsSdk.h"
+#include "platform/Settings.h"
 
 namespace app {
 
@@ -26,6 +34,7 @@ using data::GameModeABTesting;
 using engine::Log;
 using engine::Task;
 using foundation::SceneManager;
+using services::TrackingManager;
 
 namespace {
 
@@ -35,6 +44,8 @@ constexpr float ShieldAlpha = 0.6f;
 // A boot that is ready sooner than this would only flash the splash, so it is held.
 constexpr float HastyBootSeconds = 1.0f;
 constexpr float HeldSplashSeconds = 1.5f;
+constexpr float RemoteConfigPollSeconds = 0.5f;
+constexpr int RemoteConfigPolls = 20;
 
 /// Nothing can go on after a failed step of the boot.
 Task<> orFail(Task<> step)
@@ -49,6 +60,19 @@ Task<> orFail(Task<> step)
 GameModeABTesting& gameMode()
 {
     return G::GameDataService().GetGameData().GameMode;
+}
+
+void setGameMode(GameModeABTesting mode)
+{
+    gameMode() = mode == GameModeABTesting::SpeedX2 ? GameModeABTesting::Default : mode;
+}
+
+/// A number that is no mode stands for itself.
+std::string nameOf(GameModeABTesting mode)
+{
+    constexpr std::array Names{"Default", "Normal", "SpeedX2", "Parade"};
+    const auto index = static_cast<std::size_t>(mode);
+    return index < Names.size() ? Names[index] : std::to_string(static_cast<int>(mode));
 }
 
 void loadAds()
@@ -75,7 +99,13 @@ void Boot(std::string firstScreen)
     engine::Scene::Load(BootScene, engine::Scene::LoadMode::Alone);
 }
 
-DebugBuild::DebugBuild(std::string firstScreen) : _firstScreen(std::move(firstScreen)) {}
+DebugBuild::DebugBuild(std::string firstScreen) : _firstScreen(std::move(firstScreen)), _session(engine::Object::Create("SessionGame").Add<services::GameSession>()) {}
+
+void DebugBuild::SetUserProperty(GameModeABTesting mode)
+{
+    const bool isVariant = mode >= GameModeABTesting::Normal && mode <= GameModeABTesting::Parade;
+    platform::IAnalyticsSdk::Instance().SetUserProperty("ABTestingGroup", isVariant ? "181225_" + nameOf(mode) : "Default");
+}
 
 void DebugBuild::LoadDataGameModeABTesting()
 {
@@ -84,6 +114,9 @@ void DebugBuild::LoadDataGameModeABTesting()
 
 void DebugBuild::OnCreate()
 {
+    if (const std::string& waves = platform::Settings::Text("wave_config_override"); !waves.empty()) {
+        chapter::LevelData::SetWaveConfigOverride({waves});
+    }
     initGameSettings();
     StartRoutine(orFail(initAllServices()));
 }
@@ -111,9 +144,12 @@ Task<> DebugBuild::initAllServices()
     ProfileSeeding::MarkOldInstallation(_isFirstTime);
     ProfileSeeding::InitSuperProfile();
     TovikBootstrap::Boot();
+    TrackingManager::Init({});
+    _session.Init();
 
     _isGameReady = true;
     Log::Info("[BOOT] _isGameReady = true (all services initialized)");
+    TrackingManager::TrackFirstLaunch();
     ProfileSeeding::GrantEarnedBackgrounds();
     ProfileSeeding::SkipHubTutorialsForOldPlayer();
 }
@@ -124,11 +160,10 @@ Task<> DebugBuild::openFirstScene()
     Log::Info("[BOOT] openFirstScene: waiting for _isGameReady...");
     co_await engine::Until([&] { return _isGameReady; });
 
-    LoadDataGameModeABTesting();
+    Log::Info("[BOOT] openFirstScene: _isGameReady passed, fetching remote config");
+    co_await fetchRemoteConfig();
+    Log::Info("[BOOT] openFirstScene: remote config fetch finished");
     co_await engine::Until([&] { return _isLoadDataGameModeDone; });
-    if (gameMode() == GameModeABTesting::SpeedX2) {
-        gameMode() = GameModeABTesting::Default;
-    }
     Log::Info("[BOOT] openFirstScene: game mode loaded; isFirstTime={} hasSaved={} -> opening first scene",
               engine::BoolText(_isFirstTime), engine::BoolText(G::GameDataService().HasSaved()));
 
@@ -145,6 +180,35 @@ Task<> DebugBuild::openFirstScene()
         co_await engine::Seconds(HeldSplashSeconds - elapsed);
     }
     chooseFirstScreen();
+}
+
+Task<> DebugBuild::fetchRemoteConfig()
+{
+    services::IRemoteConfigService& remote = G::RemoteConfigService();
+    remote.AddFetchSuccessCallback(this, &DebugBuild::onRemoteConfigFetchComplete);
+    remote.AddFetchFailureCallback(this, &DebugBuild::onRemoteConfigFetchComplete);
+    remote.AddFetchPendingCallback(this, &DebugBuild::onRemoteConfigFetchComplete);
+    remote.FetchData();
+    for (int poll = 0; poll < RemoteConfigPolls && !_isFetchRemoteConfigFinish; ++poll) {
+        co_await engine::Seconds(RemoteConfigPollSeconds);
+    }
+    if (!_isFetchRemoteConfigFinish) {
+        // The stored mode stays, and needs its tables all the same.
+        setGameMode(gameMode());
+        LoadDataGameModeABTesting();
+    }
+}
+
+void DebugBuild::onRemoteConfigFetchComplete()
+{
+    _isFetchRemoteConfigFinish = true;
+    CpcDownload::StartIfDue(TrackingManager::GetCPCByCountry);
+    const services::IRemoteConfigService& remote = G::RemoteConfigService();
+    setGameMode(static_cast<GameModeABTesting>(remote.GetIntByKey("game_mode")));
+    G::ProfileService().SetIsShowBannerInActionPhase(remote.GetBooleanByKey("is_show_banner_action_phase"));
+    Log::Info("==== GAME MODE:  {}", nameOf(gameMode()));
+    LoadDataGameModeABTesting();
+    SetUserProperty(gameMode());
 }
 
 Task<> DebugBuild::loadDataGameMode()

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "data/tables/GameModeABTesting.h"
 #include "engine/scene/Component.h"
 
 #include <string>
+
+namespace services {
+class GameSession;
+}
 
 namespace app {
 
@@ -15,6 +20,8 @@ class DebugBuild final : public engine::Component {
 public:
     explicit DebugBuild(std::string firstScreen);
 
+    /// Tells analytics which variant of the game this player has.
+    static void SetUserProperty(data::GameModeABTesting mode);
     /// Loads the tables of the game mode in force.
     void LoadDataGameModeABTesting();
 
@@ -25,11 +32,15 @@ private:
     static void initGameSettings();
     engine::Task<> initAllServices();
     engine::Task<> openFirstScene();
+    engine::Task<> fetchRemoteConfig();
+    void onRemoteConfigFetchComplete();
     engine::Task<> loadDataGameMode();
     void chooseFirstScreen() const;
 
     std::string _firstScreen;
+    services::GameSession& _session;
     bool _isGameReady = false;
+    bool _isFetchRemoteConfigFinish = false;
     bool _isLoadDataGameModeDone = false;
     bool _isFirstTime = false;
 };

@@ -2,6 +2,14 @@
 
 #include "app/intro/Loading.h"
 #include "app/intro/Story.h"
+#include "classic/dialogs/ChooseController.h"
+#include "classic/dialogs/NotEnoughGold.h"
+#include "classic/dialogs/SwitchControl.h"
+#include "classic/dialogs/Warning.h"
+#include "classic/dialogs/YesNo.h"
+#include "hub/TarnelMainMenu.h"
+#include "hub/TarnelSettings.h"
+#include "hub/items/TarnelItemDetail.h"
 #include "engine/scene/Scene.h"
 #include "foundation/C.h"
 #include "foundation/screens/SceneManager.h"
@@ -28,8 +36,18 @@ std::vector<Screen> allScreens()
 {
     namespace S = C::Scenes;
     return {
+        {S::ChooseController, classic::BuildChooseController, Launch::Popup},
+        {S::Exit, classic::BuildExit},
         {S::Loading, BuildLoading},
         {S::Story, BuildStory, Launch::FullScreenView},
+        {S::SwitchControl, classic::BuildSwitchControl, Launch::View},
+        {S::TarnelItemDetail, hub::BuildTarnelItemDetail},
+        {S::TarnelMainMenu, hub::BuildTarnelMainMenu, Launch::Scene},
+        {S::TarnelNotEnoughGold, classic::BuildNotEnoughGold, Launch::Popup},
+        {S::TarnelSettings, hub::BuildTarnelSettings, Launch::Popup},
+        {S::TarnelYesNo, classic::BuildYesNo},
+        {S::Warning, classic::BuildWarning},
+        {S::WarningRemoveDojo, classic::BuildWarningRemoveDojo},
     };
 }
 
@@ -82,10 +100,8 @@ void LaunchScreen(std::string_view name)
     }
     if (screen->launch == Launch::Scene) {
         SceneManager::Scene(name, true);
-    } else if (engine::Scene::IsRegistered(C::Scenes::TarnelMainMenu)) {
-        openOverMainMenu(*screen);
     } else {
-        openOnTop(*screen);
+        openOverMainMenu(*screen);
     }
 }
 

@@ -11,11 +11,16 @@
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/events/MessageBus.h"
 #include "services/ads/AdsService.h"
+#include "services/leaderboard/GameCenterManager.h"
+#include "services/notifications/LocalNotificationService.h"
+#include "services/remote/RemoteConfigService.h"
+#include "services/store/IAPService.h"
 
 namespace app {
 
 engine::Task<> InitServices()
 {
+    G::Provide(std::make_unique<services::GameCenterManager>());
     G::Provide(std::make_unique<foundation::MessageBus>());
     G::Provide(std::make_unique<data::DataService>());
     co_await G::DataService().Init();
@@ -28,9 +33,20 @@ engine::Task<> InitServices()
     G::Provide(data::QuestService::CreateIns());
     co_await G::QuestService().Init();
 
+    G::Provide<services::IIAPService>(std::make_unique<services::IAPService>());
+    co_await G::IAPService().Initialize();
+
     G::Provide<services::IAdsService>(std::make_unique<services::AdsService>());
     co_await G::AdsService().Initialize();
 
+    G::Provide<services::ILocalNotificationService>(std::make_unique<services::LocalNotificationService>());
+    co_await G::LocalNotificationService().Initialize(G::DataService().LocalNotificationsData());
+
+    G::Provide<services::IRemoteConfigService>(std::make_unique<services::RemoteConfigService>())
+        .SetUpdateAdsDataCallback([](const services::AdConfigurationData& data) { G::AdsService().OnUpdateData(data); });
+    co_await G::RemoteConfigService().Initialize();
+
+    engine::Object::Create("NotificationHelper").Add<services::NotificationHelper>();
     G::Provide(engine::Object::Create("AudioPlayer").Add<foundation::AudioPlayer>()).Init();
     G::Provide(data::CloudController::CreateIns());
     G::SetInitialized();

@@ -5,20 +5,12 @@
 #include "data/saves/LocalPersistentService.h"
 #include "foundation/C.h"
 #include "platform/Preferences.h"
+#include "services/tracking/TrackingManager.h"
 
 namespace {
 
 namespace Keys = C::PlayerPrefKeys;
 using platform::Preferences;
-
-/// The marks that tell a player who began with this version from an older one.
-void markFirstLaunch()
-{
-    for (const char* key : {Keys::FirstTimeLaunch, Keys::ConvertLevelPowerUp, Keys::ConvertLevelKatana}) {
-        Preferences::SetInt(key, 1);
-    }
-    G::ProfileService().SetIsUpdateUser(true);
-}
 
 } // namespace
 
@@ -55,9 +47,7 @@ void GameTest::boot()
     const bool isFirstLaunch = Preferences::GetInt(Keys::FirstTimeLaunch) == 0;
     Seeding::MarkOldInstallation(isFirstLaunch);
     Seeding::InitSuperProfile();
-    if (isFirstLaunch) {
-        markFirstLaunch();
-    }
+    services::TrackingManager::TrackFirstLaunch();
     Seeding::GrantEarnedBackgrounds();
     Seeding::SkipHubTutorialsForOldPlayer();
 }

@@ -20,11 +20,11 @@ struct Style {
 const Style& describe(JoystickType style)
 {
     static constexpr std::array<Style, 5> Styles{{
-        {"Basic", "The stick stays in its place", "menu/control_basic", "basic"},
-        {"Touch", "The stick jumps to your finger", "menu/control_touch", "touch"},
-        {"Drag", "The stick follows your finger", "menu/control_drag", "drag"},
-        {"Tap", "Point at what you want to hit", "menu/control_tap", "center"},
-        {"Hidden", "Like Drag, with no stick to see", "menu/control_hidden", "hidden"},
+        {"Basic", "The stick stays in its place", "ui/joystick_styles#basic", "basic"},
+        {"Touch", "The stick jumps to your finger", "ui/joystick_styles#touch", "touch"},
+        {"Drag", "The stick follows your finger", "ui/joystick_styles#drag", "drag"},
+        {"Tap", "Point at what you want to hit", "ui/joystick_styles#tap", "center"},
+        {"Hidden", "Like Drag, with no stick to see", "ui/joystick_styles#hidden", "hidden"},
     }};
     return Styles.at(static_cast<std::size_t>(style));
 }

@@ -27,12 +27,6 @@ MessageDialog::MessageDialog(const Layout& layout) : _layout(layout)
     }
 }
 
-std::string MessageDialog::ScreenName() const
-{
-    const auto texts = Argument<Texts>();
-    return texts ? texts->ScreenName : std::string();
-}
-
 void MessageDialog::OnHidden()
 {
     OnYesBtnClicked = nullptr;

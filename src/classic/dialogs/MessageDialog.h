@@ -33,7 +33,6 @@ public:
     engine::Callback<> OnYesBtnClicked;
     engine::Callback<> OnNoBtnClicked;
 
-    std::string ScreenName() const;
     void OnHidden() override;
 
 protected:

@@ -14,6 +14,12 @@ void YesNo::OnActive(const foundation::DataPtr&)
     }
 }
 
+std::string YesNo::ScreenName() const
+{
+    const auto data = Argument<Data>();
+    return data ? data->ScreenName : std::string();
+}
+
 Exit::Data::Data()
 {
     Title = foundation::TextHelper::GetTextByKey("exit_title");

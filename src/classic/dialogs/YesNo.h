@@ -2,11 +2,12 @@
 
 #include "classic/dialogs/MessageDialog.h"
 #include "foundation/utils/TextHelper.h"
+#include "services/tracking/INamedScreen.h"
 
 namespace classic {
 
 /// A question with two answers. The back key answers no.
-class YesNo final : public MessageDialog {
+class YesNo final : public MessageDialog, public services::INamedScreen {
 public:
     struct Data : Texts {
         std::string YesText = foundation::TextHelper::GetTextByKey("yes");
@@ -17,6 +18,7 @@ public:
 
     void OnActive(const foundation::DataPtr& data) override;
     void OnKeyBack() override { noClicked(); }
+    std::string ScreenName() const override;
 };
 
 /// Asks whether to quit. The back key closes it without an answer.

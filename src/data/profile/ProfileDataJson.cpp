@@ -140,6 +140,9 @@ void ProfileData::Members(engine::JsonMembers& json)
     json("RewardYellowBoxInADay", RewardYellowBoxInADay);
     json("CurrentChapterId", CurrentChapterId);
     json("Chapters", Chapters);
+    if (json.Source() || !GrantedPurchases.empty()) {
+        json("GrantedPurchases", GrantedPurchases);
+    }
 }
 
 } // namespace data

@@ -88,6 +88,22 @@ void ProfileService::ConsumeCoin(int coins)
     PublishCoinChanged();
 }
 
+bool ProfileService::GrantPurchase(const std::string& token, int coins)
+{
+    if (std::ranges::count(_profile.GrantedPurchases, token) == 0) {
+        _profile.GrantedPurchases.push_back(token);
+        AddCoin(coins);
+    }
+    _delaySaver.SaveNow();
+    return !_delaySaver.IsPending();
+}
+
+void ProfileService::ForgetPurchase(const std::string& token)
+{
+    std::erase(_profile.GrantedPurchases, token);
+    save();
+}
+
 void ProfileService::PublishCoinChanged() const
 {
     G::MessageBus().Publish({.Topic = foundation::Topic::CoinChange, .Origin = this});

@@ -1,3 +1,4 @@
+#include "engine/core/Callback.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/TaskGroup.h"
 #include "engine/ui/Pointer.h"
