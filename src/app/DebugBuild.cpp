@@ -1,11 +1,14 @@
 #include "app/DebugBuild.h"
 
+#include "app/CpcDownload.h"
 #include "app/ProfileSeeding.h"
 #include "app/Screens.h"
 #include "app/Services.h"
 #include "app/TovikBootstrap.h"
 #include "app/intro/Splash.h"
 #include "app/intro/Story.h"
+#include "chapter/LevelData.h"
+#include "data/profile/ProfileService.h"
 #include "data/saves/GameDataService.h"
 #include "data/tables/DataService.h"
 #include "engine/Engine.h"
@@ -17,16 +20,13 @@
 #include "foundation/audio/ShippedAudio.h"
 #include "foundation/screens/SceneManager.h"
 #include "platform/Preferences.h"
+#include "platform/Settings.h"
+#include "platform/analytics/IAnalyticsSdk.h"
 #include "services/ads/IAdsService.h"
 #include "services/ads/TarnelBanner.h"
 #include "services/remote/IRemoteConfigService.h"
 #include "services/tracking/GameSession.h"
 #include "services/tracking/TrackingManager.h"
-#include "app/CpcDownload.h"
-#include "chapter/LevelData.h"
-#include "data/profile/ProfileService.h"
-#include "platform/analytics/IAnalyticsSdk.h"
-#include "platform/Settings.h"
 
 namespace app {
 
@@ -94,17 +94,22 @@ void Boot(std::string firstScreen)
 {
     RegisterScreens();
     engine::Scene::Register(BootScene, [firstScreen](engine::Object& root) {
- BuildSplash(root);
- root.Add<DebugBuild>(firstScreen); });
+        BuildSplash(root);
+        root.Add<DebugBuild>(firstScreen);
+    });
     engine::Scene::Load(BootScene, engine::Scene::LoadMode::Alone);
 }
 
-DebugBuild::DebugBuild(std::string firstScreen) : _firstScreen(std::move(firstScreen)), _session(engine::Object::Create("SessionGame").Add<services::GameSession>()) {}
+DebugBuild::DebugBuild(std::string firstScreen)
+    : _firstScreen(std::move(firstScreen)), _session(engine::Object::Create("SessionGame").Add<services::GameSession>())
+{
+}
 
 void DebugBuild::SetUserProperty(GameModeABTesting mode)
 {
     const bool isVariant = mode >= GameModeABTesting::Normal && mode <= GameModeABTesting::Parade;
-    platform::IAnalyticsSdk::Instance().SetUserProperty("ABTestingGroup", isVariant ? "181225_" + nameOf(mode) : "Default");
+    platform::IAnalyticsSdk::Instance().SetUserProperty("ABTestingGroup",
+                                                        isVariant ? "181225_" + nameOf(mode) : "Default");
 }
 
 void DebugBuild::LoadDataGameModeABTesting()

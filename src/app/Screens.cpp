@@ -7,12 +7,12 @@
 #include "classic/dialogs/SwitchControl.h"
 #include "classic/dialogs/Warning.h"
 #include "classic/dialogs/YesNo.h"
-#include "hub/TarnelMainMenu.h"
-#include "hub/TarnelSettings.h"
-#include "hub/items/TarnelItemDetail.h"
 #include "engine/scene/Scene.h"
 #include "foundation/C.h"
 #include "foundation/screens/SceneManager.h"
+#include "hub/TarnelMainMenu.h"
+#include "hub/TarnelSettings.h"
+#include "hub/items/TarnelItemDetail.h"
 
 #include <algorithm>
 

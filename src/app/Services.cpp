@@ -43,7 +43,8 @@ engine::Task<> InitServices()
     co_await G::LocalNotificationService().Initialize(G::DataService().LocalNotificationsData());
 
     G::Provide<services::IRemoteConfigService>(std::make_unique<services::RemoteConfigService>())
-        .SetUpdateAdsDataCallback([](const services::AdConfigurationData& data) { G::AdsService().OnUpdateData(data); });
+        .SetUpdateAdsDataCallback(
+            [](const services::AdConfigurationData& data) { G::AdsService().OnUpdateData(data); });
     co_await G::RemoteConfigService().Initialize();
 
     engine::Object::Create("NotificationHelper").Add<services::NotificationHelper>();

@@ -11,7 +11,8 @@ class Text;
 
 namespace hub {
 
-/// The coin pill of the menus. It follows the profile, unless it is being held back for coins that are still in the air.
+/// The coin pill of the menus. It follows the profile, unless it is being held back for coins that are still in the
+/// air.
 class CoinCounter final : public engine::Component, public foundation::Subscriber {
 public:
     /// In the top right corner.

@@ -52,7 +52,8 @@ void wake(Clip& film, Object& set, const Sushi& sushi)
     Object& figure = set.AddChild("Sushi");
     figure.Add<engine::Rig>({.name = sushi.rig, .animation = sushi.idle, .clock = engine::Clock::Real});
     film.Active(figure, sushi.wakesAt, sushi.hitAt)
-        .Scale(figure, {{sushi.wakesAt, {0, 0}, Ease::OutElastic}, {sushi.wakesAt + 0.7f, {1, 1}}, {LeapAt, {Size, Size}}})
+        .Scale(figure,
+               {{sushi.wakesAt, {0, 0}, Ease::OutElastic}, {sushi.wakesAt + 0.7f, {1, 1}}, {LeapAt, {Size, Size}}})
         .Position(figure, {{sushi.wakesAt + 0.5f, sushi.home}, {LeapAt, sushi.goal}});
 
     Object& remains = set.AddChild("Burst", sushi.goal);

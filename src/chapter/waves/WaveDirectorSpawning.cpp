@@ -24,12 +24,9 @@ using foundation::RandomHelper;
 namespace {
 
 constexpr float DefaultBurstInterval = 0.2f;
-constexpr std::array DefaultPool{BlockType::Onigiri,
-                                 BlockType::OnigiriSankakuBottomLeft,
-                                 BlockType::OnigiriSankakuTopLeft,
-                                 BlockType::SalmonNigiri,
-                                 BlockType::Uni,
-                                 BlockType::SalmonEggNigiri};
+constexpr std::array DefaultPool{
+    BlockType::Onigiri, BlockType::OnigiriSankakuBottomLeft, BlockType::OnigiriSankakuTopLeft, BlockType::SalmonNigiri,
+    BlockType::Uni,     BlockType::SalmonEggNigiri};
 
 float positiveOr(float value, float fallback = 1.0f)
 {
@@ -74,8 +71,9 @@ Task<> WaveDirector::runProcedural(const WaveRecipe& recipe)
     const std::size_t selected = randomFill.size();
     std::erase_if(randomFill, [&](int point) { return std::ranges::count(pins, point, &ResolvedPin::Idx) > 0; });
     randomFill.resize(selected - std::min(selected, pins.size()));
-    Log::Info("[WaveDirector] wave {}: PROCEDURAL root={:.1f}° selected={} pins={} randomFill={} baseHp={} waveSpeed={}",
-              _currentWave, _prevRoot, selected, pins.size(), randomFill.size(), baseHp, waveSpeed);
+    Log::Info(
+        "[WaveDirector] wave {}: PROCEDURAL root={:.1f}° selected={} pins={} randomFill={} baseHp={} waveSpeed={}",
+        _currentWave, _prevRoot, selected, pins.size(), randomFill.size(), baseHp, waveSpeed);
 
     for (std::size_t k = 0; k < pins.size(); ++k) {
         const ResolvedPin& pin = pins[k];
@@ -87,7 +85,8 @@ Task<> WaveDirector::runProcedural(const WaveRecipe& recipe)
     const int bursts = randomFill.empty() ? 0 : std::max(1, recipe.BurstCount);
     const float interval = positiveOr(recipe.BurstInterval, DefaultBurstInterval);
     for (int burst = 1; burst <= bursts; ++burst) {
-        Log::Info("[WaveDirector] wave {}: burst {}/{} spawn {} enemies", _currentWave, burst, bursts, randomFill.size());
+        Log::Info("[WaveDirector] wave {}: burst {}/{} spawn {} enemies", _currentWave, burst, bursts,
+                  randomFill.size());
         for (const int point : randomFill) {
             spawn(point, pickType(recipe.BlockTypes), baseHp, waveSpeed);
         }
@@ -153,8 +152,8 @@ void WaveDirector::spawnWaveBoss(const WaveRecipe& recipe)
     point = point < 0 ? randomPoint() : point;
     const int hp = scaledHp(waveEnemyHp(), BossHpMul);
     enlarge(*spawn(point, kind, hp, positiveOr(recipe.SpeedMult)), positiveOr(BossScaleMul));
-    Log::Info("[WaveDirector] wave {}: BOSS '{}'->{} hp={} scale×{} idx={}", _currentWave, recipe.Boss, NameOf(kind), hp,
-              positiveOr(BossScaleMul), point);
+    Log::Info("[WaveDirector] wave {}: BOSS '{}'->{} hp={} scale×{} idx={}", _currentWave, recipe.Boss, NameOf(kind),
+              hp, positiveOr(BossScaleMul), point);
 }
 
 Task<> WaveDirector::runBoss(const WaveRecipe& recipe)

@@ -56,7 +56,8 @@ void BuildChooseController(engine::Object& root)
     auto& scroll = kit::ScrollList(window, {.gap = 10, .padding = 8});
     auto& list = scroll.Content().GetObject().Add<ControlList>(std::array{BASIC, TOUCH, DRAG, TAP, HIDDEN});
     const auto fade = [&](engine::Vec2 edge, float flip) -> engine::Object& {
-        auto& image = kit::Sliced(window, engine::Picture::Load("ui/fade"), 0, {.anchor = edge, .size = {kit::Full, 70}});
+        auto& image =
+            kit::Sliced(window, engine::Picture::Load("ui/fade"), 0, {.anchor = edge, .size = {kit::Full, 70}});
         image.SetColor(kit::color::Cream);
         image.GetObject().SetLocalScale({1.0f, flip});
         return image.GetObject();

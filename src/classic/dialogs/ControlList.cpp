@@ -42,8 +42,8 @@ ControlList::ControlList(std::span<const JoystickType> styles)
         kit::Label(texts, about.name, kit::Strong.Left());
         kit::Label(texts, about.description, kit::Note.Left());
         auto& state = kit::Box(card, {.size = {160, 100}});
-        _rows.push_back({style, kit::Tag(state, "Select", kit::Blue).GetObject(),
-                         kit::Icon(state, "ui/check", 100).GetObject()});
+        _rows.push_back(
+            {style, kit::Tag(state, "Select", kit::Blue).GetObject(), kit::Icon(state, "ui/check", 100).GetObject()});
         widgets::AsButton(card, 0.02f).OnClicked.Subscribe(this, [this, style] {
             Choose(style);
             OnChosen.Raise();

@@ -64,7 +64,8 @@ void BuildSwitchControl(engine::Object& root)
     auto& dialog = kit::Dialog(canvas, "Controls");
     const SwitchControl::Layout layout{
         .content = kit::Body(dialog, ""),
-        .list = kit::Column(dialog, {.gap = 10}, {.size = {kit::Full, kit::Hug}}).Add<ControlList>(std::array{BASIC, DRAG, TAP}),
+        .list = kit::Column(dialog, {.gap = 10}, {.size = {kit::Full, kit::Hug}})
+                    .Add<ControlList>(std::array{BASIC, DRAG, TAP}),
         .joystick = kit::Icon(dialog, "", 300),
         .no = widgets::Button(dialog, TextHelper::GetTextByKey("no"), kit::Quiet, {.size = {340, kit::Auto}}),
         .yes = widgets::Button(dialog, "Yes", kit::Primary, {.size = {340, kit::Auto}})};

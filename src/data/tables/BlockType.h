@@ -51,4 +51,9 @@ inline constexpr std::array<std::string_view, 20> BlockTypeNames{"SalmonNigiri",
                                                                  "ShieldSushi",
                                                                  "DashingRiceball"};
 
+constexpr std::string_view NameOf(BlockType type)
+{
+    return BlockTypeNames.at(static_cast<std::size_t>(type));
+}
+
 } // namespace data

@@ -17,7 +17,8 @@ constexpr float LandingSeconds = 0.5f;
 
 CollectStamiaEffect::CollectStamiaEffect()
     : _trail(GetObject().Add<engine::Trail>({.startWidth = 30.0f, .startColor = engine::Color::Hex(0xffc53d)})),
-      _rig(GetObject().Add<engine::Rig>({.name = "effects/collect_coin"})), _bezierJump(GetObject().Add<BezierJump>())
+      _rig(GetObject().Add<engine::Rig>({.name = "effects/collect_coin"})),
+      _bezierJump(GetObject().Add<BezierJump>())
 {
     _bezierJump.OnComplete.Subscribe(this, &CollectStamiaEffect::arrive);
 }

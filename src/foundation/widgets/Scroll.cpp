@@ -26,7 +26,8 @@ void Scroll::Show(std::optional<Data> data, engine::Callback<> showCompleted)
         }
         if (_data.AutoHideTime > 0.0f) {
             _hideRoutine.Stop();
-            _hideRoutine = StartRoutine(engine::After(_data.AutoHideTime, [this] { Hide(); }, engine::Clock::Real));
+            _hideRoutine = StartRoutine(engine::After(
+                _data.AutoHideTime, [this] { Hide(); }, engine::Clock::Real));
         }
     }
     _background.SetSizeDelta(rolledUpSize());

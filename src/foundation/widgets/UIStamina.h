@@ -9,7 +9,10 @@ class UIStamina final : public engine::Component {
 public:
     UIStamina(XText& txtStamina, XText& txtTimer) : _txtStamina(txtStamina), _txtTimer(txtTimer) {}
 
-    void SetValueStamina(int value, int max) { _txtStamina.SetValue(std::to_string(value) + "/" + std::to_string(max)); }
+    void SetValueStamina(int value, int max)
+    {
+        _txtStamina.SetValue(std::to_string(value) + "/" + std::to_string(max));
+    }
     void SetValueTimer(std::string_view text) { _txtTimer.SetValue(text); }
 
 private:

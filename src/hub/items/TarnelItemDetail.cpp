@@ -63,7 +63,8 @@ void TarnelItemDetail::updateStatRow(const Gear& gear)
         const auto& katana = static_cast<const data::Katana&>(gear.Item());
         _layout.statIcon.SetPicture("ui/sword");
         _layout.statLabel.SetText(fmt::format("Damage Lv. {}", level));
-        _layout.statValue.SetText(std::to_string(engine::RoundToInt(DataService::GetKatanaDamageAtLevel(&katana, level))));
+        _layout.statValue.SetText(
+            std::to_string(engine::RoundToInt(DataService::GetKatanaDamageAtLevel(&katana, level))));
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "kit/Plate.h"
 #include "kit/Place.h"
+#include "kit/Plate.h"
 
 namespace hub {
 

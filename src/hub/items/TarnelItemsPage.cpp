@@ -34,7 +34,8 @@ Object& TarnelItemsPage::Build(kit::Parent canvas)
                  &widgets::PageTab(tabs, "Mask", "ui/person")},
         .loadout = {&TarnelItemSlot::Build(worn), &TarnelItemSlot::Build(worn), &TarnelItemSlot::Build(worn)},
         .scroll = scroll,
-        .grid = kit::Grid(scroll, {.columns = 4, .cell = engine::Vec2(TarnelItemSlot::Size), .gap = {10, 10}, .padding = 8})};
+        .grid = kit::Grid(scroll,
+                          {.columns = 4, .cell = engine::Vec2(TarnelItemSlot::Size), .gap = {10, 10}, .padding = 8})};
     BuildPageFrame(page, TarnelMainMenu::Tab::Items);
     page.SetActive(false);
     page.Add<TarnelItemsPage>(layout);

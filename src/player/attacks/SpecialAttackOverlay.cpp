@@ -9,6 +9,7 @@
 #include "foundation/widgets/XSkeletonGraphic.h"
 #include "foundation/widgets/XText.h"
 #include "platform/Preferences.h"
+#include "services/tracking/TrackingManager.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -102,6 +103,7 @@ void SpecialAttackOverlay::Show(int step)
     _parts.animator.SetBool("firsttime", true);
     _parts.okButton.OnClicked.Unsubscribe(this);
     _parts.okButton.OnClicked.Subscribe(this, &SpecialAttackOverlay::onOK);
+    services::TrackingManager::TrackTutorialStep("tt_basic05");
 }
 
 void SpecialAttackOverlay::OnAttackStart()

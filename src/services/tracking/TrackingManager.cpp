@@ -133,7 +133,8 @@ void TrackingManager::TrackSessionStart(int hour)
 
 void TrackingManager::TrackSessionEnd(int durationInSeconds)
 {
-    send("SESSION_END", {{"DURATION", durationInSeconds}, {"DURATION_RANGE_MINUTES", getMinuteRange(durationInSeconds)}});
+    send("SESSION_END",
+         {{"DURATION", durationInSeconds}, {"DURATION_RANGE_MINUTES", getMinuteRange(durationInSeconds)}});
 }
 
 bool TrackingManager::IsFirstSessionOfDay()
@@ -207,8 +208,9 @@ void TrackingManager::TrackEventGameOver(Text gameMode, Text id, Text levelId, i
 
 void TrackingManager::TrackSpendVirtualCurrency(Text virtualCurrencyName, int value, Text itemId, Text levelId)
 {
-    send("spend_virtual_currency",
-         {{"virtual_currency_name", virtualCurrencyName}, {"value", value}, {"item_id", itemId}, {"level_id", levelId}});
+    send(
+        "spend_virtual_currency",
+        {{"virtual_currency_name", virtualCurrencyName}, {"value", value}, {"item_id", itemId}, {"level_id", levelId}});
 }
 
 void TrackingManager::TrackEarnVirtualCurrency(Text from, Text virtualCurrencyName, int value, Text levelId)
