@@ -1,6 +1,8 @@
 #include "chapter/LevelData.h"
 
 #include "chapter/ConfigFile.h"
+#include "chapter/draft/LevelXpConfig.h"
+#include "chapter/draft/SkillConfig.h"
 #include "chapter/waves/WaveConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Shared.h"
@@ -15,6 +17,9 @@ namespace {
 struct Configs {
     bool loaded = false;
     WaveConfig defaultWaves;
+    SkillCatalog skills;
+    SkillConfig skillConfig;
+    LevelXpConfig xp;
     std::optional<WaveConfig> waveOverride;
 };
 
@@ -45,6 +50,9 @@ void LevelData::EnsureLoaded()
         return;
     }
     configs.defaultWaves = load<WaveConfig>(C::ResourcePaths::Wave20Config);
+    configs.skills = load<SkillCatalog>(C::ResourcePaths::SkillDefinitions);
+    configs.skillConfig = load<chapter::SkillConfig>(C::ResourcePaths::SkillConfig);
+    configs.xp = load<LevelXpConfig>(C::ResourcePaths::LevelXpConfig);
     configs.loaded = true;
 }
 
@@ -57,6 +65,21 @@ void LevelData::Reload()
 const WaveConfig& LevelData::DefaultWaveConfig()
 {
     return loaded().defaultWaves;
+}
+
+const SkillCatalog& LevelData::Skills()
+{
+    return loaded().skills;
+}
+
+SkillConfig& LevelData::SkillConfig()
+{
+    return loaded().skillConfig;
+}
+
+const LevelXpConfig& LevelData::Xp()
+{
+    return loaded().xp;
 }
 
 void LevelData::SetWaveConfigOverride(const std::vector<std::string>& resources)
