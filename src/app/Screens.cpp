@@ -2,6 +2,11 @@
 
 #include "app/intro/Loading.h"
 #include "app/intro/Story.h"
+#include "chapter/screens/CardDraft.h"
+#include "chapter/screens/DormantScreens.h"
+#include "chapter/screens/TarnelChapterComplete.h"
+#include "chapter/screens/TarnelLevelFail.h"
+#include "chapter/screens/TarnelPause.h"
 #include "classic/dialogs/ChooseController.h"
 #include "classic/dialogs/NotEnoughGold.h"
 #include "classic/dialogs/SwitchControl.h"
@@ -36,15 +41,26 @@ std::vector<Screen> allScreens()
 {
     namespace S = C::Scenes;
     return {
+        {S::CardDraft, chapter::BuildCardDraft},
         {S::ChooseController, classic::BuildChooseController, Launch::Popup},
         {S::Exit, classic::BuildExit},
+        {S::LevelComplete, chapter::BuildLevelComplete, Launch::Popup},
+        {S::LevelFailed, chapter::BuildLevelFailed, Launch::Popup},
         {S::Loading, BuildLoading},
+        {S::SkillLearned, chapter::BuildSkillLearned, Launch::View},
         {S::Story, BuildStory, Launch::FullScreenView},
         {S::SwitchControl, classic::BuildSwitchControl, Launch::View},
+        {S::TarnelActionHUD, chapter::BuildTarnelActionHUD},
+        {S::TarnelChapterComplete, chapter::BuildTarnelChapterComplete, Launch::Popup},
+        {S::TarnelContinuePlay, chapter::BuildTarnelContinuePlay, Launch::Popup},
+        {S::TarnelExitBattle, chapter::BuildTarnelExitBattle, Launch::Popup},
         {S::TarnelItemDetail, hub::BuildTarnelItemDetail},
+        {S::TarnelLevelFail, chapter::BuildTarnelLevelFail, Launch::Popup},
         {S::TarnelMainMenu, hub::BuildTarnelMainMenu, Launch::Scene},
         {S::TarnelNotEnoughGold, classic::BuildNotEnoughGold, Launch::Popup},
+        {S::TarnelPause, chapter::BuildTarnelPause, Launch::Popup},
         {S::TarnelSettings, hub::BuildTarnelSettings, Launch::Popup},
+        {S::TarnelWavePanel, chapter::BuildTarnelWavePanel},
         {S::TarnelYesNo, classic::BuildYesNo},
         {S::Warning, classic::BuildWarning},
         {S::WarningRemoveDojo, classic::BuildWarningRemoveDojo},

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "drive/Autoplay.h"
 #include "drive/Dump.h"
 #include "drive/Script.h"
 #include "engine/input/Input.h"
@@ -79,6 +80,7 @@ void Driver::execute(const std::string& command, const Arguments& arguments)
         {"expect", 1, 1, &Driver::expect},
         {"expect-no", 1, 1, &Driver::expectNo},
         {"allow-error", 1, 1, &Driver::allowError},
+        {"autoplay", 1, 2, &Driver::autoplay},
         {"monkey", 1, 1, &Driver::monkey},
         {"dump", 0, 0, &Driver::dump},
         {"shot", 1, 1, &Driver::shot},
@@ -205,6 +207,15 @@ void Driver::expectNo(const Arguments& arguments)
 void Driver::allowError(const Arguments& arguments)
 {
     _device.AllowError(arguments[0]);
+}
+
+void Driver::autoplay(const Arguments& arguments)
+{
+    const bool idle = arguments.size() > 1;
+    if (idle && arguments[1] != "idle") {
+        throw std::runtime_error(fmt::format("there is no way of playing '{}'", arguments[1]));
+    }
+    Autoplay(_device, idle ? Autoplay::Style::Idle : Autoplay::Style::Fight).Play(ParseNumber(arguments[0]));
 }
 
 void Driver::monkey(const Arguments& arguments)

@@ -1,0 +1,56 @@
+#include "chapter/screens/TarnelChapterComplete.h"
+#include "engine/render/Particles.h"
+#include "engine/scene/Camera.h"
+#include "foundation/screens/Screen.h"
+#include "foundation/widgets/Widgets.h"
+#include "hub/CoinCounter.h"
+
+namespace chapter {
+
+namespace {
+
+void buildPetals(kit::Parent canvas)
+{
+    canvas.Get()
+        .AddChild("Petals", {0, engine::CanvasSize.y * 0.5f + 40})
+        .Add<engine::Particles>({.pictures = {"effects/particles#petal", "effects/particles#star"},
+                                 .rate = 9,
+                                 .prewarm = true,
+                                 .box = {engine::CanvasSize.x, 0},
+                                 .direction = -90,
+                                 .spread = 30,
+                                 .speed = {220, 380},
+                                 .lifetime = 7,
+                                 .sway = 40,
+                                 .size = {0.9f, 1.6f},
+                                 .rotation = {0, 360},
+                                 .spin = {-120, 120},
+                                 .space = engine::Space::Local,
+                                 .clock = engine::Clock::Real});
+}
+
+} // namespace
+
+void BuildTarnelChapterComplete(engine::Object& root)
+{
+    auto& canvas = kit::ScreenCanvas(root);
+    buildPetals(canvas);
+    auto& content = kit::Box(canvas);
+    kit::Rays(content, kit::color::Gold.WithAlpha(0.55f), 1250, {.at = {0, 430}});
+    kit::Glow(content, kit::color::Cream, 720, {.at = {0, 430}});
+    widgets::Figure(content, "characters/ninja", "cheer", 2.6f, {.at = {0, 490}});
+
+    auto& dialog = kit::Dialog(content, "CHAPTER 1", {.anchor = kit::Top, .at = {0, -800}});
+    kit::Label(dialog, "COMPLETE!", kit::Headline.In(kit::color::Gold));
+    auto& reward = kit::AsRow(kit::Well(dialog, {.size = {620, 190}}));
+    kit::Icon(reward, "ui/coin", 124);
+    auto& screen = root.Add<TarnelChapterComplete>(TarnelChapterComplete::Layout{
+        .title = dialog.Text,
+        .coins = kit::Label(reward, "+0", kit::Headline),
+        .x3 = widgets::Button(dialog, "Reward x3", {kit::Blue, "ui/video"}, {.name = "Triple", .size = {620, 128}}),
+        .next = widgets::Button(dialog, "Next", kit::Primary, {.size = {620, 136}})});
+    hub::CoinCounter::Build(canvas);
+    foundation::MakeScreen<foundation::SceneLegacyAnimation>(screen, content);
+}
+
+} // namespace chapter

@@ -1,0 +1,250 @@
+#include "drive/Autoplay.h"
+
+#include "battle/Arena.h"
+#include "battle/field/IBattleObject.h"
+#include "battle/health/Health.h"
+#include "drive/Device.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Query.h"
+#include "foundation/C.h"
+#include "foundation/screens/SceneManager.h"
+#include "player/EnergyBar.h"
+#include "player/Gun.h"
+#include "player/Joystick.h"
+#include "player/attacks/SpecialAttackController.h"
+
+namespace drive {
+
+using namespace engine;
+using battle::IBattleObject;
+using foundation::SceneManager;
+using player::SpecialAttackController;
+
+namespace {
+
+constexpr float TurnDegreesPerSecond = 300.0f;
+constexpr float ReactionSeconds = 0.2f;
+constexpr float ReadingSeconds = 0.5f;
+/// Between two gestures of a special attack.
+constexpr float RestSeconds = 0.15f;
+/// Another threat must be this much nearer to draw the aim away.
+constexpr float Loyalty = 1.0f;
+/// An item counts as an enemy at this distance.
+constexpr float ItemUrgency = 5.5f;
+/// The player's guess, for leading a target.
+constexpr float ShurikenSpeed = 18.0f;
+/// Anything faster has jumped, and is not led.
+constexpr float FastestWalk = 6.0f;
+constexpr float ThumbReach = player::Joystick::BaseRadius * 0.9f;
+constexpr float SwipeStep = 1.1f;
+constexpr float CircleRadius = 3.0f;
+constexpr float HudHeight = 2.5f;
+constexpr int CircleSteps = 24;
+
+constexpr std::array<std::string_view, 6> EndScreens{
+    C::Scenes::TarnelChapterComplete, C::Scenes::TarnelLevelFail, C::Scenes::OMCPopup, C::Scenes::OverPopup,
+    C::Scenes::EndGameReward,         C::Scenes::TarnelMainMenu};
+
+std::string topScreen()
+{
+    const std::vector<std::string> names = SceneManager::StackNames();
+    return names.empty() ? std::string() : names.back();
+}
+
+bool runHasEnded()
+{
+    return SceneManager::TopTakesInput() && std::ranges::count(EndScreens, topScreen()) > 0;
+}
+
+/// Searching the whole scene in every frame would take longer than the game does.
+template <class T>
+T* find(Ref<T>& known)
+{
+    if (!known) {
+        known = Scene::Find<T>();
+    }
+    return known.Get();
+}
+
+/// What can be seen and hurt.
+std::vector<IBattleObject*> targetsIn(battle::Arena* arena)
+{
+    std::vector<IBattleObject*> objects = arena ? arena->Field().GetAllObjects() : std::vector<IBattleObject*>{};
+    std::erase_if(objects, [](IBattleObject* object) {
+        return !object->Health().CanAffect() || object->Health().IsDead() ||
+               !Camera::Main().View().Contains(object->Position());
+    });
+    return objects;
+}
+
+/// Lower is more urgent.
+float urgencyOf(IBattleObject* object)
+{
+    return object->AsBlock() ? Length(object->Position()) : ItemUrgency;
+}
+
+} // namespace
+
+void Autoplay::Play(float seconds)
+{
+    const double start = _device.Seconds();
+    while (_device.Seconds() - start < seconds && !runHasEnded() && !_device.HasExited()) {
+        act();
+        _device.Frame();
+    }
+    lift();
+    Log::Info("[Autoplay] screen={} seconds={:.0f} drafts={}", topScreen(), _device.Seconds() - start, _drafts);
+}
+
+void Autoplay::act()
+{
+    if (!SceneManager::TopTakesInput()) {
+        lift();
+    } else if (!answerScreen() && _style == Style::Fight && !makeGesture()) {
+        aim();
+    }
+}
+
+bool Autoplay::answerScreen()
+{
+    const bool drafting = topScreen() == C::Scenes::TarnelSkillDraft;
+    if (_device.Seconds() < _nextLookAtScreen) {
+        return drafting;
+    }
+    _nextLookAtScreen = _device.Seconds() + ReadingSeconds;
+    const auto control = ui::FindControl(drafting ? "Card1" : "OK");
+    if (!control) {
+        return drafting;
+    }
+    lift();
+    _device.Tap(control->point);
+    // A card does not answer while its reel spins.
+    if (drafting && !SceneManager::TopTakesInput()) {
+        ++_drafts;
+    }
+    return true;
+}
+
+bool Autoplay::makeGesture()
+{
+    using Type = SpecialAttackController::Type;
+    const auto* attack = find(_attack);
+    if (!attack) {
+        return false;
+    }
+    const Type type = SpecialAttackController::EquippedType();
+    if (!attack->ReadyToAttack()) {
+        // The advanced katana is drawn by a double touch.
+        const auto* energy = find(_energy);
+        if (type == Type::KATANA_ADVANCED && energy && energy->GetValue() >= 1.0f) {
+            stroke({{}});
+            stroke({{}});
+            return true;
+        }
+        return false;
+    }
+
+    chooseTarget();
+    const Vec2 at = _target.Live() ? _target->Position() : Vec2{0.0f, CircleRadius};
+    const Vec2 across = Direction(SignedAngle({1, 0}, at) + 90.0f) * SwipeStep;
+    std::vector<Vec2> points;
+    switch (type) {
+    case Type::KATANA_BASIC:
+    case Type::KATANA_ADVANCED:
+        for (const float step : {-3.0f, -2.0f, -1.0f, 0.0f, 1.0f, 2.0f, 1.0f, 0.0f, -1.0f, -2.0f}) {
+            points.push_back(at + across * step);
+        }
+        break;
+    case Type::LIGHTING_1:
+        _device.Shake(RestSeconds);
+        break;
+    case Type::LIGHTING_2:
+        points = {at};
+        break;
+    case Type::WIND_1:
+        points = {{}, at * 0.5f, at};
+        break;
+    case Type::WIND_2:
+        for (int i = 0; i <= CircleSteps; ++i) {
+            points.push_back(Direction(90.0f - 360.0f * static_cast<float>(i) / CircleSteps) * CircleRadius);
+        }
+        break;
+    }
+    stroke(points);
+    _device.Wait(RestSeconds);
+    return true;
+}
+
+void Autoplay::chooseTarget()
+{
+    const std::vector<IBattleObject*> objects = targetsIn(find(_arena));
+    IBattleObject* current = std::ranges::count(objects, _target.Live()) > 0 ? _target.Live() : nullptr;
+    IBattleObject* best = objects.empty() ? nullptr : std::ranges::min(objects, {}, urgencyOf);
+    if (current && urgencyOf(current) <= urgencyOf(best) + Loyalty) {
+        return;
+    }
+    _target = best;
+    _noticedAt = _device.Seconds() + ReactionSeconds;
+}
+
+void Autoplay::aim()
+{
+    const auto* gun = find(_gun);
+    const auto* stick = find(_stick);
+    if (!gun || (stick && !stick->Enable())) {
+        lift();
+        return;
+    }
+    chooseTarget();
+    if (!_target.Live()) {
+        return;
+    }
+    const Vec2 at = _target->Position();
+    const Vec2 velocity = (at - std::exchange(_targetWasAt, at)) / Time::FixedDelta;
+    if (_device.Seconds() < _noticedAt) {
+        return;
+    }
+    const Vec2 lead = Length(velocity) < FastestWalk ? velocity * (Length(at) / ShurikenSpeed) : Vec2{};
+    const float mostTurn = TurnDegreesPerSecond * Time::FixedDelta;
+    const float turn = std::clamp(SignedAngle(Direction(gun->Rotate()), at + lead), -mostTurn, mostTurn);
+
+    const bool onStick = stick && stick->TypeJoystick() != data::JoystickType::TAP;
+    const Vec2 centre = onStick ? stick->GetObject().Position() : Vec2{};
+    touch(centre + Direction(gun->Rotate() + turn) * ThumbReach);
+}
+
+void Autoplay::stroke(const std::vector<Vec2>& points)
+{
+    lift();
+    for (const Vec2& point : points) {
+        // A finger that came down on the display along the top would press its pause button.
+        const Rect reach = Camera::Main().View().Grown(-0.1f);
+        touch(
+            {std::clamp(point.x, reach.min.x, reach.max.x), std::clamp(point.y, reach.min.y, reach.max.y - HudHeight)});
+        _device.Frame();
+    }
+    lift();
+}
+
+void Autoplay::touch(Vec2 point)
+{
+    const Vec2 finger = Camera::Main().WorldToCanvas(point);
+    if (std::exchange(_touching, true)) {
+        Input::FeedMove(finger);
+    } else {
+        Input::FeedDown(finger);
+    }
+}
+
+void Autoplay::lift()
+{
+    if (std::exchange(_touching, false)) {
+        Input::FeedUp();
+        _device.Frame();
+    }
+}
+
+} // namespace drive

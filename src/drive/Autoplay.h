@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <vector>
+
+namespace battle {
+class Arena;
+class IBattleObject;
+} // namespace battle
+namespace player {
+class EnergyBar;
+class Gun;
+class Joystick;
+class SpecialAttackController;
+} // namespace player
+
+namespace drive {
+
+class Device;
+
+/// Plays a run as a fair player would. It looks at the field, but acts only with one finger and by shaking, and it
+/// needs time to notice a new threat and to turn to it.
+class Autoplay {
+public:
+    /// An idle player takes drafts and confirms, but never aims or attacks.
+    enum class Style { Fight, Idle };
+
+    Autoplay(Device& device, Style style) : _device(device), _style(style) {}
+
+    /// Ends early when the end screen of a run takes input.
+    void Play(float seconds);
+
+private:
+    void act();
+    bool answerScreen();
+    bool makeGesture();
+    void chooseTarget();
+    void aim();
+    /// In world units, through one point a frame.
+    void stroke(const std::vector<engine::Vec2>& points);
+    void touch(engine::Vec2 point);
+    void lift();
+
+    Device& _device;
+    Style _style = Style::Fight;
+    bool _touching = false;
+    int _drafts = 0;
+    double _nextLookAtScreen = 0.0;
+
+    engine::Ref<battle::Arena> _arena;
+    engine::Ref<player::Gun> _gun;
+    engine::Ref<player::Joystick> _stick;
+    engine::Ref<player::EnergyBar> _energy;
+    engine::Ref<player::SpecialAttackController> _attack;
+
+    engine::Ref<battle::IBattleObject> _target;
+    engine::Vec2 _targetWasAt{};
+    double _noticedAt = 0.0;
+};
+
+} // namespace drive
