@@ -2,6 +2,8 @@
 
 #include "app/intro/Loading.h"
 #include "app/intro/Story.h"
+#include "chapter/draft/TarnelSkillDetail.h"
+#include "chapter/draft/TarnelSkillDraft.h"
 #include "chapter/screens/CardDraft.h"
 #include "chapter/screens/DormantScreens.h"
 #include "chapter/screens/TarnelChapterComplete.h"
@@ -60,6 +62,8 @@ std::vector<Screen> allScreens()
         {S::TarnelNotEnoughGold, classic::BuildNotEnoughGold, Launch::Popup},
         {S::TarnelPause, chapter::BuildTarnelPause, Launch::Popup},
         {S::TarnelSettings, hub::BuildTarnelSettings, Launch::Popup},
+        {S::TarnelSkillDetail, chapter::BuildTarnelSkillDetail},
+        {S::TarnelSkillDraft, chapter::BuildTarnelSkillDraft},
         {S::TarnelWavePanel, chapter::BuildTarnelWavePanel},
         {S::TarnelYesNo, classic::BuildYesNo},
         {S::Warning, classic::BuildWarning},

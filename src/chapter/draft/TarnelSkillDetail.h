@@ -2,13 +2,15 @@
 
 #include "chapter/screens/SkillLearned.h"
 
+namespace engine::ui {
+class Image;
+class Text;
+} // namespace engine::ui
 namespace foundation {
 class XButton;
 }
 
 namespace chapter {
-
-class SkillCard;
 
 /// The popup that shows one learned skill.
 class TarnelSkillDetail final : public foundation::Controller {
@@ -17,12 +19,20 @@ public:
         SkillLearned::Entry Entry;
     };
 
-    TarnelSkillDetail(SkillCard& card, foundation::XButton& closeButton);
+    struct Options {
+        engine::ui::Text& title;
+        engine::ui::Image& frame;
+        engine::ui::Image& icon;
+        engine::ui::Text& description;
+        foundation::XButton& close;
+    };
+
+    explicit TarnelSkillDetail(const Options& parts);
 
     void OnActive(const foundation::DataPtr& data) override;
 
 private:
-    SkillCard& _card;
+    Options _parts;
 };
 
 void BuildTarnelSkillDetail(engine::Object& root);

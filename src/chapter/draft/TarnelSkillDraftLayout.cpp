@@ -1,0 +1,41 @@
+#include "chapter/draft/SkillCard.h"
+#include "chapter/draft/TarnelSkillDraft.h"
+#include "foundation/screens/Screen.h"
+#include "foundation/widgets/Widgets.h"
+#include "hub/CoinCounter.h"
+
+namespace chapter {
+
+void BuildTarnelSkillDraft(engine::Object& root)
+{
+    engine::Picture::Preload("skills");
+
+    auto& canvas = kit::ScreenCanvas(root);
+    kit::Shade(canvas, kit::color::Plum.WithAlpha(0.55f));
+    hub::CoinCounter::Build(canvas);
+
+    auto& panel = kit::Box(canvas, {.name = "Draft"});
+    const kit::Vec2 banner{0, 590};
+    kit::Rays(panel, kit::color::Gold.WithAlpha(0.35f), 1000, {.at = banner});
+    auto& glows = kit::Box(panel, {.name = "Glows"});
+    kit::Ribbon(panel, "LEVEL UP!", kit::Primary, {.at = banner, .size = {880, 210}});
+    kit::Label(panel, "Choose a skill", kit::Heading.Sized(56).In(kit::color::Cream), {.at = {0, 432}});
+
+    const float pitch = SkillCard::Size.x + 14;
+    const float cardsY = -40;
+    const std::array cards{&SkillCard::Build(panel, glows, "Card0", {-pitch, cardsY}),
+                           &SkillCard::Build(panel, glows, "Card1", {0, cardsY}),
+                           &SkillCard::Build(panel, glows, "Card2", {pitch, cardsY})};
+
+    auto& buttons = kit::Row(panel, {.gap = 32}, {.at = {0, -570}});
+    const kit::Vec2 size{470, 136};
+    auto& screen = root.Add<TarnelSkillDraft>(
+        TarnelSkillDraft::Layout{.cards = cards,
+                                 .rerollForAd = widgets::Button(buttons, "Reroll", {kit::Jade, "ui/video"},
+                                                                {.name = "RerollForAd", .size = size}),
+                                 .rerollForCoins = widgets::Button(buttons, "Reroll", kit::Look(kit::Blue).Priced("0"),
+                                                                   {.name = "RerollForCoins", .size = size})});
+    foundation::MakeScreen<foundation::SceneLegacyAnimation>(screen, panel);
+}
+
+} // namespace chapter
