@@ -1,0 +1,128 @@
+#include "app/Screens.h"
+#include "app/TovikBootstrap.h"
+#include "chapter/draft/SkillDef.h"
+#include "chapter/screens/CardDraft.h"
+#include "chapter/screens/LevelComplete.h"
+#include "chapter/screens/LevelFailed.h"
+#include "engine/ui/Query.h"
+#include "foundation/C.h"
+#include "foundation/screens/SceneManager.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace chapter;
+using foundation::SceneManager;
+using testing::Contains;
+namespace Scenes = C::Scenes;
+
+class RunScreensTest : public GameTest {
+protected:
+    RunScreensTest()
+    {
+        Skill.Name = "Quick Hands";
+        app::RegisterScreens();
+        SceneManager::Scene(Scenes::TarnelWavePanel, true);
+        Settle();
+    }
+
+    void Settle()
+    {
+        Frames(2);
+        ASSERT_TRUE(WaitUntil(SceneManager::TopTakesInput));
+    }
+
+    void Open(std::string_view name, foundation::DataPtr data)
+    {
+        SceneManager::Popup(name, true, std::move(data));
+        Settle();
+    }
+
+    void Press(std::string_view name, int times = 1)
+    {
+        const auto control = engine::ui::FindControl(name);
+        ASSERT_TRUE(control) << name;
+        for (int i = 0; i < times; ++i) {
+            Tap(control->point);
+        }
+        Wait(1);
+    }
+
+    void SetCoins(int coins) { Profile().AddCoin(coins - Profile().Coin()); }
+    static std::string Top() { return SceneManager::StackNames().back(); }
+
+    SkillDef Skill;
+};
+
+TEST_F(RunScreensTest, AReviveCostsItsRisingPriceOnceAndNeverMoreThanThePlayerHas)
+{
+    const int price = Tables().BlockConfig().ReviveCost + 2 * Tables().BlockConfig().ReviveIncrement;
+    int revives = 0;
+    const auto data = std::make_shared<LevelFailed::Data>();
+    data->ReviveTimes = 2;
+    data->OnRetry = [&] { ++revives; };
+    Open(Scenes::TarnelLevelFail, data);
+
+    SetCoins(price - 1);
+    Press("ReviveForCoins");
+    EXPECT_EQ(Top(), Scenes::TarnelNotEnoughGold);
+    EXPECT_EQ(revives, 0);
+    Press("Close");
+
+    SetCoins(2 * price);
+    Press("ReviveForCoins", 3);
+    EXPECT_EQ(Profile().Coin(), price);
+    EXPECT_EQ(revives, 1);
+    EXPECT_EQ(Top(), Scenes::TarnelWavePanel);
+    EXPECT_FALSE(data->OnRetry);
+}
+
+TEST_F(RunScreensTest, TheRewardIsTripledOnceAndOnlyForAWholeVideo)
+{
+    app::TovikBootstrap::Boot();
+    const auto data = std::make_shared<LevelComplete::Data>();
+    data->CoinReward = 50;
+    for (const char* screen : {Scenes::TarnelChapterComplete, Scenes::LevelComplete}) {
+        SCOPED_TRACE(screen);
+        SetCoins(0);
+        Open(screen, data);
+        Press("Triple");
+        Press("CloseAd");
+        EXPECT_EQ(Profile().Coin(), 0);
+
+        Press("Triple", 2);
+        Wait(6);
+        Press("FinishAd");
+        EXPECT_EQ(Profile().Coin(), 100);
+        EXPECT_THAT(engine::ui::VisibleTexts(), Contains(testing::StartsWith("+150")));
+        EXPECT_FALSE(engine::ui::FindControl("Triple"));
+        SceneManager::Close();
+        Settle();
+    }
+}
+
+TEST_F(RunScreensTest, TheOlderDraftRerollsPicksAndReportsItsClosingOnce)
+{
+    std::vector<std::string> heard;
+    const auto data = std::make_shared<CardDraft::Data>();
+    data->OnReroll = [&] { return std::vector<CardDraft::Choice>{{&Skill, 3}}; };
+    data->OnPick = [&](const SkillDef& skill) { heard.push_back(skill.Name); };
+    data->OnClosed = [&] { heard.emplace_back(data->OnPick ? "still wired" : "closed"); };
+    Open(Scenes::CardDraft, data);
+    EXPECT_FALSE(engine::ui::FindControl("Card1"));
+
+    Press("Reroll");
+    EXPECT_THAT(engine::ui::VisibleTexts(), Contains("RANK 3 · Fine · Power"));
+    Press("Card1", 2);
+    EXPECT_THAT(heard, testing::ElementsAre("Quick Hands", "closed"));
+}
+
+TEST_F(RunScreensTest, TheOlderSkillListCountsRepeatedPicks)
+{
+    const auto data = std::make_shared<SkillLearned::Data>();
+    data->Entries = {{&Skill, 1}, {&Skill, 3}};
+    Open(Scenes::SkillLearned, data);
+    EXPECT_THAT(engine::ui::VisibleTexts(), testing::IsSupersetOf({"Quick Hands", "Quick Hands  x3"}));
+}
+
+} // namespace
