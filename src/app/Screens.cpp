@@ -4,6 +4,7 @@
 #include "app/intro/Story.h"
 #include "chapter/draft/TarnelSkillDetail.h"
 #include "chapter/draft/TarnelSkillDraft.h"
+#include "chapter/run/LevelGameplayController.h"
 #include "chapter/screens/CardDraft.h"
 #include "chapter/screens/DormantScreens.h"
 #include "chapter/screens/TarnelChapterComplete.h"
@@ -48,6 +49,7 @@ std::vector<Screen> allScreens()
         {S::Exit, classic::BuildExit},
         {S::LevelComplete, chapter::BuildLevelComplete, Launch::Popup},
         {S::LevelFailed, chapter::BuildLevelFailed, Launch::Popup},
+        {S::GameplayLevel, chapter::BuildGameplayLevel, Launch::Scene},
         {S::Loading, BuildLoading},
         {S::SkillLearned, chapter::BuildSkillLearned, Launch::View},
         {S::Story, BuildStory, Launch::FullScreenView},

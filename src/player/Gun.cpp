@@ -28,6 +28,8 @@ Gun::Gun(InputController& inputController, AnimationCharacterController& charact
     : _characterController(characterController), _rendererOrder(characterController.GetObject().Get<RendererOrder>())
 {
     body.OnTriggerEnter.Subscribe(this, &Gun::onTouched);
+    // For an enemy that arrived while the character could not be hit, and is still there.
+    body.OnTriggerStay.Subscribe(this, &Gun::onTouched);
     inputController.OnDoubleTouched.Subscribe(this, &Gun::onDoubleTouched);
 }
 

@@ -1,0 +1,258 @@
+#include "chapter/run/LevelGameplayController.h"
+
+#include "battle/Arena.h"
+#include "battle/blocks/Block.h"
+#include "battle/coins/Coin.h"
+#include "battle/shuriken/AimSupport.h"
+#include "battle/spawning/BlockSpawnerHolder.h"
+#include "chapter/ChapterService.h"
+#include "chapter/LevelData.h"
+#include "chapter/LevelLaunchData.h"
+#include "chapter/draft/LevelUpDraftScheduler.h"
+#include "chapter/draft/SkillPool.h"
+#include "chapter/run/RunAnalytics.h"
+#include "chapter/run/RunHud.h"
+#include "chapter/run/TimeFreeze.h"
+#include "chapter/screens/TarnelPause.h"
+#include "chapter/waves/WaveDirector.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Object.h"
+#include "foundation/C.h"
+#include "foundation/G.h"
+#include "foundation/audio/AudioPlayer.h"
+#include "foundation/screens/SceneManager.h"
+#include "foundation/widgets/XButton.h"
+#include "hub/TarnelMainMenu.h"
+#include "player/EnergyBar.h"
+#include "player/EnergyCircle.h"
+#include "player/Gun.h"
+#include "player/InputController.h"
+#include "player/Joystick.h"
+#include "player/attacks/SpecialAttackController.h"
+#include "player/attacks/SpecialAttackOverlay.h"
+#include "services/ads/IAdsService.h"
+
+namespace chapter {
+
+using battle::ActivePriority;
+using engine::Log;
+using engine::Task;
+using foundation::SceneManager;
+
+LevelGameplayController::LevelGameplayController(battle::Arena& arena, const player::Stage& stage, RunHud& hud)
+    : _arena(arena), _stage(stage), _hud(hud), _freeze(GetObject().Add<TimeFreeze>())
+{
+}
+
+LevelGameplayController::~LevelGameplayController() = default;
+
+void LevelGameplayController::OnShown()
+{
+    G::AdsService().HideBanner();
+    if (_director) {
+        return;
+    }
+    if (!setupRun()) {
+        Log::Error("[LevelGameplayController] No level definition for chapter {} level {}; returning to MainMenu.",
+                   _chapterId, _levelIndex);
+        SceneManager::View(C::Scenes::TarnelMainMenu, true, false);
+        return;
+    }
+    playMusic();
+    _levelTasks.Start(runLevel());
+    _levelTasks.Start(tickSkills());
+    _scheduler->Run(_levelTasks);
+}
+
+bool LevelGameplayController::setupRun()
+{
+    if (const auto launch = Argument<LevelLaunchData>()) {
+        _chapterId = launch->ChapterId;
+        _levelIndex = launch->LevelIndex;
+    }
+    if (!G::ChapterService().GetChapter(_chapterId)) {
+        return false;
+    }
+    _wired = true;
+    _currentLives = _startLives;
+    setupField();
+    setupSpecialAttack();
+    setupGun();
+    setupDrafts();
+    setupWaves();
+    _hud.PauseButton().OnClicked.Subscribe(this, &LevelGameplayController::onPauseClicked);
+    G::AdsService().LoadInterstitial();
+    _analytics = std::make_unique<RunAnalytics>(_chapterId, *_director);
+    return true;
+}
+
+void LevelGameplayController::setupField()
+{
+    _arena.Field().Init();
+    _arena.Coins().InitForLevel();
+    battle::BlockSpawnerHolder& ring = _arena.Ring();
+    ring.Init(characterPosition());
+    // Only the wave director spawns here.
+    ring.SetActiveAll(false);
+    ring.OnSpawnBlock.Subscribe(this, &LevelGameplayController::onAddBattleObj);
+}
+
+void LevelGameplayController::setupWaves()
+{
+    _director = std::make_unique<WaveDirector>(_arena.Ring(), _arena.Field());
+    _director->OnWaveChanged.Subscribe(this, [this] {
+        _hud.ShowWave(_director->CurrentWave(), _director->TotalWaves());
+        _analytics->TrackWaveMilestone();
+    });
+    _hud.ShowWave(_director->CurrentWave(), _director->TotalWaves());
+}
+
+Task<> LevelGameplayController::runLevel()
+{
+    const WaveConfig* forced = LevelData::WaveConfigOverride();
+    const WaveConfig& config = forced ? *forced : G::ChapterService().GetWaveConfig(_chapterId);
+    const std::string source = forced ? "OVERRIDE(DebugBuild list)" : fmt::format("chapter {}", _chapterId);
+    Log::Info("[WaveConfig] using {} -> {} waves", source, config.Waves.size());
+
+    const bool cleared = co_await _director->Run(config);
+    if (cleared) {
+        // A revive can clear the last wave. That win, like one under the pause screen, waits for play to go on.
+        co_await engine::Until([this] { return !_paused || _draftOpen; });
+        onLevelWon();
+    }
+}
+
+Task<> LevelGameplayController::tickSkills()
+{
+    while (true) {
+        co_await engine::NextFrame();
+    }
+}
+
+void LevelGameplayController::onAddBattleObj(battle::IBattleObject& obj)
+{
+    _arena.Field().Add(obj);
+}
+
+void LevelGameplayController::pauseGameplay()
+{
+    _paused = true;
+    _stage.Joystick.SetEnable(false);
+    _arena.Field().SetActiveAll(false, ActivePriority::Pause);
+    refreshControls();
+}
+
+void LevelGameplayController::resumeGameplay()
+{
+    if (_levelEnded) {
+        return;
+    }
+    _paused = false;
+    // Whoever reached the character during the pause was ignored, and must be reported anew.
+    _stage.Gun.ReviveAfterHit();
+    // The pause screen may have changed the style.
+    _stage.Joystick.Init(engine::AngleOf(_currentDirection));
+    _stage.Joystick.ResetJoystick();
+    if (saOn()) {
+        _stage.Joystick.Hide();
+    }
+    if (_attackPhase != AttackPhase::Preparing) {
+        _arena.Field().SetActiveAll(true, ActivePriority::Pause);
+    }
+    refreshControls();
+    if (std::exchange(_energyWaiting, false)) {
+        onMaxEnergy();
+    }
+}
+
+/// A pause and a special attack stop the same things, and may overlap: each thing runs only while neither stops it.
+void LevelGameplayController::refreshControls()
+{
+    const bool throwing = !_paused && !saOn();
+    _stage.Gun.SetEnable(throwing);
+    _arena.Aim().SetActive(throwing && !_activePowerUpTimer.contains(data::PowerUpType::FIRE_BREATH));
+    _director->SetPaused(_paused || _attackPhase == AttackPhase::Preparing);
+}
+
+void LevelGameplayController::onPauseClicked()
+{
+    if (_levelEnded || _paused) {
+        return;
+    }
+    pauseGameplay();
+    _freeze.Engage();
+
+    const auto data = std::make_shared<TarnelPause::Data>();
+    data->Entries = learnedSkills();
+    data->OnResume = whileRunning([this] {
+        _freeze.Release();
+        resumeGameplay();
+    });
+    data->OnHome = whileRunning([this] { goHome(); });
+    SceneManager::Popup(C::Scenes::TarnelPause, true, data);
+}
+
+void LevelGameplayController::playMusic() const
+{
+    namespace Music = C::AudioIds::Music;
+    G::AudioPlayer().StopBackgroundMusic();
+    G::AudioPlayer().PlayLoopBackgroundMusic(_chapterId % 2 == 0 ? Music::GameplayBG_1 : Music::GameplayBG_2);
+}
+
+void LevelGameplayController::goHome()
+{
+    const auto data = std::make_shared<hub::TarnelMainMenu::Data>();
+    data->ChapterId = _chapterId;
+    leave(data);
+}
+
+void LevelGameplayController::leave(foundation::DataPtr menuData)
+{
+    unwire();
+    // As a scene, so that nothing of the run is left behind the menu.
+    SceneManager::Scene(C::Scenes::TarnelMainMenu, true, std::move(menuData));
+}
+
+void LevelGameplayController::unwire()
+{
+    if (!std::exchange(_wired, false)) {
+        return;
+    }
+    _levelTasks.Cancel();
+    _attackPreparation.Cancel();
+    _freeze.Release();
+    _hud.StopXpGlow();
+    G::AudioPlayer().StopLoopBackgroundMusic();
+    G::AudioPlayer().StopBackgroundMusic();
+
+    const std::initializer_list<engine::EventBase*> events{
+        &_stage.EnergyBar.OnMaxEnergy,
+        &_stage.EnergyBar.OnFinishCooldown,
+        &_stage.SpecialAttackOverlay.OnOKClicked,
+        &_stage.SpecialAttackController.OnStartAttack,
+        &_stage.SpecialAttackController.OnActiveAttack,
+        &_stage.Gun.Shoot,
+        &_stage.Gun.OnLose,
+        &_stage.Joystick.OnDirectionChanged,
+        &_arena.Ring().OnSpawnBlock,
+        &_arena.Field().OnRemoved,
+        &_hud.PauseButton().OnClicked,
+    };
+    for (engine::EventBase* event : events) {
+        event->Unsubscribe(this);
+    }
+    _stage.EnergyBar.Destroy();
+    _stage.SpecialAttackController.Destroy();
+    _stage.Gun.StopCurrentPowerUp();
+    _arena.Coins().Destroy();
+}
+
+void LevelGameplayController::OnAppPause(bool paused)
+{
+    if (_wired && !_levelEnded) {
+        _analytics->TrackAppPause(paused, acquiredSkillsForTracking());
+    }
+}
+
+} // namespace chapter

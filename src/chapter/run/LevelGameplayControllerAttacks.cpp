@@ -1,0 +1,120 @@
+#include "battle/Arena.h"
+#include "chapter/run/LevelGameplayController.h"
+#include "data/profile/ProfileService.h"
+#include "data/tables/DataService.h"
+#include "foundation/C.h"
+#include "foundation/G.h"
+#include "foundation/audio/AudioPlayer.h"
+#include "player/EnergyBar.h"
+#include "player/EnergyCircle.h"
+#include "player/Gun.h"
+#include "player/InputController.h"
+#include "player/Joystick.h"
+#include "player/attacks/SpecialAttackController.h"
+#include "player/attacks/SpecialAttackOverlay.h"
+
+namespace chapter {
+
+using battle::ActivePriority;
+using player::SpecialAttackController;
+using player::SpecialAttackOverlay;
+
+namespace {
+
+constexpr float AttackSeconds = 10.0f;
+constexpr float PreparationSeconds = 0.5f;
+
+} // namespace
+
+void LevelGameplayController::setupSpecialAttack()
+{
+    data::ProfileService& profile = G::ProfileService();
+    if (!profile.IsUnlockKatana()) {
+        profile.SetUnlockKatana(true);
+    }
+    profile.EnsureKatanaEquipped();
+
+    const SpecialAttackController::Type type = SpecialAttackController::EquippedType();
+    const data::BlockConfig& config = G::DataService().BlockConfig();
+    _stage.EnergyBar.Init(0.0f, config.MaxEnergy, config.DepleteEnergyRatePerSecond, AttackSeconds, type);
+    _stage.SpecialAttackController.Init(type);
+    _stage.SpecialAttackOverlay.Init(type);
+    _stage.EnergyCircle.Init();
+    _stage.InputController.UpdateCircleRadius(_stage.EnergyCircle.GetRadiusSize());
+
+    _stage.EnergyBar.OnMaxEnergy.Subscribe(this, &LevelGameplayController::onMaxEnergy);
+    _stage.EnergyBar.OnFinishCooldown.Subscribe(this, &LevelGameplayController::onFinishCooldown);
+    _stage.SpecialAttackController.OnStartAttack.Subscribe(this, &LevelGameplayController::onStartAttack);
+    _stage.SpecialAttackController.OnActiveAttack.Subscribe(
+        this, [this, type](bool active) { _stage.Gun.UseSpecialAttack(type, active); });
+}
+
+void LevelGameplayController::onMaxEnergy()
+{
+    if (_paused || _levelEnded) {
+        // The bar says so only once.
+        _energyWaiting = true;
+        return;
+    }
+    G::AudioPlayer().PlaySound(C::AudioIds::Sound::MaxEnergy);
+    _attackPhase = AttackPhase::Preparing;
+    _arena.Field().UseSpecialAttack(true);
+    _stage.Gun.StopCurrentPowerUp();
+    _arena.Field().SetActiveAll(false, ActivePriority::SpecialAttack);
+    _stage.SpecialAttackOverlay.Show(SpecialAttackOverlay::Prepare);
+    _stage.Joystick.Hide();
+    refreshControls();
+    _attackPreparation.Restart(beginSA());
+}
+
+engine::Task<> LevelGameplayController::beginSA()
+{
+    _stage.Gun.PrepareSpecialAttack();
+    co_await engine::Seconds(PreparationSeconds);
+    const bool explains = SpecialAttackOverlay::NeedsIntro(SpecialAttackController::EquippedType());
+    if (explains) {
+        _stage.SpecialAttackOverlay.OnOKClicked.Subscribe(this,
+                                                          &LevelGameplayController::onSpecialAttackOverlayOKClicked);
+    }
+    _stage.SpecialAttackController.SetReadyToAttack(!explains);
+}
+
+void LevelGameplayController::onSpecialAttackOverlayOKClicked()
+{
+    _stage.SpecialAttackOverlay.OnOKClicked.Unsubscribe(this);
+    _stage.SpecialAttackController.SetReadyToAttack(true);
+}
+
+void LevelGameplayController::onStartAttack()
+{
+    _attackPhase = AttackPhase::Attacking;
+    _stage.EnergyBar.UseSpecialAttack();
+    _arena.Field().SetActiveAll(true, ActivePriority::SpecialAttack);
+    _stage.SpecialAttackOverlay.OnAttackStart();
+    refreshControls();
+}
+
+void LevelGameplayController::onFinishCooldown()
+{
+    _attackPhase = AttackPhase::Charging;
+    _attackPreparation.Cancel();
+    _stage.SpecialAttackOverlay.OnOKClicked.Unsubscribe(this);
+    _stage.SpecialAttackOverlay.Hide();
+    _stage.SpecialAttackController.SetReadyToAttack(false);
+    _stage.Gun.CancelSpecialAttack();
+    _stage.Joystick.Show();
+    _arena.Field().UseSpecialAttack(false);
+    // Also after a loss, or the enemies that a revive spares would stay stopped for good.
+    _arena.Field().SetActiveAll(true, ActivePriority::SpecialAttack);
+    refreshControls();
+}
+
+void LevelGameplayController::abortSpecialAttack()
+{
+    if (saOn()) {
+        onFinishCooldown();
+        _stage.EnergyBar.CancelSpecialAttack();
+    }
+}
+
+} // namespace chapter

@@ -1,0 +1,58 @@
+#include "battle/Arena.h"
+#include "chapter/run/LevelGameplayController.h"
+#include "chapter/run/RunHud.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "foundation/screens/Screen.h"
+#include "foundation/widgets/TopBarGamePlayUI.h"
+#include "foundation/widgets/UIBackground.h"
+#include "foundation/widgets/Widgets.h"
+#include "hub/CoinCounter.h"
+#include "kit/Kit.h"
+
+namespace chapter {
+
+using engine::Object;
+
+namespace {
+
+constexpr engine::Color XpGlowColor{1.0f, 0.9f, 0.25f, 0.0f};
+
+void addChapterGround(battle::Arena& arena)
+{
+    const std::vector<std::string> grounds{"field/ground_garden", "field/ground_bamboo", "field/ground_harbour",
+                                           "field/ground_snow", "field/ground_volcano"};
+    const auto show = [&arena](const std::string& picture) { arena.SetGround(picture); };
+    arena.GetObject().Add<foundation::UIBackground>(grounds, show);
+}
+
+} // namespace
+
+RunHud& BuildRunHud(Object& root)
+{
+    Object& top = kit::Box(kit::ScreenCanvas(root), {.name = "TopBar"});
+    top.Add<foundation::TopBarGamePlayUI>();
+
+    auto& pause = widgets::IconButton(top, "ui/pause", kit::Quiet,
+                                      {.name = "Pause", .anchor = kit::TopLeft, .at = {58, -54}, .size = {112, 112}});
+    kit::Label(top, "WAVE", kit::Accent.Sized(38), {.anchor = kit::Top, .at = {0, -48}});
+    auto& wave = kit::Label(top, "", kit::Heading.Sized(54), {.anchor = kit::Top, .at = {0, -86}, .size = {300, 96}});
+    hub::CoinCounter::Build(top);
+
+    auto& xp = kit::Bar(top, kit::Jade, {.name = "Xp", .anchor = kit::Top, .at = {22, -196}, .size = {876, 40}});
+    auto& glow = kit::Capsule(*xp.GetObject().FindChild("Groove")->FindChild("Fill"), XpGlowColor);
+    auto& level =
+        kit::Badge(xp, "1", kit::Jade, {.name = "Level", .anchor = kit::Left, .at = {-66, 0}, .size = {84, 84}});
+    return top.Add<RunHud>(RunHud::Layout{pause, wave, level.Text, xp, glow});
+}
+
+void BuildGameplayLevel(Object& root)
+{
+    auto& arena = root.AddChild("Arena").Add<battle::Arena>();
+    addChapterGround(arena);
+    const player::Stage stage(root, arena);
+    foundation::MakeScreen(root.Add<LevelGameplayController>(arena, stage, BuildRunHud(root)));
+}
+
+} // namespace chapter
