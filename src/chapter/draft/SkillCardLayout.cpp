@@ -40,7 +40,7 @@ SkillCard& SkillCard::Build(kit::Parent table, kit::Parent glows, std::string_vi
     Image& frame = kit::Card(card, kit::Jade, {.name = "Face"});
     Image& label = kit::Capsule(frame, kit::color::Plum, {.anchor = kit::Top, .at = {0, 24}, .size = {250, 64}});
     auto& rarity = kit::Label(label, "", kit::Strong.Sized(37), {.size = {220, 56}});
-    auto& title = kit::Label(frame, "", kit::Caption.Sized(45).Wrapped(), {.at = {0, 270}, .size = {304, 116}});
+    auto& title = kit::Label(frame, "", kit::Caption.Sized(45).Wrapped(), {.at = {0, 270}, .size = {284, 116}});
     kit::Disc(frame, White.WithAlpha(0.28f), {.at = IconCentre, .size = {272, 272}});
     Image& rays = kit::Rays(frame, White.WithAlpha(0.8f), 320, {.at = IconCentre});
     auto& stand = kit::Box(frame, {.at = IconCentre, .size = Vec2(SkillReel::IconSize)});

@@ -1,13 +1,9 @@
 #include "chapter/screens/TarnelSkillSlot.h"
 
-#include "chapter/draft/SkillDef.h"
+#include "chapter/draft/SkillLook.h"
 #include "kit/Kit.h"
 
 namespace chapter {
-
-namespace {
-constexpr std::array RarityTones{kit::Jade, kit::Blue, kit::Purple, kit::Orange};
-}
 
 TarnelSkillSlot& TarnelSkillSlot::Build(kit::Parent parent, std::string_view name)
 {
@@ -17,8 +13,9 @@ TarnelSkillSlot& TarnelSkillSlot::Build(kit::Parent parent, std::string_view nam
 
 void TarnelSkillSlot::Show(const SkillDef& skill)
 {
-    _tile.SetPicture(kit::CardPicture(RarityTones.at(static_cast<size_t>(skill.Rarity()))));
-    _icon.SetPicture(engine::Picture::Find(skill.IconPath));
+    const SkillLook look = SkillLook::Of(skill);
+    _tile.SetPicture(kit::CardPicture(look.frame));
+    _icon.SetPicture(look.icon);
 }
 
 } // namespace chapter

@@ -1,0 +1,123 @@
+#include "chapter/draft/TarnelSkillDraft.h"
+
+#include "app/Screens.h"
+#include "app/TovikBootstrap.h"
+#include "chapter/LevelData.h"
+#include "chapter/draft/SkillDef.h"
+#include "engine/ui/Query.h"
+#include "foundation/C.h"
+#include "foundation/TimeScaler.h"
+#include "foundation/screens/SceneManager.h"
+#include "services/ads/IAdsService.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace chapter;
+using engine::ui::VisibleTexts;
+using foundation::SceneManager;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class TarnelSkillDraftTest : public GameTest {
+protected:
+    static constexpr float SpinAndFlash = 2.1f;
+
+    TarnelSkillDraftTest()
+    {
+        app::RegisterScreens();
+        foundation::TimeScaler::Register(0.0f);
+    }
+
+    static std::vector<CardDraft::Choice> Cards(std::initializer_list<const char*> ids)
+    {
+        std::vector<CardDraft::Choice> cards;
+        for (const char* id : ids) {
+            cards.push_back({.Def = LevelData::Skills().Find(id)});
+        }
+        return cards;
+    }
+
+    void Open()
+    {
+        const auto data = std::make_shared<CardDraft::Data>();
+        data->Choices = Cards({"quick_hands", "black_powder", "master_forge"});
+        data->OnPick = [this](const SkillDef& skill) { Calls.push_back(skill.Id); };
+        data->OnClosed = [this] { Calls.emplace_back("closed"); };
+        data->OnReroll = [this] {
+            Calls.emplace_back("reroll");
+            return Cards({"ricochet"});
+        };
+        SceneManager::Popup(C::Scenes::TarnelSkillDraft, true, data);
+        ASSERT_TRUE(WaitUntil(SceneManager::TopTakesInput));
+    }
+
+    void Press(std::string_view name, int times = 1)
+    {
+        const auto control = engine::ui::FindControl(name);
+        ASSERT_TRUE(control) << name;
+        for (int tap = 0; tap < times; ++tap) {
+            Tap(control->point);
+        }
+    }
+
+    std::vector<std::string> Calls;
+};
+
+TEST_F(TarnelSkillDraftTest, ACardIsPickedOnceAndOnlyAfterTheReelsStop)
+{
+    Open();
+    Wait(1.4f);
+    Tap({0, 0});
+    SceneManager::Top()->OnKeyBack();
+    EXPECT_THAT(VisibleTexts(), Not(Contains("Quick Hands")));
+    Wait(0.4f);
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Quick Hands", "Throw 20% faster", "Legendary"}));
+    Press("Card1", 2);
+    Wait(1);
+
+    Open();
+    Wait(SpinAndFlash);
+    SceneManager::Top()->OnKeyBack();
+    Wait(1);
+    EXPECT_THAT(Calls, ElementsAre("black_powder", "closed", "quick_hands", "closed"));
+}
+
+TEST_F(TarnelSkillDraftTest, ARerollIsPaidOnceAndNeedsTheCoins)
+{
+    const int cost = Tables().BlockConfig().RerollCost;
+    Profile().AddCoin(2 * cost - Profile().Coin());
+    Open();
+    for (const int left : {cost, 0}) {
+        Wait(SpinAndFlash);
+        Press("RerollForCoins", 2);
+        EXPECT_EQ(Profile().Coin(), left);
+    }
+    Wait(SpinAndFlash);
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Ricochet", "0"}));
+    EXPECT_FALSE(engine::ui::FindControl("Card1"));
+
+    Press("RerollForCoins");
+    Wait(1);
+    EXPECT_EQ(SceneManager::Top()->SceneName(), C::Scenes::TarnelNotEnoughGold);
+    EXPECT_THAT(Calls, ElementsAre("reroll", "reroll"));
+}
+
+TEST_F(TarnelSkillDraftTest, OnlyAFinishedVideoRerolls)
+{
+    app::TovikBootstrap::Boot();
+    G::AdsService().LoadRewardedAd();
+    Open();
+    for (const float watched : {1.0f, 6.0f}) {
+        Wait(SpinAndFlash);
+        EXPECT_TRUE(Calls.empty());
+        Press("RerollForAd");
+        Wait(watched);
+        Press("CloseAd");
+    }
+    Wait(SpinAndFlash);
+    EXPECT_THAT(Calls, ElementsAre("reroll"));
+}
+
+} // namespace
