@@ -8,6 +8,7 @@
 #include "app/intro/Splash.h"
 #include "app/intro/Story.h"
 #include "chapter/LevelData.h"
+#include "classic/dialogs/YesNo.h"
 #include "data/profile/ProfileService.h"
 #include "data/saves/GameDataService.h"
 #include "data/tables/DataService.h"
@@ -73,6 +74,22 @@ std::string nameOf(GameModeABTesting mode)
     constexpr std::array Names{"Default", "Normal", "SpeedX2", "Parade"};
     const auto index = static_cast<std::size_t>(mode);
     return index < Names.size() ? Names[index] : std::to_string(static_cast<int>(mode));
+}
+
+void offerToResume()
+{
+    const auto prompt = std::make_shared<classic::YesNo::Data>();
+    prompt->Title = foundation::TextHelper::GetTextByKey("resume_title");
+    prompt->Content = foundation::TextHelper::GetTextByKey("resume_content");
+    prompt->OnShown = [](foundation::Controller& screen) {
+        auto& dialog = screen.As<classic::YesNo>();
+        dialog.OnYesBtnClicked = [] { SceneManager::Scene(C::Scenes::Gameplay, true); };
+        dialog.OnNoBtnClicked = [] {
+            G::GameDataService().ClearGameData();
+            SceneManager::Scene(C::Scenes::TarnelMainMenu, true);
+        };
+    };
+    SceneManager::View(C::Scenes::TarnelYesNo, false, true, prompt);
 }
 
 void loadAds()
@@ -236,6 +253,8 @@ void DebugBuild::chooseFirstScreen() const
         const auto story = std::make_shared<Story::Data>();
         story->FirstTime = true;
         SceneManager::Scene(C::Scenes::Story, true, story);
+    } else if (G::GameDataService().HasSaved()) {
+        offerToResume();
     } else {
         SceneManager::Scene(C::Scenes::TarnelMainMenu, true);
     }

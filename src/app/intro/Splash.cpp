@@ -28,7 +28,8 @@ void BuildSplash(engine::Object& root)
     // Below the screens: the boot may open a prompt at depth 0.
     auto& canvas = kit::ScreenCanvas(root, -1);
     kit::Backdrop(canvas);
-    BuildLogo(canvas, {.at = {0, 280}});
+    // High enough to stay clear of that prompt.
+    BuildLogo(canvas, {.at = {0, 490}});
     widgets::Figure(canvas, "characters/ninja", "run", 1.8f, {.at = {170, -440}});
     widgets::Figure(canvas, "enemies/onigiri", "sushi_idle", 1.2f, {.at = {-110, -480}});
     widgets::Figure(canvas, "enemies/salmon_nigiri", "salmon_idle", 1.2f, {.at = {-290, -480}});

@@ -99,7 +99,6 @@ Block& BlockSpawner::place(BlockType type, engine::Object& point, engine::Vec2 o
     Block& block = _arena.PoolOf(type).Spawn();
     block.GetObject().SetParent(&point);
     block.GetObject().SetLocalPosition(offset);
-    block.GetObject().SetLocalScale(1.0f);
     if (init) {
         block.Init(_turnCount, _target, scoreOf(type));
     }

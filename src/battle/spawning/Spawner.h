@@ -26,6 +26,8 @@ public:
     }
 
 protected:
+    static constexpr float Never = std::numeric_limits<float>::max();
+
     /// Starts over for a new run.
     void recalcValues()
     {
@@ -35,12 +37,11 @@ protected:
     }
     bool isSpawned() const { return _isSpawned; }
 
-    float _cooldownInSeconds = 0.0f;
+    /// Switching on a spawner that was never set up must not give it a turn.
+    float _cooldownInSeconds = Never;
     int _turnCount = 0;
 
 private:
-    static constexpr float Never = std::numeric_limits<float>::max();
-
     /// Null when there is nothing to create.
     virtual T* spawn2() { return nullptr; }
     virtual float calcTimeDelayWhenInit() { return Never; }
