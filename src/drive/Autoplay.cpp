@@ -26,6 +26,7 @@ using player::SpecialAttackController;
 namespace {
 
 constexpr float TurnDegreesPerSecond = 300.0f;
+constexpr float AimTolerance = 1.0f;
 constexpr float ReactionSeconds = 0.2f;
 constexpr float ReadingSeconds = 0.5f;
 /// Between two gestures of a special attack.
@@ -115,7 +116,7 @@ bool Autoplay::answerScreen()
         return drafting;
     }
     _nextLookAtScreen = _device.Seconds() + ReadingSeconds;
-    const auto control = ui::FindControl(drafting ? "Card1" : "OK");
+    const auto control = ui::FindControl(drafting ? "Card0" : "OK");
     if (!control) {
         return drafting;
     }
@@ -198,6 +199,10 @@ void Autoplay::aim()
         lift();
         return;
     }
+    // A touch that began while the game stood still steers nothing.
+    if (_touching && std::abs(SignedAngle(Direction(gun->Rotate()), _aim)) > AimTolerance) {
+        lift();
+    }
     chooseTarget();
     if (!_target.Live()) {
         return;
@@ -213,7 +218,8 @@ void Autoplay::aim()
 
     const bool onStick = stick && stick->TypeJoystick() != data::JoystickType::TAP;
     const Vec2 centre = onStick ? stick->GetObject().Position() : Vec2{};
-    touch(centre + Direction(gun->Rotate() + turn) * ThumbReach);
+    _aim = Direction(gun->Rotate() + turn);
+    touch(centre + _aim * ThumbReach);
 }
 
 void Autoplay::stroke(const std::vector<Vec2>& points)

@@ -46,6 +46,7 @@ private:
     Device& _device;
     Style _style = Style::Fight;
     bool _touching = false;
+    engine::Vec2 _aim{};
     int _drafts = 0;
     double _nextLookAtScreen = 0.0;
 
