@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
+#include "foundation/audio/AudioPlayer.h"
 #include "foundation/screens/SceneManager.h"
 #include "hub/TarnelNav.h"
 
@@ -48,6 +49,7 @@ void TarnelMainMenu::OnActive(const foundation::DataPtr&)
     const auto data = Argument<Data>();
     _currentChapter = data ? data->ChapterId : highestUnlockedChapter();
     updateIslandData();
+    G::AudioPlayer().PlayLoopBackgroundMusic(C::AudioIds::Music::MainMenu);
 }
 
 void TarnelMainMenu::OnHidden()
