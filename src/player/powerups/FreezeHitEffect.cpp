@@ -1,0 +1,46 @@
+#include "player/powerups/FreezeHitEffect.h"
+
+#include "battle/Layers.h"
+#include "battle/blocks/Block.h"
+#include "engine/animation/Rig.h"
+#include "engine/scene/Object.h"
+
+namespace player {
+
+battle::EffectTemplate FreezeHitEffect::Template()
+{
+    return {Type::FREEZE_HIT, [](engine::Object& object) -> Effect& {
+                engine::Rig::Preload("effects/freeze");
+                return object.Add<FreezeHitEffect>(
+                    object.Add<engine::Rig>({.name = "effects/freeze", .layer = battle::SortingLayer::ItemText}));
+            }};
+}
+
+void FreezeHitEffect::SetTarget(battle::IBattleObject& obj)
+{
+    using enum data::BlockType;
+    SkeletonEffect::SetTarget(obj);
+    const battle::Block* block = obj.AsBlock();
+    if (!block) {
+        return;
+    }
+    if (block->BlockType() >= OnigiriSankakuBottomLeft && block->BlockType() <= OnigiriSankakuBottomRight) {
+        _look = fmt::format("riceball{}", static_cast<int>(block->BlockType()) - 1);
+    }
+    _skeletonAnimation.Play("freeze_hit");
+    _skeletonAnimation.Queue(animation(1));
+    _skeletonAnimation.Queue(animation(2), engine::Loop::Yes);
+}
+
+void FreezeHitEffect::DoDestroy()
+{
+    _skeletonAnimation.Play(animation(3));
+    listenToCompletion();
+}
+
+std::string FreezeHitEffect::animation(int stage) const
+{
+    return fmt::format("freeze_{}_duration{}", _look, stage);
+}
+
+} // namespace player

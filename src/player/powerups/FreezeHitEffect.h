@@ -1,0 +1,25 @@
+#pragma once
+
+#include "battle/effects/EffectTemplates.h"
+#include "battle/effects/SkeletonEffect.h"
+
+namespace player {
+
+/// The ice that a frozen block wears, in its shape. It thaws when told to end.
+class FreezeHitEffect final : public battle::SkeletonEffect {
+public:
+    static battle::EffectTemplate Template();
+
+    explicit FreezeHitEffect(engine::Rig& rig) : SkeletonEffect(rig, {}) {}
+
+    void Init() override { _look = "square"; }
+    void SetTarget(battle::IBattleObject& obj) override;
+    void DoDestroy() override;
+
+private:
+    std::string animation(int stage) const;
+
+    std::string _look;
+};
+
+} // namespace player
