@@ -16,6 +16,7 @@
 #include "player/EnergyBar.h"
 #include "player/Gun.h"
 #include "player/Joystick.h"
+#include "player/powerups/PowerUpItemsSpawner.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -216,6 +217,27 @@ TEST_F(ChapterRunTest, ResumingLeavesStoppedWhatASpecialAttackHasStopped)
     EXPECT_FALSE(Part<player::Gun>().Enable());
     EXPECT_FALSE(Part<player::Joystick>().Enable());
     EXPECT_EQ(block.Position(), before);
+}
+
+TEST_F(ChapterRunTest, ASecondFreezingWindStartsTheTimeAnewAndAPauseDoesNotUseIt)
+{
+    Start();
+    const battle::Block& block = Spawn({4.0f, 9.0f});
+    auto& spawner = Part<player::PowerUpItemsSpawner>();
+    player::PowerUp& wind = spawner.Create(data::PowerUpType::FREEZE_WIND, 1000);
+    const float seconds = wind.TimeLast();
+    spawner.OnPowerUp.Raise(wind);
+    const Vec2 before = block.Position();
+    Wait(seconds - 1.0f);
+    spawner.OnPowerUp.Raise(wind);
+
+    Press("Pause");
+    Wait(seconds);
+    Press("Resume");
+    Wait(seconds - 1.0f);
+    EXPECT_EQ(block.Position(), before);
+    Wait(2);
+    EXPECT_NE(block.Position(), before);
 }
 
 TEST_F(ChapterRunTest, GoingHomeLeavesNothingOfTheRun)

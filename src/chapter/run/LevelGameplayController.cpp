@@ -31,6 +31,8 @@
 #include "player/Joystick.h"
 #include "player/attacks/SpecialAttackController.h"
 #include "player/attacks/SpecialAttackOverlay.h"
+#include "player/pickups/UpgradeGunSpawner.h"
+#include "player/powerups/PowerUpItemsSpawner.h"
 #include "services/ads/IAdsService.h"
 
 namespace chapter {
@@ -79,6 +81,7 @@ bool LevelGameplayController::setupRun()
     setupField();
     setupSpecialAttack();
     setupGun();
+    setupPowerUps();
     setupDrafts();
     setupWaves();
     _hud.PauseButton().OnClicked.Subscribe(this, &LevelGameplayController::onPauseClicked);
@@ -126,6 +129,9 @@ Task<> LevelGameplayController::runLevel()
 Task<> LevelGameplayController::tickSkills()
 {
     while (true) {
+        if (!_paused) {
+            tickPowerUpTimers(engine::Time::Delta());
+        }
         co_await engine::NextFrame();
     }
 }
@@ -172,6 +178,8 @@ void LevelGameplayController::refreshControls()
     const bool throwing = !_paused && !saOn();
     _stage.Gun.SetEnable(throwing);
     _arena.Aim().SetActive(throwing && !_activePowerUpTimer.contains(data::PowerUpType::FIRE_BREATH));
+    _stage.PowerUpItemsSpawner.SetActive(throwing);
+    _stage.UpgradeGunSpawner.SetActive(throwing);
     _director->SetPaused(_paused || _attackPhase == AttackPhase::Preparing);
 }
 
@@ -223,6 +231,7 @@ void LevelGameplayController::unwire()
     _attackPreparation.Cancel();
     _freeze.Release();
     _hud.StopXpGlow();
+    G::AudioPlayer().StopSound(C::AudioIds::Sound::FireBreath);
     G::AudioPlayer().StopLoopBackgroundMusic();
     G::AudioPlayer().StopBackgroundMusic();
 
@@ -235,6 +244,10 @@ void LevelGameplayController::unwire()
         &_stage.Gun.Shoot,
         &_stage.Gun.OnLose,
         &_stage.Joystick.OnDirectionChanged,
+        &_stage.PowerUpItemsSpawner.OnCreated,
+        &_stage.PowerUpItemsSpawner.OnPowerUp,
+        &_stage.UpgradeGunSpawner.OnCreated,
+        &_stage.UpgradeGunSpawner.OnUpgradeGun,
         &_arena.Ring().OnSpawnBlock,
         &_arena.Field().OnRemoved,
         &_hud.PauseButton().OnClicked,
@@ -245,6 +258,8 @@ void LevelGameplayController::unwire()
     _stage.EnergyBar.Destroy();
     _stage.SpecialAttackController.Destroy();
     _stage.Gun.StopCurrentPowerUp();
+    _stage.PowerUpItemsSpawner.OnGameOver();
+    _stage.UpgradeGunSpawner.OnGameOver();
     _arena.Coins().Destroy();
 }
 

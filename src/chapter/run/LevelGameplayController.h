@@ -9,7 +9,6 @@
 #include "engine/core/Math.h"
 #include "foundation/screens/Controller.h"
 #include "player/Stage.h"
-#include "player/powerups/PowerUpStats.h"
 
 #include <map>
 #include <memory>
@@ -19,6 +18,11 @@ class Ball;
 class Block;
 class IBattleObject;
 } // namespace battle
+
+namespace player {
+class PowerUp;
+class UpgradeGun;
+} // namespace player
 
 namespace chapter {
 
@@ -82,6 +86,7 @@ private:
     void setupGun();
     void joystickChangeDirection(engine::Vec2 direction);
     void shoot();
+    void doubleThrow();
     battle::Ball& launchBall(engine::Vec2 position, engine::Vec2 direction);
     int currentMaxBounce() const;
     void applyStatsToGun();
@@ -120,6 +125,15 @@ private:
     void abortSpecialAttack();
     bool saOn() const { return _attackPhase != AttackPhase::Charging; }
 
+    // Power-ups
+    void setupPowerUps();
+    void onPowerUp(player::PowerUp& item);
+    /// False for one that does not last, or cannot start now.
+    bool startPowerUp(data::PowerUpType type);
+    void tickPowerUpTimers(float dt);
+    void onPowerUpEnd(data::PowerUpType type);
+    void onUpgradeGun(player::UpgradeGun& item);
+
     battle::Arena& _arena;
     player::Stage _stage;
     RunHud& _hud;
@@ -131,7 +145,6 @@ private:
     engine::Vec2 _currentDirection{0.0f, -1.0f};
 
     RunStats _runStats;
-    player::PowerUpStats _powerUpStats;
     RunXp _runXp;
     std::unique_ptr<WaveDirector> _director;
     std::unique_ptr<SkillPool> _skillPool;

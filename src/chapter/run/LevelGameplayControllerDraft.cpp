@@ -17,6 +17,7 @@
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/screens/SceneManager.h"
 #include "player/Gun.h"
+#include "player/pickups/LevelUpEffect.h"
 
 #include <algorithm>
 
@@ -62,6 +63,9 @@ void LevelGameplayController::refreshXpUi()
 
 void LevelGameplayController::onLevelUpTelegraph()
 {
+    auto& burst = player::LevelUpEffect::Spawn(_arena.Effects(), characterPosition());
+    burst.PlayInPlace();
+    burst.OnComplete = [] { G::AudioPlayer().PlaySound(C::AudioIds::Sound::LevelUp); };
     _hud.StartXpGlow();
     Log::Info("[LevelGameplayController] Level-up telegraph — draft deferred to a safe moment.");
 }
@@ -106,7 +110,7 @@ void LevelGameplayController::openCardDraft()
 void LevelGameplayController::onSkillPicked(const SkillDef& def)
 {
     _skillPool->MarkPicked(def);
-    const std::string summary = SkillSystem(_runStats, _powerUpStats).Apply(def);
+    const std::string summary = SkillSystem(_runStats, _stage.PowerUpStats).Apply(def);
     Log::Info("[LevelGameplayController] Skill picked: {}", summary);
     if (foundation::TimeScaler::IsPaused()) {
         G::AudioPlayer().PlaySound(C::AudioIds::Sound::LevelUp);

@@ -24,6 +24,19 @@ constexpr float StraightDown = -90.0f;
 /// Between the neighbouring shurikens of one throw.
 constexpr float FanDegrees = 12.0f;
 
+/// What a double throw adds to each throw, in degrees from the aim.
+std::vector<float> extraThrowAngles(data::OutfitType outfit)
+{
+    switch (outfit) {
+    case data::OutfitType::OUTFIT_6:
+        return {120.0f, -120.0f};
+    case data::OutfitType::OUTFIT_3:
+        return {180.0f, 180.0f, 180.0f};
+    default:
+        return {180.0f};
+    }
+}
+
 } // namespace
 
 void LevelGameplayController::setupGun()
@@ -62,7 +75,14 @@ void LevelGameplayController::shoot()
         launchBall(characterPosition(), engine::Rotated(_currentDirection, place * FanDegrees));
     }
     if (_activePowerUpTimer.contains(data::PowerUpType::DOUBLE_THROW)) {
-        launchBall(characterPosition(), -_currentDirection);
+        doubleThrow();
+    }
+}
+
+void LevelGameplayController::doubleThrow()
+{
+    for (const float angle : extraThrowAngles(_stage.Gun.Outfit().OutfitType())) {
+        launchBall(characterPosition(), engine::Rotated(_currentDirection, angle));
     }
 }
 
