@@ -1,8 +1,10 @@
 #include "drive/Autoplay.h"
 
 #include "battle/Arena.h"
-#include "battle/field/IBattleObject.h"
+#include "battle/blocks/Block.h"
+#include "battle/enemies/BlockShield.h"
 #include "battle/health/Health.h"
+#include "data/tables/balance/BlockData.h"
 #include "drive/Device.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -39,6 +41,9 @@ constexpr float ItemUrgency = 5.5f;
 constexpr float ShurikenSpeed = 18.0f;
 /// Anything faster has jumped, and is not led.
 constexpr float FastestWalk = 6.0f;
+/// From the middle of a shielded enemy to that of a shuriken which touches it.
+constexpr float FlankRadius = 1.15f;
+constexpr float FlankMarginDegrees = 10.0f;
 constexpr float ThumbReach = player::Joystick::BaseRadius * 0.9f;
 constexpr float SwipeStep = 1.1f;
 constexpr float CircleRadius = 3.0f;
@@ -81,6 +86,21 @@ std::vector<IBattleObject*> targetsIn(battle::Arena* arena)
     return objects;
 }
 
+/// The middle of a target, or the more open flank of one that carries a shield.
+Vec2 weakSpotOf(IBattleObject& object)
+{
+    const Vec2 at = object.Position();
+    const auto* shield = object.GetObject().Find<battle::BlockShield>();
+    if (!shield) {
+        return at;
+    }
+    constexpr std::array FacingAngles{90.0f, -90.0f, 180.0f, 0.0f};
+    const float facing = FacingAngles.at(static_cast<std::size_t>(shield->GetFacing()));
+    const float toPlayer = SignedAngle(Direction(facing), -at);
+    const float pastShield = battle::TuningOf(*object.AsBlock()).ShieldBlockHalfAngleDeg + FlankMarginDegrees;
+    return at + Direction(facing + std::copysign(std::max(pastShield, std::abs(toPlayer)), toPlayer)) * FlankRadius;
+}
+
 /// Lower is more urgent.
 float urgencyOf(IBattleObject* object)
 {
@@ -93,6 +113,9 @@ void Autoplay::Play(float seconds)
 {
     const double start = _device.Seconds();
     while (_device.Seconds() - start < seconds && !runHasEnded() && !_device.HasExited()) {
+        if (_style == Style::ToDraft && topScreen() == C::Scenes::TarnelSkillDraft) {
+            break;
+        }
         act();
         _device.Frame();
     }
@@ -104,7 +127,7 @@ void Autoplay::act()
 {
     if (!SceneManager::TopTakesInput()) {
         lift();
-    } else if (!answerScreen() && _style == Style::Fight && !makeGesture()) {
+    } else if (!answerScreen() && _style != Style::Idle && !makeGesture()) {
         aim();
     }
 }
@@ -214,7 +237,8 @@ void Autoplay::aim()
     }
     const Vec2 lead = Length(velocity) < FastestWalk ? velocity * (Length(at) / ShurikenSpeed) : Vec2{};
     const float mostTurn = TurnDegreesPerSecond * Time::FixedDelta;
-    const float turn = std::clamp(SignedAngle(Direction(gun->Rotate()), at + lead), -mostTurn, mostTurn);
+    const float turn =
+        std::clamp(SignedAngle(Direction(gun->Rotate()), weakSpotOf(*_target) + lead), -mostTurn, mostTurn);
 
     const bool onStick = stick && stick->TypeJoystick() != data::JoystickType::TAP;
     const Vec2 centre = onStick ? stick->GetObject().Position() : Vec2{};

@@ -24,8 +24,13 @@ class Device;
 /// needs time to notice a new threat and to turn to it.
 class Autoplay {
 public:
-    /// An idle player takes drafts and confirms, but never aims or attacks.
-    enum class Style { Fight, Idle };
+    enum class Style {
+        Fight,
+        /// Takes drafts and confirms, but never aims or attacks.
+        Idle,
+        /// Fights, and stops when a draft is offered.
+        ToDraft,
+    };
 
     Autoplay(Device& device, Style style) : _device(device), _style(style) {}
 

@@ -8,6 +8,7 @@
 #include "foundation/screens/SceneManager.h"
 
 #include <iostream>
+#include <map>
 
 namespace drive {
 
@@ -211,11 +212,13 @@ void Driver::allowError(const Arguments& arguments)
 
 void Driver::autoplay(const Arguments& arguments)
 {
-    const bool idle = arguments.size() > 1;
-    if (idle && arguments[1] != "idle") {
+    const std::map<std::string, Autoplay::Style> styles{
+        {"fight", Autoplay::Style::Fight}, {"idle", Autoplay::Style::Idle}, {"to-draft", Autoplay::Style::ToDraft}};
+    const auto style = styles.find(arguments.size() > 1 ? arguments[1] : "fight");
+    if (style == styles.end()) {
         throw std::runtime_error(fmt::format("there is no way of playing '{}'", arguments[1]));
     }
-    Autoplay(_device, idle ? Autoplay::Style::Idle : Autoplay::Style::Fight).Play(ParseNumber(arguments[0]));
+    Autoplay(_device, style->second).Play(ParseNumber(arguments[0]));
 }
 
 void Driver::monkey(const Arguments& arguments)
