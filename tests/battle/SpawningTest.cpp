@@ -1,8 +1,10 @@
 #include "battle/coins/Coin.h"
 #include "battle/spawning/BlockSpawnerHolder.h"
 #include "battle/spawning/IScore.h"
+#include "battle/spawning/Spawner.h"
 #include "data/profile/ProfileService.h"
 #include "foundation/G.h"
+#include "foundation/utils/BezierJump.h"
 #include "support/BattleTest.h"
 
 using namespace battle;
@@ -89,6 +91,49 @@ TEST_F(SpawningTest, ACarrierPaysOnlyWhenKilledAndItsCoinsFlyOff)
     EXPECT_EQ(Effects.Count(Effect::Type::COLLECT_COIN), amount);
     Wait(2.0f);
     EXPECT_EQ(Effects.Count(Effect::Type::COLLECT_COIN), 0);
+}
+
+TEST_F(SpawningTest, AScoreBeyondTheTimelineStillHasARange)
+{
+    Ring.Init({});
+    const data::Timeline& timeline = Tables().Timeline();
+    for (const int beyond : {1, timeline.EndLoopAt, timeline.EndLoopAt + 1, 1'000'000}) {
+        EXPECT_NO_THROW(Score.Set(timeline.LevelRanges.back().EndAt + beyond));
+    }
+}
+
+TEST_F(SpawningTest, SavedBlocksComeBackAsTheyWere)
+{
+    Ring.Init({});
+    Ring.LoadData({{.Type = Kind::Tamago, .Health = 17, .WaveId = 4, .Position = Vec2{2, 5}, .HasCoin = true}});
+    ASSERT_EQ(Field.CountBlocks(), 1);
+    const Block& block = *Field.GetAllBlocks().front();
+    EXPECT_LT(Distance(block.Position(), {2, 5}), 1e-4f);
+    EXPECT_EQ(block.Health().Current(), 17);
+    EXPECT_EQ(block.WaveId(), 4);
+    EXPECT_TRUE(block.Coin);
+}
+
+TEST_F(SpawningTest, ACountdownRestoredAtZeroIsDue)
+{
+    struct Restored final : Spawner<Block> {
+        Restored() { _cooldownInSeconds = 0.0f; }
+        int Turns() const { return _turnCount; }
+    };
+    auto& spawner = Arena.GetObject().Add<Restored>();
+    spawner.SetActive(true);
+    Frames(5);
+    EXPECT_EQ(spawner.Turns(), 1);
+}
+
+TEST_F(SpawningTest, AFlightOfNoLengthEnds)
+{
+    auto& jump = Object::Create("Coin").Add<foundation::BezierJump>();
+    int ends = 0;
+    jump.OnComplete.Subscribe(&Arena, [&] { ++ends; });
+    jump.Jump({1, 1}, {1, 1}, {1, 1});
+    Frames(3);
+    EXPECT_EQ(ends, 1);
 }
 
 } // namespace

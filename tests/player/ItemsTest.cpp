@@ -1,0 +1,160 @@
+#include "battle/spawning/IScore.h"
+#include "player/pickups/RewardBoxSpawner.h"
+#include "player/pickups/UpgradeGunSpawner.h"
+#include "player/powerups/PositionSpawnPowerupManager.h"
+#include "player/powerups/PowerUpItemsSpawner.h"
+#include "player/powerups/PowerUpStats.h"
+#include "support/PlayerTest.h"
+
+using namespace engine;
+using namespace player;
+using Type = PowerUp::Type;
+
+namespace {
+
+class ItemsTest : public PlayerTest {
+protected:
+    PowerUp& Drop(Type type, Vec2 position)
+    {
+        PowerUp& item = Player.PowerUpItemsSpawner.Create(type, 2);
+        item.GetObject().SetPosition(position);
+        Field.Add(item);
+        return item;
+    }
+
+    /// Keeps the joystick on the item until the gun has shot it open.
+    bool Collect(FieldItem& item)
+    {
+        const Ref target = item;
+        const auto collected = [&] { return !target.Live() || target->Health().IsDead(); };
+        OpenFire();
+        for (int frame = 0; frame < 600 && !collected(); ++frame) {
+            AimAt(target->Position());
+        }
+        Player.Gun.SetEnable(false);
+        return collected();
+    }
+};
+
+TEST_F(ItemsTest, ATimedPowerUpIsCollectedOnceAndLastsLongerWithSkills)
+{
+    Player.PowerUpStats.Add("freeze", "duration", 2.0f);
+    std::vector<std::pair<Type, float>> collected;
+    Player.PowerUpItemsSpawner.OnPowerUp.Subscribe(
+        &Arena, [&](PowerUp& item) { collected.emplace_back(item.PowerType(), item.TimeLast()); });
+    const std::vector<std::pair<Type, float>> expected{
+        {Type::FREEZE_WIND, Tables().GetFreezeDuration() + 2.0f},
+        {Type::DOUBLE_THROW, Tables().GetDoubleThrowDuration()},
+        {Type::FIRE_BREATH, Tables().PowerUpConfig().FireBreathConfig.Duration}};
+    for (const auto& [type, seconds] : expected) {
+        ASSERT_TRUE(Collect(Drop(type, {3, 4})));
+        Wait(3);
+    }
+    EXPECT_EQ(collected, expected);
+}
+
+TEST_F(ItemsTest, ABombHurtsWhatIsInReachOnceAndLeaves)
+{
+    battle::Block& near = Stand(Kind::Tamago, {2, 6.5f}, 500);
+    battle::Block& far = Stand(Kind::Tamago, {-4, -8}, 500);
+    const Ref bomb = Drop(Type::BOMB, {0, 5});
+    Wait(2);
+    bomb->Health().ApplyDamage(2);
+    Wait(3);
+    EXPECT_EQ(near.Health().Current(), 500 - RoundToInt(Tables().PowerUpConfig().BombConfig.Damage));
+    EXPECT_EQ(far.Health().Current(), 500);
+    EXPECT_FALSE(bomb.Live());
+    EXPECT_TRUE(Collect(Drop(Type::BOMB, {0, 5})));
+}
+
+TEST_F(ItemsTest, TheFireConeBurnsAlongTheAimInPlaceOfShots)
+{
+    battle::Block& ahead = Stand(Kind::Tamago, {0, 3}, 500);
+    battle::Block& behind = Stand(Kind::Tamago, {0, -3}, 500);
+    AimAt(ahead.Position());
+    OpenFire();
+    Player.Gun.UsePowerUp(Type::FIRE_BREATH);
+    Wait(2);
+    EXPECT_LT(ahead.Health().Current(), 480);
+    EXPECT_EQ(behind.Health().Current(), 500);
+    EXPECT_EQ(Shots, 0);
+    Player.Gun.StopCurrentPowerUp();
+    Wait(2);
+    EXPECT_GT(Shots, 0);
+}
+
+TEST_F(ItemsTest, AGunUpgradeIsDroppedAndCollected)
+{
+    Ref<UpgradeGun> dropped;
+    float gained = 0.0f;
+    UpgradeGunSpawner& spawner = Player.UpgradeGunSpawner;
+    spawner.OnCreated.Subscribe(&Arena, [&](UpgradeGun& pickup) { dropped = pickup; });
+    spawner.OnUpgradeGun.Subscribe(&Arena, [&](UpgradeGun& pickup) { gained += pickup.Amount(); });
+    spawner.Init();
+    ASSERT_TRUE(WaitUntil([&] { return dropped.Live() != nullptr; }, 60));
+    ASSERT_TRUE(Collect(*dropped));
+    Wait(1);
+    EXPECT_EQ(gained, Tables().GetLevelUpFirerate());
+}
+
+TEST_F(ItemsTest, DroppedPowerUpsComeBackFromASnapshot)
+{
+    PowerUpItemsSpawner& spawner = Player.PowerUpItemsSpawner;
+    spawner.Init();
+    ASSERT_TRUE(WaitUntil([&] { return spawner.Counter() == 2; }, 70));
+    const auto saved = spawner.GameData();
+    spawner.Init();
+    spawner.LoadData(saved);
+    const auto restored = spawner.GameData();
+    EXPECT_EQ(restored.CurrentCounter, 2);
+    ASSERT_EQ(restored.ActivePowerUpItems.size(), 2U);
+    EXPECT_EQ(restored.ActivePowerUpItems[1].Type, saved.ActivePowerUpItems[1].Type);
+    EXPECT_EQ(restored.ActivePowerUpItems[1].Health, saved.ActivePowerUpItems[1].Health);
+}
+
+TEST_F(ItemsTest, TheSearchForAFreePlaceEndsWhenThereIsNone)
+{
+    PositionSpawnPowerupManager& positions = Player.PositionSpawnPowerupManager;
+    for (int x = -6; x <= 6; ++x) {
+        for (int y = -6; y <= 6; ++y) {
+            positions.ListPositionSpawnPowerUp.push_back({static_cast<float>(x), static_cast<float>(y)});
+        }
+    }
+    PowerUp& item = Drop(Type::BOMB, {});
+    positions.Place(item);
+    EXPECT_GE(Length(item.Position()), PositionSpawnPowerupManager::Inner);
+}
+
+TEST_F(ItemsTest, ATreasurePaysOnlyWhenItIsOpened)
+{
+    const int before = Profile().Coin();
+    const auto send = [&]() -> RewardBox& {
+        return Player.RewardBoxSpawner.CreateTreasure(Arena.GetObject(), {-4, 3}, {7.5f, 3});
+    };
+    const Ref escaping = send();
+    ASSERT_TRUE(WaitUntil([&] { return !escaping.Live(); }, 60));
+    EXPECT_EQ(Profile().Coin(), before);
+
+    const Ref opened = send();
+    opened->Health().ApplyDamage(opened->Health().Current() - 1);
+    ASSERT_TRUE(Collect(*opened));
+    ASSERT_TRUE(WaitUntil([&] { return !opened.Live(); }, 20));
+    EXPECT_EQ(Profile().Coin(), before + Tables().RewardBoxConfig().TreasureCoinReward);
+}
+
+TEST_F(ItemsTest, OnlySoManyRunsOfADayGetARewardBox)
+{
+    struct Score final : battle::IScore {
+        int Current() const override { return 100'000; }
+    } score;
+    int boxes = 0;
+    for (int run = 0; run < 60; ++run) {
+        Player.RewardBoxSpawner.Init(score);
+        score.OnScoreChange.Raise();
+        score.OnScoreChange.Raise();
+        boxes = static_cast<int>(Player.RewardBoxSpawner.GetObject().FindAllInChildren<RewardBox>().size());
+    }
+    EXPECT_EQ(boxes, CeilToInt(Tables().RewardBoxConfig().MaxSpawnPerDay));
+}
+
+} // namespace
