@@ -1,0 +1,236 @@
+#include "chapter/skills/SkillVfxConfig.h"
+
+#include "battle/Layers.h"
+#include "chapter/skills/visuals/GumVisual.h"
+#include "chapter/skills/visuals/RigCue.h"
+#include "chapter/skills/visuals/SlowZoneVisual.h"
+#include "chapter/skills/visuals/StunVisual.h"
+#include "chapter/skills/visuals/VacuumVisual.h"
+#include "engine/animation/Rig.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Object.h"
+
+namespace chapter {
+
+using engine::Color;
+using engine::Object;
+using engine::Vec2;
+
+namespace SortingLayer = battle::SortingLayer;
+
+namespace {
+
+constexpr Color Gold = Color::Hex(0xffc53d);
+constexpr Color Vermilion = Color::Hex(0xe8493a);
+constexpr Color Jade = Color::Hex(0x3fb58b);
+constexpr Color Sky = Color::Hex(0x6fd0e8);
+constexpr Color Cream = Color::Hex(0xfff4dc);
+
+// The zones are shown as long and as wide as the skill catalogue has them act. Their art has a radius of 2.
+constexpr float SlowZoneSeconds = 4.0f;
+constexpr float SlowZoneFadeSeconds = 0.5f;
+constexpr float VacuumSeconds = 2.5f;
+constexpr float VacuumScale = 1.25f;
+constexpr float WhirlwindScale = 2.0f;
+constexpr float WhirlwindSeconds = 1.5f;
+constexpr float BurstSeconds = 0.6f;
+
+std::string particle(std::string_view part)
+{
+    return "effects/particles#" + std::string(part);
+}
+
+/// One shape that swells to `size` and fades.
+void addPulse(Object& object, std::string_view part, Color color, float size)
+{
+    object.Add<engine::Particles>({.pictures = {particle(part)},
+                                   .colors = {color},
+                                   .burst = 1,
+                                   .lifetime = 0.3f,
+                                   .size = size,
+                                   .rotation = {0.0f, 360.0f},
+                                   .sizeOverLife = {0.3f, 0.75f, 0.92f, 1.0f},
+                                   .layer = SortingLayer::Effects});
+}
+
+/// Small things that fly apart and shrink away.
+engine::ParticleOptions& addScatter(Object& object, std::string_view part, Color color, int count, float speed)
+{
+    return object
+        .Add<engine::Particles>({.pictures = {particle(part)},
+                                 .colors = {color, engine::White},
+                                 .burst = count,
+                                 .radius = 0.3f,
+                                 .speed = {0.6f * speed, speed},
+                                 .lifetime = {0.35f, 0.5f},
+                                 .drag = 4.0f,
+                                 .size = {0.7f, 1.1f},
+                                 .faceMotion = true,
+                                 .sizeOverLife = {1.0f, 1.0f, 0.7f, 0.0f},
+                                 .alphaOverLife = {},
+                                 .layer = SortingLayer::Effects,
+                                 .order = 1})
+        .Settings();
+}
+
+engine::Rig& addRig(Object& object, std::string_view name, int layer)
+{
+    return object.Add<engine::Rig>({.name = name, .layer = layer});
+}
+
+/// Motes that hang in the air wherever the object has been.
+void addShimmer(Object& object, std::string_view part, Vec2 box, float rate)
+{
+    object.Add<engine::Particles>({.pictures = {particle(part)},
+                                   .rate = rate,
+                                   .box = box,
+                                   .speed = {0.1f, 0.6f},
+                                   .lifetime = {0.4f, 0.8f},
+                                   .size = {0.35f, 0.7f},
+                                   .sizeOverLife = {0.0f, 1.0f, 0.7f, 0.0f},
+                                   .layer = SortingLayer::Shurikens});
+}
+
+void buildBounceDamage(Object& object)
+{
+    addPulse(object, "flash", Vermilion, 1.7f);
+    addPulse(object, "flash", Gold, 1.0f);
+    addScatter(object, "spark", Vermilion, 6, 9.0f);
+}
+
+void buildBounceAoe(Object& object)
+{
+    addPulse(object, "ring", Gold, 3.1f);
+    addScatter(object, "flame", Cream, 10, 8.0f).rotation = 90.0f;
+}
+
+void buildThunderbolt(Object& object)
+{
+    object.Add<RigCue>(addRig(object, "effects/thunder", SortingLayer::Effects), "thunder_top");
+    object.Add<RigCue>(addRig(object, "effects/thunder", SortingLayer::GroundEffects), "thunder_bot");
+}
+
+void buildPushBack(Object& object)
+{
+    addPulse(object, "pop", engine::White, 1.9f);
+    addScatter(object, "smoke", Cream, 7, 6.0f);
+}
+
+void buildStun(Object& object)
+{
+    object.Add<engine::Rig>({.name = "effects/skills/stun", .animation = "spin", .layer = SortingLayer::ItemText});
+    object.Add<StunVisual>();
+}
+
+void buildSlowZone(Object& object)
+{
+    object.Add<SlowZoneVisual>(addRig(object, "effects/skills/slow_zone", SortingLayer::GroundEffects), SlowZoneSeconds,
+                               SlowZoneFadeSeconds);
+}
+
+void buildVacuum(Object& object)
+{
+    object.Add<VacuumVisual>(addRig(object, "effects/skills/vacuum", SortingLayer::GroundEffects));
+}
+
+void buildGum(Object& object)
+{
+    auto& ground = object.AddChild("Ground").Add<engine::Sprite>({.picture = "effects/skills/gum#ground"});
+    auto& enemy = object.AddChild("Enemy").Add<engine::Sprite>({.picture = "effects/skills/gum#enemy"});
+    auto& strand = object.Add<engine::Mesh>({.picture = "effects/skills/gum_strand", .space = engine::Space::World});
+    object.Add<GumVisual>(ground, enemy, strand);
+}
+
+void buildPierce(Object& object)
+{
+    addPulse(object, "twinkle", Sky, 3.0f);
+    addPulse(object, "twinkle", engine::White, 1.8f);
+}
+
+void buildSplit(Object& object)
+{
+    addPulse(object, "pop", Sky, 1.4f);
+    addScatter(object, "twinkle", Sky, 5, 6.0f);
+}
+
+/// It is played just out of sight, so it is wide enough to reach in.
+void buildSecondChance(Object& object)
+{
+    addPulse(object, "ring", Jade, 2.6f);
+    addPulse(object, "ring", engine::White, 1.9f);
+    addScatter(object, "leaf", Cream, 8, 9.0f);
+}
+
+void buildSnowball(Object& object)
+{
+    object.Add<engine::Sprite>({.picture = "effects/skills/snowball", .layer = SortingLayer::Shurikens, .order = 2});
+    addShimmer(object, "snowflake", {0.8f, 0.8f}, 60.0f);
+}
+
+void buildSnowballBreak(Object& object)
+{
+    addPulse(object, "ring", Sky, 6.0f);
+    addScatter(object, "smoke", Sky, 14, 12.0f);
+    addScatter(object, "ice", engine::White, 16, 18.0f);
+}
+
+void buildUprightWall(Object& object)
+{
+    object.Add<engine::Sprite>({.picture = "effects/skills/wall", .layer = SortingLayer::Walls, .order = 1});
+    addShimmer(object, "twinkle", {0.8f, 3.0f}, 5.0f);
+}
+
+void buildLevelWall(Object& object)
+{
+    object.Add<engine::Sprite>({.picture = "effects/skills/wall_h", .layer = SortingLayer::Walls, .order = 1});
+    addShimmer(object, "twinkle", {3.0f, 0.8f}, 5.0f);
+}
+
+void buildWhirlwind(Object& object)
+{
+    object.Add<RigCue>(addRig(object, "effects/skills/gale", SortingLayer::GroundEffects), "blow");
+}
+
+void buildRiotShield(Object& object)
+{
+    object.Add<engine::Sprite>({.picture = "effects/skills/shield", .layer = SortingLayer::ItemText});
+    addShimmer(object, "twinkle", {0.3f, 0.9f}, 14.0f);
+}
+
+SkillVfxConfig::VfxEntry entry(const std::string& key, void (*build)(Object&), float seconds = BurstSeconds,
+                               float scale = 1.0f)
+{
+    return {.SkillIdOrKey = key, .Prefab = {"SkillVfx_" + key, build}, .Scale = scale, .Duration = seconds};
+}
+
+} // namespace
+
+SkillVfxConfig ShippedSkillVfx()
+{
+    engine::Picture::Preload("effects/skills");
+    engine::Picture::Preload("effects/particles");
+    engine::Rig::Preload("effects/thunder");
+    return {{
+        entry("bounce_damage", buildBounceDamage),
+        entry("bounce_aoe", buildBounceAoe),
+        entry("thunderbolt_on_bounce", buildThunderbolt),
+        entry("pushback_on_bounce", buildPushBack),
+        entry("stun_on_bounce", buildStun),
+        entry("slow_zone", buildSlowZone, SlowZoneSeconds),
+        entry("vacuum_on_bounce", buildVacuum, VacuumSeconds, VacuumScale),
+        entry("gum_on_bounce", buildGum),
+        entry("pierce", buildPierce),
+        entry("split", buildSplit),
+        entry("second_chance", buildSecondChance),
+        entry("snowball", buildSnowball),
+        entry("snowball_break", buildSnowballBreak),
+        entry("object_wall", buildUprightWall),
+        entry("object_wall_h", buildLevelWall),
+        entry("whirlwind", buildWhirlwind, WhirlwindSeconds, WhirlwindScale),
+        entry("riot_shield", buildRiotShield),
+    }};
+}
+
+} // namespace chapter

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "chapter/skills/SkillEffectBase.h"
+
+namespace chapter {
+
+/// One shuriken without a bounce limit, which grows with every bounce and explodes when it is full-grown or leaves the
+/// field.
+class SnowBallEffect final : public SkillEffectBase {
+public:
+    static constexpr std::string_view Key = "snowball";
+
+    std::string_view EffectKey() const override { return Key; }
+    void OnBallBounce(const battle::BallBounceInfo& info) override;
+    void OnBallOffScreen(battle::Ball& ball, engine::Vec2 wallNormal) override;
+    void Dispose() override;
+
+private:
+    void setUp(const SkillDef& def) override;
+    void breakAt(engine::Vec2 position);
+    void forget();
+
+    float _radius = 0.6f;
+    float _maxRadius = 2.5f;
+    float _growPerBounce = 0.15f;
+    int _damage = 30;
+    float _baseScale = 1.0f;
+    engine::Ref<battle::Ball> _ball;
+    engine::Ref<engine::Object> _snow;
+};
+
+} // namespace chapter

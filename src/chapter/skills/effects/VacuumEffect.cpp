@@ -1,0 +1,103 @@
+#include "chapter/skills/effects/VacuumEffect.h"
+
+#include "battle/blocks/Block.h"
+#include "chapter/draft/SkillDef.h"
+#include "chapter/skills/EnemyCc.h"
+#include "engine/scene/Object.h"
+
+namespace chapter {
+
+using battle::Block;
+using engine::Task;
+using engine::Vec2;
+
+namespace {
+
+constexpr float CheckSeconds = 0.05f;
+/// Nearer than this, a point has no side of the character.
+constexpr float LeastOffset = 0.01f;
+
+} // namespace
+
+void VacuumEffect::setUp(const SkillDef& def)
+{
+    _every = def.GetInt("every_bounce", _every);
+    _duration = def.GetFloat("duration", _duration);
+    _radius = def.GetFloat("radius", _radius);
+    _pullSpeed = def.GetFloat("pull_speed", _pullSpeed);
+    _mcSafeRadius = def.GetFloat("mc_safe_radius", _mcSafeRadius);
+}
+
+void VacuumEffect::OnBallBounce(const battle::BallBounceInfo& info)
+{
+    if (isEvery(_every, info)) {
+        _zones.Add(info.Position, _duration);
+        play(Key, info.Position);
+    }
+}
+
+Task<> VacuumEffect::RunLoop()
+{
+    return repeat(CheckSeconds, [this] { check(); });
+}
+
+void VacuumEffect::check()
+{
+    _zones.RemoveExpired();
+    const auto isOver = [this](const Hold& held) {
+        return !held.Enemy.Live() || !_zones.Nearest(held.Enemy->Position(), _radius);
+    };
+    for (const Hold& held : _held) {
+        if (isOver(held)) {
+            EnemyCc::ReleasePull(held.Enemy, held.Token);
+        }
+    }
+    std::erase_if(_held, isOver);
+
+    for (Block* enemy : blocks()) {
+        const Vec2 position = enemy->Position();
+        const std::optional<Vec2> center = _zones.Nearest(position, _radius);
+        if (center && hold(*enemy)) {
+            const Vec2 next = engine::MoveTowards(position, *center, _pullSpeed * CheckSeconds);
+            enemy->GetObject().SetPosition(clearOfCharacter(next, position));
+        }
+    }
+}
+
+/// False for an enemy that cannot be held.
+bool VacuumEffect::hold(Block& enemy)
+{
+    if (std::ranges::any_of(_held, [&](const Hold& held) { return held.Enemy.Live() == &enemy; })) {
+        return true;
+    }
+    const int token = EnemyCc::HoldForPull(enemy);
+    if (token == EnemyCc::NoHold) {
+        return false;
+    }
+    _held.push_back({.Enemy = enemy, .Token = token});
+    return true;
+}
+
+Vec2 VacuumEffect::clearOfCharacter(Vec2 next, Vec2 previous) const
+{
+    if (!context().McTransform) {
+        return next;
+    }
+    const Vec2 character = context().McTransform->Position();
+    const float distance = engine::Distance(character, next);
+    if (distance >= _mcSafeRadius) {
+        return next;
+    }
+    return character + DirectionOrUp((distance < LeastOffset ? previous : next) - character) * _mcSafeRadius;
+}
+
+void VacuumEffect::Dispose()
+{
+    for (const Hold& held : _held) {
+        EnemyCc::ReleasePull(held.Enemy, held.Token);
+    }
+    _held.clear();
+    _zones.Clear();
+}
+
+} // namespace chapter

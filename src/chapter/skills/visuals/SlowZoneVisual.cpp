@@ -1,0 +1,41 @@
+#include "chapter/skills/visuals/SlowZoneVisual.h"
+
+#include "battle/Layers.h"
+#include "engine/animation/Rig.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Object.h"
+
+namespace chapter {
+
+using engine::Time;
+
+namespace {
+
+constexpr const char* AppearAnim = "slow_zone_appear";
+/// It is sorted as if it lay this much further back.
+constexpr float BehindOffset = 2.5f;
+
+} // namespace
+
+SlowZoneVisual::SlowZoneVisual(engine::Rig& skeleton, float lifetime, float fadeOutTime)
+    : _skeleton(skeleton), _lifetime(lifetime), _fadeOutTime(fadeOutTime)
+{
+}
+
+void SlowZoneVisual::OnEnable()
+{
+    _elapsed = 0.0f;
+    _skeleton.SetAlpha(1.0f);
+    _skeleton.Play(AppearAnim);
+}
+
+void SlowZoneVisual::LateUpdate()
+{
+    _skeleton.SetSortingOrder(battle::DepthOrder(GetObject().Position().y + BehindOffset));
+    _elapsed += Time::Delta();
+    if (_fadeOutTime > 0.0f) {
+        _skeleton.SetAlpha(engine::Clamp01((_lifetime - _elapsed) / _fadeOutTime));
+    }
+}
+
+} // namespace chapter

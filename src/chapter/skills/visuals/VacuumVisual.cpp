@@ -1,0 +1,29 @@
+#include "chapter/skills/visuals/VacuumVisual.h"
+
+#include "battle/Layers.h"
+#include "engine/animation/Rig.h"
+#include "engine/scene/Object.h"
+
+namespace chapter {
+
+namespace {
+
+constexpr const char* AppearAnim = "appear_vacuum";
+constexpr const char* LoopAnim = "vacuum";
+/// It is sorted as if it lay this much further back.
+constexpr float BehindOffset = 4.0f;
+
+} // namespace
+
+void VacuumVisual::OnEnable()
+{
+    _skeleton.Play(AppearAnim);
+    _skeleton.Queue(LoopAnim, engine::Loop::Yes);
+}
+
+void VacuumVisual::LateUpdate()
+{
+    _skeleton.SetSortingOrder(battle::DepthOrder(GetObject().Position().y + BehindOffset));
+}
+
+} // namespace chapter
