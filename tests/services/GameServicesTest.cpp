@@ -94,6 +94,16 @@ TEST_F(GameServicesTest, NotificationsAreScheduledInTheBackgroundAndCancelledOnR
     EXPECT_TRUE(engine::Json::Parse(FileText("notifications.json").value()).Items().empty());
 }
 
+TEST_F(GameServicesTest, ANotificationRowWithoutTextsDoesNotEndTheScheduling)
+{
+    data::LocalNotification row;
+    row.DaysOfWeek = {1, 2, 3};
+    engine::TaskGroup tasks;
+    tasks.Start(G::LocalNotificationService().Initialize({row}));
+    G::LocalNotificationService().SetupAllNotifications();
+    EXPECT_EQ(Preferences::GetInt("total_notification"), 3);
+}
+
 TEST_F(GameServicesTest, AFailedLastNotificationLeavesNoneUncancelled)
 {
     struct Flaky final : platform::INotificationPlugin {

@@ -44,7 +44,8 @@ std::string contentFor(const data::LocalNotification& row, int day)
     if (G::QuestService().HaveNewQuestBeforeThisTime(row.Hour, row.Minute, day)) {
         return NoticficationContent::NewQuest;
     }
-    return foundation::RandomHelper::Choice(row.Contents);
+    return row.Contents.empty() ? NoticficationContent::DailyRewardReady
+                                : foundation::RandomHelper::Choice(row.Contents);
 }
 
 void callPlugin(std::string_view method, const std::function<void(INotificationPlugin&)>& call)
