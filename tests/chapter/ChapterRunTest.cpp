@@ -201,6 +201,26 @@ TEST_F(ChapterRunTest, ABarThatFillsDuringAPauseStartsTheAttackAfterIt)
     Press("OK");
 }
 
+TEST_F(ChapterRunTest, ASpecialAttackRunsFromItsGestureUntilTheBarIsEmpty)
+{
+    Start();
+    const battle::Block& block = Spawn({-5.0f, 9.0f});
+    FillEnergy();
+    Wait(2);
+    Press("OK");
+    Wait(1);
+    const Vec2 before = block.Position();
+    Drag({100.0f, 600.0f}, {1000.0f, 700.0f}, 5);
+    Wait(1);
+    EXPECT_NE(block.Position(), before);
+    EXPECT_FALSE(Part<player::Gun>().Enable());
+
+    block.Destroyer().DoDestroy();
+    Wait(10);
+    EXPECT_TRUE(Part<player::Gun>().Enable());
+    EXPECT_TRUE(Part<player::Joystick>().Enable());
+}
+
 TEST_F(ChapterRunTest, ResumingLeavesStoppedWhatASpecialAttackHasStopped)
 {
     Start();

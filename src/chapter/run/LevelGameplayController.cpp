@@ -14,9 +14,11 @@
 #include "chapter/run/RunHud.h"
 #include "chapter/run/TimeFreeze.h"
 #include "chapter/screens/TarnelPause.h"
+#include "chapter/skills/SkillEffectRegistry.h"
+#include "chapter/skills/SkillRuntime.h"
+#include "chapter/skills/SkillVfxService.h"
 #include "chapter/waves/WaveDirector.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
@@ -82,6 +84,7 @@ bool LevelGameplayController::setupRun()
     setupSpecialAttack();
     setupGun();
     setupPowerUps();
+    setupSkills();
     setupDrafts();
     setupWaves();
     _hud.PauseButton().OnClicked.Subscribe(this, &LevelGameplayController::onPauseClicked);
@@ -123,16 +126,6 @@ Task<> LevelGameplayController::runLevel()
         // A revive can clear the last wave. That win, like one under the pause screen, waits for play to go on.
         co_await engine::Until([this] { return !_paused || _draftOpen; });
         onLevelWon();
-    }
-}
-
-Task<> LevelGameplayController::tickSkills()
-{
-    while (true) {
-        if (!_paused) {
-            tickPowerUpTimers(engine::Time::Delta());
-        }
-        co_await engine::NextFrame();
     }
 }
 
@@ -261,6 +254,7 @@ void LevelGameplayController::unwire()
     _stage.PowerUpItemsSpawner.OnGameOver();
     _stage.UpgradeGunSpawner.OnGameOver();
     _arena.Coins().Destroy();
+    _skillRuntime->Dispose();
 }
 
 void LevelGameplayController::OnAppPause(bool paused)

@@ -29,7 +29,10 @@ namespace chapter {
 class LevelUpDraftScheduler;
 class RunAnalytics;
 class RunHud;
+class SkillEffectRegistry;
 class SkillPool;
+class SkillRuntime;
+class SkillVfxService;
 class TimeFreeze;
 class WaveDirector;
 
@@ -70,7 +73,6 @@ private:
     void setupField();
     void setupWaves();
     engine::Task<> runLevel();
-    engine::Task<> tickSkills();
     void onAddBattleObj(battle::IBattleObject& obj);
     void pauseGameplay();
     void resumeGameplay();
@@ -115,6 +117,11 @@ private:
     std::vector<SkillLearned::Entry> learnedSkills() const;
     std::string acquiredSkillsForTracking() const;
 
+    // Skill effects
+    void setupSkills();
+    engine::Task<> tickSkills();
+    void OnDestroy() override;
+
     // Special attacks
     void setupSpecialAttack();
     void onMaxEnergy();
@@ -148,6 +155,9 @@ private:
     RunXp _runXp;
     std::unique_ptr<WaveDirector> _director;
     std::unique_ptr<SkillPool> _skillPool;
+    std::unique_ptr<SkillEffectRegistry> _skillRegistry;
+    std::unique_ptr<SkillVfxService> _skillVfx;
+    std::unique_ptr<SkillRuntime> _skillRuntime;
     std::unique_ptr<LevelUpDraftScheduler> _scheduler;
     std::unique_ptr<RunAnalytics> _analytics;
 

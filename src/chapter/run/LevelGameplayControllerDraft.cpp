@@ -9,6 +9,7 @@
 #include "chapter/run/LevelGameplayController.h"
 #include "chapter/run/RunHud.h"
 #include "chapter/run/TimeFreeze.h"
+#include "chapter/skills/SkillRuntime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/C.h"
@@ -111,6 +112,7 @@ void LevelGameplayController::onSkillPicked(const SkillDef& def)
 {
     _skillPool->MarkPicked(def);
     const std::string summary = SkillSystem(_runStats, _stage.PowerUpStats).Apply(def);
+    _skillRuntime->OnSkillPicked(def, _skillPool->TimesPicked(def.Id));
     Log::Info("[LevelGameplayController] Skill picked: {}", summary);
     if (foundation::TimeScaler::IsPaused()) {
         G::AudioPlayer().PlaySound(C::AudioIds::Sound::LevelUp);

@@ -5,6 +5,7 @@
 #include "chapter/draft/LevelUpDraftScheduler.h"
 #include "chapter/draft/SkillConfig.h"
 #include "chapter/run/LevelGameplayController.h"
+#include "chapter/skills/SkillRuntime.h"
 #include "data/profile/ProfileService.h"
 #include "data/tables/DataService.h"
 #include "engine/scene/Object.h"
@@ -93,6 +94,7 @@ battle::Ball& LevelGameplayController::launchBall(Vec2 position, Vec2 direction)
     ball.Init(_runStats.Get(StatType::ProjectileSpeed, shuriken.Speed),
               _runStats.GetInt(StatType::Damage, static_cast<float>(shuriken.Damage)), shuriken.RotateSpeed);
     ball.SetMaxBounce(currentMaxBounce());
+    _skillRuntime->RegisterBall(ball);
     _scheduler->RegisterBall(ball);
     ball.Shoot(direction);
     return ball;
