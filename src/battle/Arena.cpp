@@ -76,7 +76,9 @@ void Arena::OnCreate()
     Object& root = GetObject();
     BuildFieldLayout(root);
     PreloadBalls();
-    root.Add<SalmonMergeController>(_field, _combine);
+    if (_mode == Mode::Run) {
+        root.Add<SalmonMergeController>(_field, _combine);
+    }
     root.Add<BlockHpSortingCoordinator>(_field);
     _effects.AddPools(BattleEffectTemplates());
 

@@ -29,7 +29,7 @@ class InkScreenOverlay;
 ///     auto& arena = root.AddChild("Arena").Add<Arena>();
 class Arena final : public engine::Component {
 public:
-    /// The two differ in how their pools are stocked.
+    /// The two stock their pools differently, and salmon merge only in a run.
     enum class Mode { Run, Tutorial };
 
     explicit Arena(Mode mode = Mode::Run);
