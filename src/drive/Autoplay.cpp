@@ -4,6 +4,7 @@
 #include "battle/blocks/Block.h"
 #include "battle/enemies/BlockShield.h"
 #include "battle/health/Health.h"
+#include "battle/shuriken/BallTemplate.h"
 #include "data/tables/balance/BlockData.h"
 #include "drive/Device.h"
 #include "engine/core/Time.h"
@@ -41,13 +42,13 @@ constexpr float ItemUrgency = 5.5f;
 constexpr float ShurikenSpeed = 18.0f;
 /// Anything faster has jumped, and is not led.
 constexpr float FastestWalk = 6.0f;
-/// From the middle of a shielded enemy to that of a shuriken which touches it.
-constexpr float FlankRadius = 1.15f;
+constexpr float ShieldedBodyRadius = 0.75f;
 constexpr float FlankMarginDegrees = 10.0f;
 constexpr float ThumbReach = player::Joystick::BaseRadius * 0.9f;
 constexpr float SwipeStep = 1.1f;
 constexpr float CircleRadius = 3.0f;
 constexpr float HudHeight = 2.5f;
+constexpr int DraftCards = 3;
 constexpr int CircleSteps = 24;
 
 constexpr std::array<std::string_view, 6> EndScreens{
@@ -98,7 +99,8 @@ Vec2 weakSpotOf(IBattleObject& object)
     const float facing = FacingAngles.at(static_cast<std::size_t>(shield->GetFacing()));
     const float toPlayer = SignedAngle(Direction(facing), -at);
     const float pastShield = battle::TuningOf(*object.AsBlock()).ShieldBlockHalfAngleDeg + FlankMarginDegrees;
-    return at + Direction(facing + std::copysign(std::max(pastShield, std::abs(toPlayer)), toPlayer)) * FlankRadius;
+    const float reach = ShieldedBodyRadius * std::abs(object.GetObject().Scale().y) + battle::BallRadius;
+    return at + Direction(facing + std::copysign(std::max(pastShield, std::abs(toPlayer)), toPlayer)) * reach;
 }
 
 /// Lower is more urgent.
@@ -108,6 +110,8 @@ float urgencyOf(IBattleObject* object)
 }
 
 } // namespace
+
+Autoplay::Autoplay(Device& device, Style style) : _device(device), _style(style), _random(device.Seed()) {}
 
 void Autoplay::Play(float seconds)
 {
@@ -139,7 +143,7 @@ bool Autoplay::answerScreen()
         return drafting;
     }
     _nextLookAtScreen = _device.Seconds() + ReadingSeconds;
-    const auto control = ui::FindControl(drafting ? "Card0" : "OK");
+    const auto control = ui::FindControl(drafting ? fmt::format("Card{}", _random.Range(0, DraftCards)) : "OK");
     if (!control) {
         return drafting;
     }

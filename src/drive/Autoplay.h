@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 
 #include <vector>
@@ -32,7 +33,7 @@ public:
         ToDraft,
     };
 
-    Autoplay(Device& device, Style style) : _device(device), _style(style) {}
+    Autoplay(Device& device, Style style);
 
     /// Ends early when the end screen of a run takes input.
     void Play(float seconds);
@@ -50,6 +51,8 @@ private:
 
     Device& _device;
     Style _style = Style::Fight;
+    /// Chooses the cards.
+    engine::Random _random;
     bool _touching = false;
     engine::Vec2 _aim{};
     int _drafts = 0;
