@@ -221,6 +221,26 @@ TEST_F(ChapterRunTest, ASpecialAttackRunsFromItsGestureUntilTheBarIsEmpty)
     EXPECT_TRUE(Part<player::Joystick>().Enable());
 }
 
+TEST_F(ChapterRunTest, ALossDuringASpecialAttackStopsTheNewcomersUntilTheRevive)
+{
+    Start();
+    FillEnergy();
+    Wait(2);
+    Press("OK");
+    Wait(1);
+    Drag({100.0f, 600.0f}, {1000.0f, 700.0f}, 5);
+    Wait(1);
+    const battle::Block& block = Spawn({5.8f, 10.0f});
+    Hit();
+    const Vec2 before = block.Position();
+    Expect(Scenes::TarnelLevelFail);
+    ASSERT_EQ(block.Position(), before);
+
+    Press("ReviveForCoins");
+    Wait(2);
+    EXPECT_NE(block.Position(), before);
+}
+
 TEST_F(ChapterRunTest, ResumingLeavesStoppedWhatASpecialAttackHasStopped)
 {
     Start();

@@ -96,7 +96,7 @@ void LevelGameplayController::onStartAttack()
 
 void LevelGameplayController::onFinishCooldown()
 {
-    _attackPhase = AttackPhase::Charging;
+    const bool holdsEnemies = std::exchange(_attackPhase, AttackPhase::Charging) == AttackPhase::Preparing;
     _attackPreparation.Cancel();
     _stage.SpecialAttackOverlay.OnOKClicked.Unsubscribe(this);
     _stage.SpecialAttackOverlay.Hide();
@@ -104,8 +104,10 @@ void LevelGameplayController::onFinishCooldown()
     _stage.Gun.CancelSpecialAttack();
     _stage.Joystick.Show();
     _arena.Field().UseSpecialAttack(false);
-    // Also after a loss, or the enemies that a revive spares would stay stopped for good.
-    _arena.Field().SetActiveAll(true, ActivePriority::SpecialAttack);
+    // This outranks the pause that follows a loss, so then it is only for enemies that would stay stopped for good.
+    if (!_levelEnded || holdsEnemies) {
+        _arena.Field().SetActiveAll(true, ActivePriority::SpecialAttack);
+    }
     refreshControls();
 }
 
