@@ -12,6 +12,7 @@
 #include "chapter/skills/SkillRuntime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Camera.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/TimeScaler.h"
@@ -105,6 +106,7 @@ void LevelGameplayController::openCardDraft()
     data->OnPick = whileRunning([this](const SkillDef& def) { onSkillPicked(def); });
     data->OnReroll = whileRunning([this] { return drawChoices(); });
     data->OnClosed = whileRunning([this] { _levelTasks.Start(afterDraftClosed()); });
+    engine::Camera::Main().SetBlurred(true);
     foundation::SceneManager::Popup(C::Scenes::TarnelSkillDraft, true, data);
 }
 
