@@ -18,6 +18,8 @@ public:
     virtual void Init(engine::Vec2 start, engine::Vec2 target) = 0;
     /// Not called while the game is paused. `active` is false while the block is stopped or frozen.
     virtual void Tick(float dt, bool active) = 0;
+    /// A skill has put the block somewhere else, and it is to carry on from there.
+    virtual void OnDisplaced() {}
 
 protected:
     explicit BlockMoveStrategy(Block& block);

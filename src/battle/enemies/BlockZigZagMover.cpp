@@ -45,6 +45,7 @@ BlockZigZagMover::BlockZigZagMover(Block& block, TintPreset tint) : BlockMoveStr
 void BlockZigZagMover::Init(Vec2 start, Vec2 target)
 {
     _origin = start;
+    _target = target;
     _totalDistance = Distance(start, target);
     _axis = _totalDistance > NoDistance ? (target - start) / _totalDistance : Vec2{0.0f, -1.0f};
     _travelled = 0.0f;
@@ -63,6 +64,18 @@ void BlockZigZagMover::Tick(float dt, bool active)
         _travelled = std::min(_travelled + step, end);
     }
     GetObject().SetPosition(_origin + _axis * _travelled + Perpendicular(_axis) * waveAt(tuning, _travelled).offset);
+}
+
+/// Lays a new axis to the target, such that the block stands at the same point of its wave as before.
+void BlockZigZagMover::OnDisplaced()
+{
+    const Vec2 position = GetObject().Position();
+    const Vec2 toTarget = _target - position;
+    const float offset = waveAt(TuningOf(_block), _travelled).offset;
+    const float left = std::sqrt(std::max(0.0f, LengthSquared(toTarget) - offset * offset));
+    _axis = Direction(AngleOf(toTarget) + AngleOf({left, offset}));
+    _origin = position - _axis * _travelled - Perpendicular(_axis) * offset;
+    _totalDistance = _travelled + left;
 }
 
 } // namespace battle

@@ -12,10 +12,12 @@ public:
 
     void Init(engine::Vec2 start, engine::Vec2 target) override;
     void Tick(float dt, bool active) override;
+    void OnDisplaced() override;
 
 private:
     TintPreset _tint = TintPreset::Cyan;
     engine::Vec2 _origin{};
+    engine::Vec2 _target{};
     engine::Vec2 _axis{};
     float _totalDistance = 0.0f;
     /// Along the axis.

@@ -2,6 +2,7 @@
 
 #include "battle/blocks/Block.h"
 #include "battle/blocks/BlockMove.h"
+#include "battle/blocks/BlockMoveStrategy.h"
 #include "engine/scene/Object.h"
 #include "foundation/utils/PlayfieldBounds.h"
 
@@ -20,12 +21,20 @@ void EnemyCc::Stun(Block& block, float seconds, engine::TaskGroup& timers)
     timers.Start(engine::After(seconds, [stunned = Ref(block), token] { ReleasePull(stunned, token); }));
 }
 
+void EnemyCc::Place(Block& block, Vec2 position)
+{
+    block.GetObject().SetPosition(position);
+    if (auto* strategy = block.GetObject().Find<battle::BlockMoveStrategy>()) {
+        strategy->OnDisplaced();
+    }
+}
+
 void EnemyCc::Displace(Block& block, Vec2 worldDelta)
 {
     if (block.IsPushImmune()) {
         return;
     }
-    block.GetObject().SetPosition(foundation::PlayfieldBounds::Clamp(block.Position() + worldDelta));
+    Place(block, foundation::PlayfieldBounds::Clamp(block.Position() + worldDelta));
     block.SuppressMergeForKnockback();
 }
 

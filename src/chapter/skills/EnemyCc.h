@@ -20,6 +20,8 @@ public:
 
     /// For that many game seconds, unless it is immune. The timer runs in `timers`; cancelled, it never lets go.
     static void Stun(battle::Block& block, float seconds, engine::TaskGroup& timers);
+    /// Puts it there, and has one that follows a path go on from there.
+    static void Place(battle::Block& block, engine::Vec2 position);
     /// At once, and no further than the edge of the playfield, unless it is immune.
     static void Displace(battle::Block& block, engine::Vec2 worldDelta);
     /// Displaces it away from a point, or upwards if it stands on it.

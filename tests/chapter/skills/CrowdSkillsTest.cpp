@@ -1,5 +1,6 @@
 #include "SkillTest.h"
 #include "battle/enemies/BlockWrapper.h"
+#include "chapter/skills/EnemyCc.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 
@@ -15,6 +16,17 @@ TEST_F(SkillTest, PushBackKnocksAwayFromTheCharacterButNotOffTheField)
         StrikeOnBounce(enemy, bounce);
         EXPECT_LT(Distance(enemy.Position(), {0, y}), 0.001f) << bounce;
     }
+}
+
+TEST_F(SkillTest, AZigZagEnemyWalksOnFromWhereItWasPushed)
+{
+    Block& enemy = Spawn(Kind::ZigZagSushi, {0, 7});
+    Wait(1.0f);
+    chapter::EnemyCc::Displace(enemy, {2, 1.5f});
+    const Vec2 pushed = enemy.Position();
+    Frames();
+    EXPECT_LT(Distance(enemy.Position(), pushed), 0.1f);
+    EXPECT_TRUE(WaitUntil([&] { return engine::Length(enemy.Position()) < 2.1f; }, 60.0f));
 }
 
 TEST_F(SkillTest, TwoStunsHoldUntilTheLaterEndsUnderOneVisual)

@@ -70,7 +70,7 @@ void GumEffect::advance(Mark& mark) const
     } else if (mark.Token != EnemyCc::NoHold) {
         // A share of the way that is left, so the pull eases in and ends on the spot.
         const float share = _pullDuration > 0.0f ? (Time::Now() - mark.PullStart) / _pullDuration : 1.0f;
-        enemy->GetObject().SetPosition(engine::Lerp(enemy->Position(), mark.SavedPos, share));
+        EnemyCc::Place(*enemy, engine::Lerp(enemy->Position(), mark.SavedPos, share));
         if (share >= 1.0f) {
             pop(mark);
         }

@@ -59,7 +59,7 @@ void VacuumEffect::check()
         const std::optional<Vec2> center = _zones.Nearest(position, _radius);
         if (center && hold(*enemy)) {
             const Vec2 next = engine::MoveTowards(position, *center, _pullSpeed * CheckSeconds);
-            enemy->GetObject().SetPosition(clearOfCharacter(next, position));
+            EnemyCc::Place(*enemy, clearOfCharacter(next, position));
         }
     }
 }
