@@ -1,8 +1,9 @@
 #include "engine/render/RichText.h"
 
+#include "engine/core/Utf8.h"
+
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -10,7 +11,6 @@ namespace engine {
 
 namespace {
 
-constexpr char32_t Replacement = 0xfffd;
 constexpr std::size_t LongestTag = 32;
 constexpr float SmallestScale = 0.05f;
 constexpr float LargestScale = 10.0f;
@@ -42,29 +42,6 @@ private:
     std::array<T, Deepest + 1> _values{};
     std::size_t _depth = 0;
 };
-
-char32_t takeCharacter(std::string_view& text)
-{
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) {
-        return lead;
-    }
-    if (length == 1 || length > 4) {
-        return Replacement;
-    }
-    char32_t code = lead & (0x7f >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xc0) != 0x80) {
-            return Replacement;
-        }
-        code = code << 6 | (text.front() & 0x3f);
-        text.remove_prefix(1);
-    }
-    const bool isSurrogate = code >= 0xd800 && code < 0xe000;
-    return code < 0x80 || code > 0x10ffff || isSurrogate ? Replacement : code;
-}
 
 std::optional<Color> parseColor(std::string_view value)
 {
@@ -143,7 +120,7 @@ void ParseRichText(std::string_view text, bool markup, float size, std::vector<L
                 continue;
             }
         }
-        const char32_t code = takeCharacter(text);
+        const char32_t code = TakeCodePoint(text);
         if (code >= U' ' || code == U'\n' || code == U'\t') {
             state.Add(code == U'\t' ? U' ' : code);
         }
