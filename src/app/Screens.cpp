@@ -21,6 +21,9 @@
 #include "hub/TarnelMainMenu.h"
 #include "hub/TarnelSettings.h"
 #include "hub/items/TarnelItemDetail.h"
+#include "hub/legacy/ChapterSelect.h"
+#include "hub/legacy/leaderboard/Leaderboard.h"
+#include "hub/legacy/shop/Shop.h"
 
 #include <algorithm>
 
@@ -45,12 +48,15 @@ std::vector<Screen> allScreens()
     namespace S = C::Scenes;
     return {
         {S::CardDraft, chapter::BuildCardDraft},
+        {S::ChapterSelect, hub::legacy::BuildChapterSelect, Launch::FullScreenView},
         {S::ChooseController, classic::BuildChooseController, Launch::Popup},
         {S::Exit, classic::BuildExit},
+        {S::Leaderboard, hub::legacy::BuildLeaderboard, Launch::View},
         {S::LevelComplete, chapter::BuildLevelComplete, Launch::Popup},
         {S::LevelFailed, chapter::BuildLevelFailed, Launch::Popup},
         {S::GameplayLevel, chapter::BuildGameplayLevel, Launch::Scene},
         {S::Loading, BuildLoading},
+        {S::Shop, hub::legacy::BuildShop, Launch::FullScreenView},
         {S::SkillLearned, chapter::BuildSkillLearned, Launch::View},
         {S::Story, BuildStory, Launch::FullScreenView},
         {S::SwitchControl, classic::BuildSwitchControl, Launch::View},
