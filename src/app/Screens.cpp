@@ -11,7 +11,10 @@
 #include "chapter/screens/TarnelLevelFail.h"
 #include "chapter/screens/TarnelPause.h"
 #include "classic/dialogs/ChooseController.h"
+#include "classic/dialogs/Feedback.h"
+#include "classic/dialogs/FreeGift.h"
 #include "classic/dialogs/NotEnoughGold.h"
+#include "classic/dialogs/Rating.h"
 #include "classic/dialogs/SwitchControl.h"
 #include "classic/dialogs/Warning.h"
 #include "classic/dialogs/YesNo.h"
@@ -52,11 +55,14 @@ std::vector<Screen> allScreens()
         {S::ChooseController, classic::BuildChooseController, Launch::Popup},
         {S::Exit, classic::BuildExit},
         {S::Leaderboard, hub::legacy::BuildLeaderboard, Launch::View},
+        {S::Feedback, classic::BuildFeedback, Launch::View},
+        {S::FreeGift, classic::BuildFreeGift, Launch::View},
         {S::LevelComplete, chapter::BuildLevelComplete, Launch::Popup},
         {S::LevelFailed, chapter::BuildLevelFailed, Launch::Popup},
         {S::GameplayLevel, chapter::BuildGameplayLevel, Launch::Scene},
         {S::Loading, BuildLoading},
         {S::Shop, hub::legacy::BuildShop, Launch::FullScreenView},
+        {S::Rating, classic::BuildRating, Launch::View},
         {S::SkillLearned, chapter::BuildSkillLearned, Launch::View},
         {S::Story, BuildStory, Launch::FullScreenView},
         {S::SwitchControl, classic::BuildSwitchControl, Launch::View},
