@@ -17,7 +17,7 @@ namespace classic {
 
 class BagList;
 
-/// Presents a gift of coins as a pick among bags. It only shows the amount: its opener grants it once it is hidden.
+/// Presents a gift of coins as a pick among bags. It only shows the amount: paying it is up to its opener.
 class FreeGift final : public foundation::Controller {
 public:
     struct Data : foundation::Data {

@@ -1,5 +1,6 @@
 #include "hub/legacy/shop/Shop.h"
 
+#include "classic/dialogs/FreeGift.h"
 #include "data/profile/ProfileService.h"
 #include "data/tables/DataService.h"
 #include "engine/core/Log.h"
@@ -12,7 +13,6 @@
 #include "hub/legacy/Notices.h"
 #include "hub/legacy/RewardFlights.h"
 #include "hub/legacy/shop/GiftBags.h"
-#include "kit/Toast.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "platform/analytics/ICrashReporter.h"
@@ -177,9 +177,10 @@ void Shop::settleAd()
 engine::Task<> Shop::presentGift(int coins)
 {
     co_await engine::Seconds(GiftDelaySeconds);
-    kit::Toast(fmt::format("+{}", coins));
-    showCollectCoinEffect();
-    G::ProfileService().PublishCoinChanged();
+    const auto gift = std::make_shared<classic::FreeGift::Data>();
+    gift->Coin = coins;
+    gift->OnHidden = [](foundation::Controller&) { G::ProfileService().PublishCoinChanged(); };
+    foundation::SceneManager::View(C::Scenes::FreeGift, false, false, gift);
 }
 
 void Shop::onPurchaseCoinSuccess(const data::ShopItem& pack)
