@@ -27,6 +27,7 @@
 #include "hub/legacy/ChapterSelect.h"
 #include "hub/legacy/leaderboard/Leaderboard.h"
 #include "hub/legacy/shop/Shop.h"
+#include "hub/legacy/quests/NoticeCompleteQuest.h"
 
 #include <algorithm>
 
@@ -63,6 +64,7 @@ std::vector<Screen> allScreens()
         {S::Loading, BuildLoading},
         {S::Shop, hub::legacy::BuildShop, Launch::FullScreenView},
         {S::Rating, classic::BuildRating, Launch::View},
+        {S::NoticeCompleteQuest, hub::legacy::BuildNoticeCompleteQuest},
         {S::SkillLearned, chapter::BuildSkillLearned, Launch::View},
         {S::Story, BuildStory, Launch::FullScreenView},
         {S::SwitchControl, classic::BuildSwitchControl, Launch::View},

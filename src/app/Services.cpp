@@ -10,6 +10,7 @@
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/events/MessageBus.h"
+#include "hub/legacy/quests/QuestNoticePresenter.h"
 #include "services/ads/AdsService.h"
 #include "services/leaderboard/GameCenterManager.h"
 #include "services/notifications/LocalNotificationService.h"
@@ -31,6 +32,7 @@ engine::Task<> InitServices()
 
     G::Provide(std::make_unique<chapter::ChapterService>()).Init();
     G::Provide(data::QuestService::CreateIns());
+    hub::legacy::QuestNoticePresenter::AttachTo(G::QuestService());
     co_await G::QuestService().Init();
 
     G::Provide<services::IIAPService>(std::make_unique<services::IAPService>());
