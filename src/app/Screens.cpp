@@ -26,8 +26,8 @@
 #include "hub/items/TarnelItemDetail.h"
 #include "hub/legacy/ChapterSelect.h"
 #include "hub/legacy/leaderboard/Leaderboard.h"
-#include "hub/legacy/shop/Shop.h"
 #include "hub/legacy/quests/NoticeCompleteQuest.h"
+#include "hub/legacy/shop/Shop.h"
 
 #include <algorithm>
 
