@@ -1,5 +1,6 @@
 #include "app/TovikBootstrap.h"
 
+#include "classic/progress/PreventCheatTime.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Object.h"
 #include "services/sdk/OrvaneApp.h"
@@ -24,6 +25,7 @@ void TovikBootstrap::Boot()
     engine::Object& object = engine::Object::Create("OrvaneApp");
     object.KeepAcrossLoads();
     object.Add<OrvaneApp>().Initialize();
+    engine::Object::Create("PreventCheatTime").Add<classic::PreventCheatTime>();
 }
 
 bool TovikBootstrap::IsBooted()
