@@ -13,9 +13,14 @@
 #include "classic/dialogs/ChooseController.h"
 #include "classic/dialogs/Feedback.h"
 #include "classic/dialogs/FreeGift.h"
+#include "classic/dialogs/HowTo.h"
+#include "classic/dialogs/LoadingContent.h"
 #include "classic/dialogs/NotEnoughGold.h"
 #include "classic/dialogs/Rating.h"
+#include "classic/dialogs/Setting.h"
+#include "classic/dialogs/SpecialAttackHelp.h"
 #include "classic/dialogs/SwitchControl.h"
+#include "classic/dialogs/UnlockEnemy.h"
 #include "classic/dialogs/Warning.h"
 #include "classic/dialogs/YesNo.h"
 #include "engine/scene/Scene.h"
@@ -55,6 +60,7 @@ std::vector<Screen> allScreens()
         {S::ChapterSelect, hub::legacy::BuildChapterSelect, Launch::FullScreenView},
         {S::ChooseController, classic::BuildChooseController, Launch::Popup},
         {S::Exit, classic::BuildExit},
+        {S::HowTo, classic::BuildHowTo, Launch::View},
         {S::Leaderboard, hub::legacy::BuildLeaderboard, Launch::View},
         {S::Feedback, classic::BuildFeedback, Launch::View},
         {S::FreeGift, classic::BuildFreeGift, Launch::View},
@@ -62,10 +68,13 @@ std::vector<Screen> allScreens()
         {S::LevelFailed, chapter::BuildLevelFailed, Launch::Popup},
         {S::GameplayLevel, chapter::BuildGameplayLevel, Launch::Scene},
         {S::Loading, BuildLoading},
+        {S::LoadingContent, classic::BuildLoadingContent, Launch::Scene},
+        {S::Setting, classic::BuildSetting, Launch::View},
         {S::Shop, hub::legacy::BuildShop, Launch::FullScreenView},
         {S::Rating, classic::BuildRating, Launch::View},
         {S::NoticeCompleteQuest, hub::legacy::BuildNoticeCompleteQuest},
         {S::SkillLearned, chapter::BuildSkillLearned, Launch::View},
+        {S::SpecialAttack, classic::BuildSpecialAttackHelp, Launch::View},
         {S::Story, BuildStory, Launch::FullScreenView},
         {S::SwitchControl, classic::BuildSwitchControl, Launch::View},
         {S::TarnelActionHUD, chapter::BuildTarnelActionHUD},
@@ -82,6 +91,7 @@ std::vector<Screen> allScreens()
         {S::TarnelSkillDraft, chapter::BuildTarnelSkillDraft},
         {S::TarnelWavePanel, chapter::BuildTarnelWavePanel},
         {S::TarnelYesNo, classic::BuildYesNo},
+        {S::UnlockEnemy, classic::BuildUnlockEnemy},
         {S::Warning, classic::BuildWarning},
         {S::WarningRemoveDojo, classic::BuildWarningRemoveDojo},
     };

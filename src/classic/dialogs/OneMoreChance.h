@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "foundation/screens/Controller.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ public:
     };
 
     struct Layout {
-        engine::Object& outside;
+        engine::Event<>& touchedOutside;
         foundation::CoinPanel& coins;
         engine::Rig& character;
         engine::ui::Text& description;

@@ -5,7 +5,6 @@
 namespace foundation {
 class CoinPanel;
 class XButton;
-class XToggle;
 } // namespace foundation
 
 namespace classic {
@@ -26,8 +25,6 @@ public:
         foundation::CoinPanel& coins;
         RunStanding& standing;
         QuestItemInPauseList& quests;
-        foundation::XToggle& sound;
-        foundation::XToggle& music;
         foundation::XButton& help;
         foundation::XButton& control;
         PassionTutIcon& helpIcon;

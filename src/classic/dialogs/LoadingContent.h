@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/screens/Controller.h"
+
+namespace engine::ui {
+class Image;
+class Text;
+} // namespace engine::ui
+
+namespace classic {
+
+/// The wait between a classic run and the main menu, with a tip to read.
+class LoadingContent final : public foundation::Controller {
+public:
+    struct Layout {
+        engine::ui::Image& picture;
+        engine::ui::Text& caption;
+        engine::ui::Text& tip;
+    };
+
+    explicit LoadingContent(const Layout& layout) : _view(layout) {}
+
+    void OnActive(const foundation::DataPtr& data) override;
+    void OnKeyBack() override {}
+
+private:
+    void showTip() const;
+    static engine::Task<> loadMainMenu();
+
+    Layout _view;
+};
+
+void BuildLoadingContent(engine::Object& root);
+
+} // namespace classic

@@ -1,0 +1,74 @@
+#include "classic/dialogs/UnlockEnemy.h"
+
+#include "data/tables/DataService.h"
+#include "foundation/C.h"
+#include "foundation/G.h"
+#include "foundation/screens/Screen.h"
+#include "foundation/screens/animations/PirroSceneAnimationUnlockEnemies.h"
+#include "foundation/widgets/Widgets.h"
+
+namespace classic {
+
+namespace {
+
+constexpr float ShownSeconds = 2.0f;
+
+/// The two first kinds count as one.
+std::string_view enemyAt(int position)
+{
+    const auto& order = C::GameConfig::BlockOrder;
+    const std::string_view id = order[static_cast<std::size_t>(std::clamp(position, 0, int{order.size()} - 1))];
+    return id == "onigiri_sankaku" ? "onigiri" : id;
+}
+
+} // namespace
+
+void UnlockEnemy::OnActive(const foundation::DataPtr&)
+{
+    if (const auto data = Argument<Data>()) {
+        const std::string_view id = enemyAt(data->BlockType);
+        const auto& enemies = G::DataService().Enemies();
+        const auto enemy = std::ranges::find(enemies, id, &data::Enemy::Id);
+        _name.SetText(enemy == enemies.end() ? "" : enemy->Name);
+        OnHidden();
+        auto& figure = widgets::Figure(_icon, fmt::format("enemies/{}", id), "", 1.3f);
+        _currentIcon = figure.GetObject();
+    }
+    StartRoutine(closeLater());
+}
+
+void UnlockEnemy::OnHidden()
+{
+    if (_currentIcon) {
+        _currentIcon->Destroy();
+    }
+    _currentIcon = {};
+}
+
+void UnlockEnemy::OnKeyBack()
+{
+    foundation::SceneManager::Close(true, SceneName());
+}
+
+engine::Task<> UnlockEnemy::closeLater()
+{
+    co_await engine::RealSeconds(ShownSeconds);
+    OnKeyBack();
+}
+
+void BuildUnlockEnemy(engine::Object& root)
+{
+    auto& notice = kit::Box(kit::ScreenCanvas(root), {.anchor = kit::Top, .at = {0, -280}, .size = {820, 260}});
+    auto& glow = kit::Glow(notice, kit::color::Gold, 700).GetObject();
+    auto& sheet = kit::Sliced(notice, kit::CardPicture(kit::Quiet), 48, {.size = {820, 260}}).GetObject();
+    auto& icon = kit::Box(sheet, {.at = {-250, 0}, .size = {220, 220}});
+    kit::Rays(icon, kit::color::Gold, 250);
+    kit::Label(sheet, "NEW ENEMY!", kit::Accent.Sized(52), {.at = {130, 50}});
+    auto& name = kit::Label(sheet, "", kit::Strong.Sized(60), {.at = {130, -36}, .size = {480, 90}});
+    auto& light = kit::Glow(notice, engine::White, 500).GetObject();
+    light.SetActive(false);
+    foundation::MakeScreen<foundation::PirroSceneAnimationUnlockEnemies>(root.Add<UnlockEnemy>(name, icon), sheet, glow,
+                                                                         light);
+}
+
+} // namespace classic
