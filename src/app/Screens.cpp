@@ -30,6 +30,7 @@
 #include "hub/TarnelSettings.h"
 #include "hub/items/TarnelItemDetail.h"
 #include "hub/legacy/ChapterSelect.h"
+#include "hub/legacy/daily/DailyReward.h"
 #include "hub/legacy/leaderboard/Leaderboard.h"
 #include "hub/legacy/quests/NoticeCompleteQuest.h"
 #include "hub/legacy/shop/Shop.h"
@@ -59,6 +60,7 @@ std::vector<Screen> allScreens()
         {S::CardDraft, chapter::BuildCardDraft},
         {S::ChapterSelect, hub::legacy::BuildChapterSelect, Launch::FullScreenView},
         {S::ChooseController, classic::BuildChooseController, Launch::Popup},
+        {S::DailyReward, hub::legacy::BuildDailyReward, Launch::View},
         {S::Exit, classic::BuildExit},
         {S::HowTo, classic::BuildHowTo, Launch::View},
         {S::Leaderboard, hub::legacy::BuildLeaderboard, Launch::View},
