@@ -23,6 +23,7 @@
 #include "classic/dialogs/UnlockEnemy.h"
 #include "classic/dialogs/Warning.h"
 #include "classic/dialogs/YesNo.h"
+#include "classic/tutorial/RewardMilestone.h"
 #include "engine/scene/Scene.h"
 #include "foundation/C.h"
 #include "foundation/screens/SceneManager.h"
@@ -75,6 +76,7 @@ std::vector<Screen> allScreens()
         {S::Shop, hub::legacy::BuildShop, Launch::FullScreenView},
         {S::Rating, classic::BuildRating, Launch::View},
         {S::NoticeCompleteQuest, hub::legacy::BuildNoticeCompleteQuest},
+        {S::RewardMilestone, classic::BuildRewardMilestone, Launch::View},
         {S::SkillLearned, chapter::BuildSkillLearned, Launch::View},
         {S::SpecialAttack, classic::BuildSpecialAttackHelp, Launch::View},
         {S::Story, BuildStory, Launch::FullScreenView},

@@ -18,6 +18,7 @@ namespace classic {
 
 class ItemRewardMilestone;
 class RewardBoxItem;
+struct MilestonePrize;
 
 /// The screen on which the profile's pending rewards are opened, at most five a round. A score counts up along a bar,
 /// each box flies from its marker to its slot as the count passes it, and the player taps the boxes open.
@@ -37,9 +38,6 @@ public:
         engine::ui::Slider& slider;
         engine::ui::Text& tapToContinue;
         engine::ui::Text& compensation;
-        /// The markers' local x at the two ends of the bar.
-        float barStart = 0.0f;
-        float barEnd = 0.0f;
         std::vector<ItemRewardMilestone*> markers;
         /// As many as a round can have, with the slots for one box, for two, and so on.
         std::vector<RewardBoxItem*> boxes;
@@ -64,7 +62,7 @@ private:
     void showCount();
     void triggerReceiveReward();
     void offerBoxes();
-    void onBoxOpened(const std::string& title);
+    void onBoxOpened(const MilestonePrize& prize);
     void wobble();
     void compensate();
     void closeScene();
