@@ -16,6 +16,8 @@
 #include "classic/dialogs/HowTo.h"
 #include "classic/dialogs/LoadingContent.h"
 #include "classic/dialogs/NotEnoughGold.h"
+#include "classic/dialogs/OneMoreChance.h"
+#include "classic/dialogs/Pause.h"
 #include "classic/dialogs/Rating.h"
 #include "classic/dialogs/Setting.h"
 #include "classic/dialogs/SpecialAttackHelp.h"
@@ -72,6 +74,8 @@ std::vector<Screen> allScreens()
         {S::GameplayLevel, chapter::BuildGameplayLevel, Launch::Scene},
         {S::Loading, BuildLoading},
         {S::LoadingContent, classic::BuildLoadingContent, Launch::Scene},
+        {S::OMCPopup, classic::BuildOneMoreChance, Launch::View},
+        {S::Pause, classic::BuildPause, Launch::View},
         {S::Setting, classic::BuildSetting, Launch::View},
         {S::Shop, hub::legacy::BuildShop, Launch::FullScreenView},
         {S::Rating, classic::BuildRating, Launch::View},

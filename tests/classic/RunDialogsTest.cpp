@@ -1,8 +1,12 @@
 #include "app/Screens.h"
+#include "classic/dialogs/OneMoreChance.h"
+#include "classic/dialogs/Pause.h"
 #include "classic/dialogs/UnlockEnemy.h"
+#include "data/quests/QuestService.h"
 #include "engine/ui/Query.h"
 #include "foundation/C.h"
 #include "foundation/screens/SceneManager.h"
+#include "platform/Preferences.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -32,6 +36,16 @@ protected:
         Settle();
     }
 
+    void Press(std::string_view name)
+    {
+        const auto control = engine::ui::FindControl(name);
+        ASSERT_TRUE(control) << name;
+        Tap(control->point);
+        Wait(1);
+    }
+
+    int Outcomes = 0;
+
     static std::string Top() { return SceneManager::StackNames().back(); }
 };
 
@@ -45,6 +59,43 @@ TEST_F(RunDialogsTest, EveryUnlockPositionIsAnnouncedAndTheNoticeClosesItself)
         Wait(3.5f);
         EXPECT_EQ(Top(), Scenes::TarnelWavePanel);
     }
+}
+
+TEST_F(RunDialogsTest, PauseStaysOpenForHomeAndHelpAndClosesOnResume)
+{
+    const auto data = std::make_shared<Pause::Data>();
+    data->Score = 42;
+    Open(Scenes::Pause, data);
+    SceneManager::Top()->As<Pause>().OnResume = [this] { ++Outcomes; };
+    Press("Home");
+    Press("Help");
+    EXPECT_EQ(Top(), Scenes::HowTo);
+    EXPECT_EQ(platform::Preferences::GetInt(C::PlayerPrefKeys::HelpTutorial), 1);
+    Press("Close");
+    Press("Resume");
+    EXPECT_EQ(Outcomes, 1);
+    EXPECT_EQ(Top(), Scenes::TarnelWavePanel);
+}
+
+TEST_F(RunDialogsTest, OneMoreChanceIsSoldOnlyAfterItsWaitAndAtItsFullPrice)
+{
+    G::QuestService().InstanceFirstQuestList();
+    platform::Preferences::SetInt(C::PlayerPrefKeys::QuestTutorial, 2);
+    const int price = 180 + 20 * Profile().GetCurrentBlockTypeUnlocked();
+    Profile().AddCoin(price - 1 - Profile().Coin());
+    Open(Scenes::OMCPopup, std::make_shared<OneMoreChance::Data>());
+    SceneManager::Top()->As<OneMoreChance>().OnPayCoin = [this] { ++Outcomes; };
+    EXPECT_FALSE(engine::ui::FindControl("Pay"));
+    Wait(C::GameConfig::OMCTimer);
+    Press("Pay");
+    EXPECT_EQ(Top(), Scenes::TarnelNotEnoughGold);
+    SceneManager::Close(false);
+    Settle();
+    Profile().AddCoin(1);
+    Press("Pay");
+    EXPECT_EQ(Outcomes, 1);
+    EXPECT_EQ(Profile().Coin(), 0);
+    EXPECT_EQ(Top(), Scenes::TarnelWavePanel);
 }
 
 } // namespace
