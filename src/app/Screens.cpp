@@ -26,6 +26,7 @@
 #include "classic/dialogs/Warning.h"
 #include "classic/dialogs/YesNo.h"
 #include "classic/tutorial/RewardMilestone.h"
+#include "classic/progress/EndGameReward.h"
 #include "engine/scene/Scene.h"
 #include "foundation/C.h"
 #include "foundation/screens/SceneManager.h"
@@ -64,6 +65,7 @@ std::vector<Screen> allScreens()
         {S::ChapterSelect, hub::legacy::BuildChapterSelect, Launch::FullScreenView},
         {S::ChooseController, classic::BuildChooseController, Launch::Popup},
         {S::DailyReward, hub::legacy::BuildDailyReward, Launch::View},
+        {S::EndGameReward, classic::BuildEndGameReward},
         {S::Exit, classic::BuildExit},
         {S::HowTo, classic::BuildHowTo, Launch::View},
         {S::Leaderboard, hub::legacy::BuildLeaderboard, Launch::View},
