@@ -37,6 +37,7 @@
 #include "hub/legacy/daily/DailyReward.h"
 #include "hub/legacy/leaderboard/Leaderboard.h"
 #include "hub/legacy/quests/NoticeCompleteQuest.h"
+#include "hub/legacy/quests/Quest.h"
 #include "hub/legacy/shop/Shop.h"
 
 #include <algorithm>
@@ -83,6 +84,7 @@ std::vector<Screen> allScreens()
         {S::Rating, classic::BuildRating, Launch::View},
         {S::NoticeCompleteQuest, hub::legacy::BuildNoticeCompleteQuest},
         {S::RewardMilestone, classic::BuildRewardMilestone, Launch::View},
+        {S::Quest, hub::legacy::BuildQuest, Launch::View},
         {S::SkillLearned, chapter::BuildSkillLearned, Launch::View},
         {S::SpecialAttack, classic::BuildSpecialAttackHelp, Launch::View},
         {S::Story, BuildStory, Launch::FullScreenView},

@@ -1,0 +1,132 @@
+#include "hub/legacy/quests/Quest.h"
+
+#include "classic/dialogs/YesNo.h"
+#include "classic/progress/StaminaManager.h"
+#include "data/profile/ProfileService.h"
+#include "foundation/screens/SceneManager.h"
+#include "foundation/widgets/CoinPanel.h"
+#include "hub/legacy/RewardFlights.h"
+#include "hub/legacy/quests/FirstClaim.h"
+#include "hub/legacy/quests/QuestItemList.h"
+#include "platform/analytics/ICrashReporter.h"
+#include "services/tracking/TrackingManager.h"
+
+namespace hub::legacy {
+
+using foundation::SceneManager;
+using foundation::TextHelper;
+using platform::Preferences;
+using services::TrackingManager;
+
+namespace {
+
+constexpr float CardStagger = 0.2f;
+
+/// With nothing to claim, the lesson would shut the player in.
+bool mustClaimFirst()
+{
+    return FirstClaim::IsPending() && G::QuestService().HaveQuestReadyClaimed();
+}
+
+void confirmSkip(engine::Ref<QuestItem> card)
+{
+    if (card) {
+        G::QuestService().SkipQuest(card->QuestID());
+        G::QuestService().CountdownQuest();
+        card->Hide();
+        TrackingManager::TrackTapButton("btn_yes_skip_quest");
+    }
+}
+
+} // namespace
+
+Quest::Quest(const Layout& layout) : _layout(layout) {}
+
+void Quest::OnActive(const foundation::DataPtr&)
+{
+    if (FirstClaim::IsPending()) {
+        Preferences::SetInt(C::PlayerPrefKeys::IsShowHandClaim, 0);
+    }
+    _layout.CoinPanel.Init(true);
+    _layout.StaminaManager.Init(false);
+    _layout.Cards.SetData(G::ProfileService().GetAllQuestID());
+    for (int i = 0; i < _layout.Cards.Count(); ++i) {
+        QuestItem& card = _layout.Cards.GetItem(i);
+        card.OnClaimQuest.Subscribe(this, &Quest::ClaimQuest);
+        card.OnCloseQuest.Subscribe(this, &Quest::SkipQuest);
+        card.Show(CardStagger * static_cast<float>(i));
+        card.Init();
+    }
+    _layout.BtnClose.OnClicked.Subscribe(this, &Quest::closeBtnClick);
+    platform::ICrashReporter::Instance().Log("Quest onActive");
+}
+
+void Quest::OnHidden()
+{
+    _layout.BtnClose.RemoveAllListeners();
+    _layout.CoinPanel.OnHidden();
+    for (int i = 0; i < _layout.Cards.Count(); ++i) {
+        QuestItem& card = _layout.Cards.GetItem(i);
+        card.OnClaimQuest.Unsubscribe(this);
+        card.OnCloseQuest.Unsubscribe(this);
+        card.OnRemoveItem();
+    }
+}
+
+void Quest::closeBtnClick()
+{
+    if (mustClaimFirst()) {
+        return;
+    }
+    TrackingManager::TrackTapButton("btn_close_quest");
+    Preferences::SetInt(C::PlayerPrefKeys::NewQuest, 0);
+    const auto argument = Argument<Data>();
+    SceneManager::Close(true, SceneName());
+    if (argument) {
+        argument->OnCloseQuest();
+    }
+}
+
+void Quest::ClaimQuest(QuestItem& card)
+{
+    const std::string id = card.QuestID();
+    G::QuestService().ClaimQuest(id);
+    card.Hide();
+    if (const int prize = card.Prize(); prize != QuestItem::NoReward) {
+        G::ProfileService().AddCoin(prize, true);
+        const std::string from = TrackingManager::SceneOpenQuest() + "_quest";
+        TrackingManager::TrackEarnVirtualCurrency(from, "coins", prize, "n/a");
+        TrackingManager::TrackBiResourceEvent("source", from, "n/a", "coins", prize, "n/a", G::ProfileService().Coin());
+        _layout.Flights.Coins(card.GetObject().Position(), _layout.CoinPanel.GetObject().Position());
+    }
+    if (const int stamina = card.Stamina(); stamina != QuestItem::NoReward) {
+        _layout.StaminaManager.AddStaminaReward(stamina);
+        TrackingManager::TrackEarnVirtualCurrency("quest", "stamina", stamina, "n/a");
+    }
+    TrackingManager::TrackTapButton("btn_claim_quest");
+    if (FirstClaim::IsPending()) {
+        FirstClaim::Finish();
+        TrackingManager::TrackTutorialStep("tt_unlock_quest_3");
+        TrackingManager::TrackTutorialComplete();
+    }
+}
+
+void Quest::SkipQuest(QuestItem& card)
+{
+    if (mustClaimFirst()) {
+        return;
+    }
+    TrackingManager::TrackTapButton("btn_skip_quest");
+    const auto question = std::make_shared<classic::YesNo::Data>();
+    question->ScreenName = "warning_skip_quest";
+    question->Title = TextHelper::GetTextByKey("warning_skip_quest");
+    question->Content = TextHelper::GetTextByKey("content_skip_quest");
+    question->OnShown = [skipped = engine::Ref<QuestItem>(card)](Controller& screen) {
+        auto& dialog = screen.As<classic::YesNo>();
+        dialog.OnYesBtnClicked = [skipped] { confirmSkip(skipped); };
+        dialog.OnNoBtnClicked = [] { TrackingManager::TrackTapButton("btn_no_skip_quest"); };
+    };
+    SceneManager::View(C::Scenes::TarnelYesNo, false, true, question);
+}
+
+} // namespace hub::legacy
