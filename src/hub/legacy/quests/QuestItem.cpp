@@ -107,9 +107,8 @@ void QuestItem::Show(float delay)
 {
     _folding.Kill();
     _folding = tween::Resize(_layout.Background, _size, AnimationTime).SetDelay(delay).OnRealTime();
-    _folding.OnComplete(this, [this] {
-        (_isStartCountdown ? _layout.CountdownPanel : _layout.QuestInforPanel).SetActive(true);
-    });
+    _folding.OnComplete(
+        this, [this] { (_isStartCountdown ? _layout.CountdownPanel : _layout.QuestInforPanel).SetActive(true); });
     tween::Kill(_layout.Group);
     tween::Fade(_layout.Group, 1.0f, AnimationTime).OnRealTime();
 }

@@ -1,7 +1,7 @@
 #include "hub/legacy/quests/Quest.h"
 
-#include "classic/run/QuestTime.h"
 #include "classic/progress/StaminaManager.h"
+#include "classic/run/QuestTime.h"
 #include "engine/render/CanvasGroup.h"
 #include "foundation/screens/Screen.h"
 #include "foundation/widgets/CoinPanel.h"
