@@ -58,7 +58,7 @@ void QuestItem::Build(engine::Object& object)
     const kit::Place action{.anchor = kit::BottomRight, .at = {-52, 66}, .size = {280, 124}};
     auto& claim = widgets::Button(info, "Claim", kit::Primary, action);
     auto& skip = widgets::Button(info, "Skip", kit::Blue, action);
-    auto& hand = widgets::Figure(claim, "pickups/hand", "", 1.0f, {.anchor = kit::Centre, .at = {90, -30}});
+    auto& hand = widgets::Figure(claim, "pickups/hand", "", 1.0f, {.anchor = kit::Centre, .at = {80, -4}});
     auto& mark = widgets::Figure(info, QuestIcon::RigName, "", 1.0f,
                                  {.anchor = kit::TopRight, .at = {30, 30}, .size = {100, 100}});
 
