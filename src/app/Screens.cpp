@@ -13,6 +13,7 @@
 #include "classic/dialogs/ChooseController.h"
 #include "classic/dialogs/Feedback.h"
 #include "classic/dialogs/FreeGift.h"
+#include "classic/dialogs/GameOver.h"
 #include "classic/dialogs/HowTo.h"
 #include "classic/dialogs/LoadingContent.h"
 #include "classic/dialogs/NotEnoughGold.h"
@@ -78,6 +79,7 @@ std::vector<Screen> allScreens()
         {S::Loading, BuildLoading},
         {S::LoadingContent, classic::BuildLoadingContent, Launch::Scene},
         {S::OMCPopup, classic::BuildOneMoreChance, Launch::View},
+        {S::OverPopup, classic::BuildGameOver, Launch::View},
         {S::Pause, classic::BuildPause, Launch::View},
         {S::Setting, classic::BuildSetting, Launch::View},
         {S::Shop, hub::legacy::BuildShop, Launch::FullScreenView},

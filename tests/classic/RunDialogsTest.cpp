@@ -1,6 +1,8 @@
 #include "app/Screens.h"
+#include "classic/dialogs/GameOver.h"
 #include "classic/dialogs/OneMoreChance.h"
 #include "classic/dialogs/Pause.h"
+#include "classic/dialogs/Rating.h"
 #include "classic/dialogs/UnlockEnemy.h"
 #include "data/quests/QuestService.h"
 #include "engine/ui/Query.h"
@@ -96,6 +98,34 @@ TEST_F(RunDialogsTest, OneMoreChanceIsSoldOnlyAfterItsWaitAndAtItsFullPrice)
     EXPECT_EQ(Outcomes, 1);
     EXPECT_EQ(Profile().Coin(), 0);
     EXPECT_EQ(Top(), Scenes::TarnelWavePanel);
+}
+
+TEST_F(RunDialogsTest, GameOverOpensTheBoxesThenCountsTheScoreAndLeadsHomeThroughTheRating)
+{
+    int score = 0;
+    for (const char* id : {"gold", "srk016", "chr002", "gold"}) {
+        Profile().AddRewardMilestone({id, 30, 1, score += 10});
+    }
+    Profile().AddPlayTime(C::GameConfig::GamesCompletedShowRating);
+    const auto data = std::make_shared<GameOver::Data>();
+    data->Score = 95;
+    data->IsBreakBestScore = true;
+    Open(Scenes::OverPopup, data);
+    SceneManager::Top()->As<GameOver>().OnReturnHome = [this] { ++Outcomes; };
+    Wait(8);
+    ASSERT_EQ(Top(), Scenes::RewardMilestone);
+    for (const char* control : {"Box1", "Box2", "Box3", "Box4", "Continue"}) {
+        Press(control);
+    }
+    Wait(3);
+    EXPECT_THAT(engine::ui::VisibleTexts(), testing::Contains("95"));
+    Press("Home");
+    Wait(1);
+    ASSERT_EQ(Top(), Scenes::Rating);
+    EXPECT_EQ(Outcomes, 0);
+    SceneManager::Top()->As<Rating>().OnNotNow();
+    EXPECT_TRUE(WaitUntil([] { return SceneManager::CurrentSceneName() == Scenes::LoadingContent; }));
+    EXPECT_EQ(Outcomes, 1);
 }
 
 } // namespace
