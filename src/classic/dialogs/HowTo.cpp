@@ -1,5 +1,6 @@
 #include "classic/dialogs/HowTo.h"
 
+#include "classic/progress/ItemEnemyTutorialList.h"
 #include "engine/ui/Layout.h"
 #include "foundation/screens/Screen.h"
 #include "foundation/widgets/Widgets.h"
@@ -8,7 +9,7 @@ namespace classic {
 
 namespace {
 
-/// Where the enemies' heading is at the top of the window.
+/// Where the window shows the enemies' cards.
 constexpr float EnemiesPosition = 0.13f;
 
 void heading(kit::Parent list, std::string_view text)
@@ -40,12 +41,7 @@ void writePages(kit::Parent list)
     entry(list, "pickups/bomb", "Bomb", "Hit it when a crowd walks past.");
     entry(list, "pickups/fire_breath", "Fire Breath", "Sweep the flames to roast a whole row.");
     heading(list, "Enemies");
-    entry(list, "enemies/onigiri", "Sushi Roll", "Its number tells how much more it can take.");
-    entry(list, "enemies/onigiri_sankaku_bottom_left", "Rice Ball", "Its slanted side sends shurikens round corners.");
-    entry(list, "enemies/salmon_nigiri", "Salmon Nigiri", "Two that touch become one. Beat them before they meet.");
-    entry(list, "enemies/mochi_mizu_sakura", "Mizu Mochi", "It vanishes, but it is still on its way.");
-    entry(list, "ui/trophy", "And many more", "Higher scores bring new enemies to the table.");
-    kit::Spacer(list, 190);
+    ItemEnemyTutorialList::Build(list);
 }
 
 } // namespace

@@ -17,8 +17,7 @@ constexpr int StartingKinds = 2;
 
 ItemEnemyTutorialList& ItemEnemyTutorialList::Build(kit::Parent parent, const kit::Place& place)
 {
-    auto& list = kit::ScrollList(parent, {.gap = 20, .align = kit::Top}, place);
-    return list.GetObject().Add<ItemEnemyTutorialList>(kit::Parent(list).Get());
+    return kit::Column(parent, {.gap = 20}, place.Or("EnemyList", {kit::Full, kit::Hug})).Add<ItemEnemyTutorialList>();
 }
 
 void ItemEnemyTutorialList::SetDataItemTutorial()
@@ -28,7 +27,7 @@ void ItemEnemyTutorialList::SetDataItemTutorial()
     for (int i = 0; i < config.TotalEnemies; ++i) {
         const auto index = static_cast<std::size_t>(i);
         if (index == _listEnemyTutorialCache.size()) {
-            _listEnemyTutorialCache.push_back(&ItemEnemyTutorial::Build(_parentItem));
+            _listEnemyTutorialCache.push_back(&ItemEnemyTutorial::Build(*this));
         }
         ItemEnemyTutorial& card = *_listEnemyTutorialCache[index];
         if (i < unlocked) {

@@ -9,20 +9,17 @@ namespace classic {
 
 class ItemEnemyTutorial;
 
-/// A scrolling list with a card for each enemy of the classic mode, brought up to date whenever it appears.
+/// A column with a card for each enemy of the classic mode, brought up to date whenever it appears.
 class ItemEnemyTutorialList final : public engine::Component {
 public:
-    /// By default all of the parent.
+    /// By default as wide as its parent and as tall as the cards.
     static ItemEnemyTutorialList& Build(kit::Parent parent, const kit::Place& place = {});
-
-    explicit ItemEnemyTutorialList(engine::Object& parentItem) : _parentItem(parentItem) {}
 
     void SetDataItemTutorial();
 
 private:
     void OnEnable() override { SetDataItemTutorial(); }
 
-    engine::Object& _parentItem;
     std::vector<ItemEnemyTutorial*> _listEnemyTutorialCache;
 };
 
