@@ -36,6 +36,7 @@
 #include "hub/items/TarnelItemDetail.h"
 #include "hub/legacy/ChapterSelect.h"
 #include "hub/legacy/daily/DailyReward.h"
+#include "hub/legacy/dojo/Dojo.h"
 #include "hub/legacy/leaderboard/Leaderboard.h"
 #include "hub/legacy/quests/NoticeCompleteQuest.h"
 #include "hub/legacy/quests/Quest.h"
@@ -67,6 +68,7 @@ std::vector<Screen> allScreens()
         {S::ChapterSelect, hub::legacy::BuildChapterSelect, Launch::FullScreenView},
         {S::ChooseController, classic::BuildChooseController, Launch::Popup},
         {S::DailyReward, hub::legacy::BuildDailyReward, Launch::View},
+        {S::Dojo, hub::legacy::BuildDojo, Launch::FullScreenView},
         {S::EndGameReward, classic::BuildEndGameReward},
         {S::Exit, classic::BuildExit},
         {S::HowTo, classic::BuildHowTo, Launch::View},
