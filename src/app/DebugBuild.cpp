@@ -9,6 +9,7 @@
 #include "app/intro/Story.h"
 #include "chapter/LevelData.h"
 #include "classic/dialogs/YesNo.h"
+#include "classic/tutorial/Tutorial.h"
 #include "data/profile/ProfileService.h"
 #include "data/saves/GameDataService.h"
 #include "data/tables/DataService.h"
@@ -255,6 +256,8 @@ void DebugBuild::chooseFirstScreen() const
         SceneManager::Scene(C::Scenes::Story, true, story);
     } else if (G::GameDataService().HasSaved()) {
         offerToResume();
+    } else if (classic::Tutorial::IsDue()) {
+        SceneManager::Scene(C::Scenes::Tutorial, true);
     } else {
         SceneManager::Scene(C::Scenes::TarnelMainMenu, true);
     }

@@ -28,6 +28,7 @@
 #include "classic/dialogs/YesNo.h"
 #include "classic/progress/EndGameReward.h"
 #include "classic/tutorial/RewardMilestone.h"
+#include "classic/tutorial/Tutorial.h"
 #include "engine/scene/Scene.h"
 #include "foundation/C.h"
 #include "foundation/screens/SceneManager.h"
@@ -108,6 +109,7 @@ std::vector<Screen> allScreens()
         {S::TarnelWavePanel, chapter::BuildTarnelWavePanel},
         {S::TarnelYesNo, classic::BuildYesNo},
         {S::UnlockEnemy, classic::BuildUnlockEnemy},
+        {S::Tutorial, classic::BuildTutorial, Launch::Scene},
         {S::Warning, classic::BuildWarning},
         {S::WarningRemoveDojo, classic::BuildWarningRemoveDojo},
     };

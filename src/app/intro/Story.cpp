@@ -1,5 +1,6 @@
 #include "app/intro/Story.h"
 
+#include "classic/tutorial/Tutorial.h"
 #include "engine/animation/VideoPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -60,7 +61,11 @@ void Story::onSkipClick()
     StopAllRoutines();
     G::AudioPlayer().StopBackgroundMusic();
     if (const auto data = Argument<Data>(); data && data->FirstTime) {
+        if (classic::Tutorial::IsDue()) {
+SceneManager::Scene(C::Scenes::Tutorial, true);
+} else {
         SceneManager::View(C::Scenes::TarnelMainMenu, true, false);
+}
     } else {
         SceneManager::Close(false);
     }

@@ -1,0 +1,197 @@
+#include "battle/Arena.h"
+#include "battle/blocks/Block.h"
+#include "battle/health/Health.h"
+#include "battle/spawning/BlockSpawnerHolder.h"
+#include "classic/tutorial/RewardMilestone.h"
+#include "classic/tutorial/Tutorial.h"
+#include "classic/tutorial/TutorialGuide.h"
+#include "data/profile/ProfileService.h"
+#include "engine/scene/Object.h"
+#include "foundation/C.h"
+#include "foundation/G.h"
+#include "foundation/screens/SceneManager.h"
+#include "foundation/utils/TextHelper.h"
+#include "foundation/widgets/Scroll.h"
+#include "platform/Preferences.h"
+#include "player/Gun.h"
+#include "player/Joystick.h"
+#include "services/tracking/TrackingManager.h"
+
+#include <algorithm>
+
+namespace classic {
+
+namespace Rewards = C::GameConfig::Tutorial;
+using data::BlockType;
+using engine::Vec2;
+using foundation::SceneManager;
+using foundation::Scroll;
+using services::TrackingManager;
+
+namespace {
+
+enum Step { Aim = 1, Throw, AimAtSlope, Bounce, FreePlay, Done };
+
+constexpr Vec2 UpperRight{4.2f, 2.4f};
+constexpr Vec2 LowerRight{3.0f, -4.1f};
+/// A shuriken thrown at the rice ball here glances off towards the next place.
+constexpr Vec2 UpperLeft{-4.6f, 1.7f};
+constexpr Vec2 LowerLeft{-2.2f, -4.1f};
+
+constexpr float AimTolerance = 5.0f;
+constexpr int BounceEnemies = 2;
+constexpr int FreePlayEnemies = 4;
+constexpr float StartSeconds = 1.0f;
+constexpr float Stays = 0.0f;
+constexpr float BounceHelpSeconds = 2.0f;
+constexpr float EndingSeconds = 3.0f;
+
+Scroll::Data helpText(std::string_view key, float autoHideSeconds)
+{
+    return {foundation::TextHelper::GetTextByKey(key), autoHideSeconds, {}, {}};
+}
+
+data::ProfileData::RewardMilestone reward(std::size_t index)
+{
+    return {std::string(Rewards::RewardedId[index]), Rewards::NumReward[index], 1, Rewards::RewardedScore[index]};
+}
+
+} // namespace
+
+bool Tutorial::IsDue()
+{
+    return G::ProfileService().TutorialStep() < Done || hasUnopenedRewards();
+}
+
+bool Tutorial::hasUnopenedRewards()
+{
+    const auto& pending = G::ProfileService().ListRewardMilestoneData();
+    for (std::size_t i = 0; i < Rewards::RewardedId.size(); ++i) {
+        if (std::ranges::find(pending, reward(i)) != pending.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+engine::Task<> Tutorial::begin()
+{
+    co_await engine::Seconds(StartSeconds);
+    TrackingManager::TrackTutorialBegin();
+    nextStep(Aim);
+}
+
+void Tutorial::nextStep(int step)
+{
+    _currentStep = step;
+    _layout.guide.Hide();
+    switch (step) {
+    case Aim:
+        _layout.help.Show(helpText("tutorial_text_1", Stays));
+        spawn(BlockType::Onigiri, 24, 5, UpperRight);
+        askToAimAt(UpperRight);
+        TrackingManager::TrackTutorialStep("tt_basic01");
+        break;
+    case Throw:
+        _stage.Gun.SetEnable(true);
+        replaceHelp("tutorial_text_2", Stays);
+        TrackingManager::TrackTutorialStep("tt_basic02");
+        break;
+    case AimAtSlope:
+        _blockDestroyCounter = 0;
+        replaceHelp("tutorial_text_3", Stays);
+        spawn(BlockType::OnigiriSankakuTopLeft, 6, 10, UpperLeft);
+        spawn(BlockType::Onigiri, 3, 7, LowerLeft);
+        askToAimAt(UpperLeft);
+        TrackingManager::TrackTutorialStep("tt_basic03");
+        break;
+    case Bounce:
+        _stage.Gun.SetEnable(true);
+        replaceHelp("tutorial_text_4", BounceHelpSeconds);
+        break;
+    case FreePlay:
+        _blockDestroyCounter = 0;
+        _layout.help.Hide([this] {
+            spawn(BlockType::OnigiriSankakuTopRight, 25, 10, UpperRight);
+            spawn(BlockType::OnigiriSankakuBottomRight, 27, 10, LowerRight);
+            spawn(BlockType::OnigiriSankakuTopLeft, 6, 10, UpperLeft);
+            spawn(BlockType::OnigiriSankakuBottomLeft, 3, 10, LowerLeft);
+        });
+        break;
+    default:
+        _layout.help.Show(helpText("tutorial_text_6", Stays), [this] { StartTask(finish()); });
+        break;
+    }
+}
+
+void Tutorial::spawn(BlockType type, int spawnPoint, int health, Vec2 position)
+{
+    _arena.Ring().SpawnBlock(type, spawnPoint, health, false).GetObject().SetPosition(position);
+}
+
+void Tutorial::askToAimAt(Vec2 position)
+{
+    _stage.Gun.SetEnable(false);
+    _targetAngle = engine::AngleOf(position - characterPosition());
+    _layout.guide.Show(characterPosition(), position);
+}
+
+void Tutorial::replaceHelp(std::string_view key, float autoHideSeconds)
+{
+    _layout.help.Hide([this, text = helpText(key, autoHideSeconds)] { _layout.help.Show(text); });
+}
+
+void Tutorial::checkAim(float angle)
+{
+    if ((_currentStep == Aim || _currentStep == AimAtSlope) && std::abs(angle - _targetAngle) <= AimTolerance) {
+        nextStep(_currentStep + 1);
+    }
+}
+
+void Tutorial::onBattleRemoved(battle::IBattleObject& obj)
+{
+    if (!obj.AsBlock() || !obj.Health().IsDead()) {
+        return;
+    }
+    ++_blockDestroyCounter;
+    // Shurikens still in the air can kill while the player is only asked to aim, and that counts too.
+    if (_currentStep == Aim || _currentStep == Throw) {
+        nextStep(AimAtSlope);
+    } else if ((_currentStep == AimAtSlope || _currentStep == Bounce) && _blockDestroyCounter >= BounceEnemies) {
+        _stage.Gun.SetEnable(true);
+        nextStep(FreePlay);
+    } else if (_currentStep == FreePlay && _blockDestroyCounter >= FreePlayEnemies) {
+        TrackingManager::TrackTutorialStep("tt_basic04");
+        nextStep(Done);
+    }
+}
+
+engine::Task<> Tutorial::finish()
+{
+    co_await engine::Seconds(EndingSeconds);
+    data::ProfileService& profile = G::ProfileService();
+    if (profile.TutorialStep() < Done) {
+        profile.SetTutorialStep(Done);
+        for (std::size_t i = 0; i < Rewards::RewardedId.size(); ++i) {
+            profile.AddRewardMilestone(reward(i));
+        }
+    }
+    if (profile.ListRewardMilestoneData().empty()) {
+        SceneManager::Scene(C::Scenes::TarnelMainMenu, true);
+    } else {
+        showRewardMilestoneScene();
+    }
+}
+
+void Tutorial::showRewardMilestoneScene()
+{
+    platform::Preferences::SetInt(C::PlayerPrefKeys::IsRewardBoxFromTutorial, 1);
+    _stage.Gun.SetEnable(false);
+    _stage.Gun.GetObject().SetActive(false);
+    _stage.Joystick.SetEnable(false);
+    const auto data = std::make_shared<RewardMilestone::Data>();
+    data->OnHidden = [](Controller&) { SceneManager::Scene(C::Scenes::TarnelMainMenu, true); };
+    SceneManager::View(C::Scenes::RewardMilestone, false, false, data);
+}
+
+} // namespace classic
