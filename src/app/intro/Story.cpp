@@ -62,10 +62,10 @@ void Story::onSkipClick()
     G::AudioPlayer().StopBackgroundMusic();
     if (const auto data = Argument<Data>(); data && data->FirstTime) {
         if (classic::Tutorial::IsDue()) {
-SceneManager::Scene(C::Scenes::Tutorial, true);
-} else {
-        SceneManager::View(C::Scenes::TarnelMainMenu, true, false);
-}
+            SceneManager::Scene(C::Scenes::Tutorial, true);
+        } else {
+            SceneManager::View(C::Scenes::TarnelMainMenu, true, false);
+        }
     } else {
         SceneManager::Close(false);
     }

@@ -206,9 +206,9 @@ void Tutorial::onUpgradeGun(player::UpgradeGun& item)
     player::LevelUpEffect& effect = item.CreateActiveEffect();
     effect.JumpToTarget(_stage.Gun.GetObject());
     effect.OnComplete = whileAlive([this] {
-_layout.levelPanel.UpdateLevel(_stage.Gun.Level());
-G::AudioPlayer().PlaySound(C::AudioIds::Sound::LevelUp);
-});
+        _layout.levelPanel.UpdateLevel(_stage.Gun.Level());
+        G::AudioPlayer().PlaySound(C::AudioIds::Sound::LevelUp);
+    });
     if (_currentStep == LastFightStep) {
         nextStep(LastFightStep + 1);
     }

@@ -146,7 +146,8 @@ Task<> Tutorial::showUnlockedEnemy(int blockType)
     co_await engine::Seconds(DialogDelay);
     const auto freeze = whileAlive([this] { _unlockFreeze.Engage(); });
     const auto thaw = whileAlive([this] {
-        StartTask(engine::After(DialogDelay, [this] { _unlockFreeze.Release(); }, engine::Clock::Real));
+        StartTask(engine::After(
+            DialogDelay, [this] { _unlockFreeze.Release(); }, engine::Clock::Real));
     });
     const auto data = std::make_shared<UnlockEnemy::Data>();
     data->BlockType = blockType;
