@@ -27,6 +27,7 @@
 #include "classic/dialogs/Warning.h"
 #include "classic/dialogs/YesNo.h"
 #include "classic/progress/EndGameReward.h"
+#include "classic/run/GameplayController.h"
 #include "classic/tutorial/RewardMilestone.h"
 #include "classic/tutorial/Tutorial.h"
 #include "engine/scene/Scene.h"
@@ -78,6 +79,7 @@ std::vector<Screen> allScreens()
         {S::FreeGift, classic::BuildFreeGift, Launch::View},
         {S::LevelComplete, chapter::BuildLevelComplete, Launch::Popup},
         {S::LevelFailed, chapter::BuildLevelFailed, Launch::Popup},
+        {S::Gameplay, classic::BuildGameplay, Launch::Scene},
         {S::GameplayLevel, chapter::BuildGameplayLevel, Launch::Scene},
         {S::Loading, BuildLoading},
         {S::LoadingContent, classic::BuildLoadingContent, Launch::Scene},
