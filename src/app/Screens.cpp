@@ -37,6 +37,7 @@
 #include "hub/TarnelSettings.h"
 #include "hub/items/TarnelItemDetail.h"
 #include "hub/legacy/ChapterSelect.h"
+#include "hub/legacy/OutOfStamina.h"
 #include "hub/legacy/daily/DailyReward.h"
 #include "hub/legacy/dojo/Dojo.h"
 #include "hub/legacy/leaderboard/Leaderboard.h"
@@ -87,6 +88,7 @@ std::vector<Screen> allScreens()
         {S::OverPopup, classic::BuildGameOver, Launch::View},
         {S::Pause, classic::BuildPause, Launch::View},
         {S::Setting, classic::BuildSetting, Launch::View},
+        {S::OutOfStamina, hub::legacy::BuildOutOfStamina, Launch::View},
         {S::Shop, hub::legacy::BuildShop, Launch::FullScreenView},
         {S::Rating, classic::BuildRating, Launch::View},
         {S::NoticeCompleteQuest, hub::legacy::BuildNoticeCompleteQuest},
