@@ -1,6 +1,7 @@
 #include "classic/dialogs/ChooseController.h"
 
 #include "classic/dialogs/ControlList.h"
+#include "classic/dialogs/EdgeFade.h"
 #include "data/profile/ProfileService.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
@@ -55,15 +56,8 @@ void BuildChooseController(engine::Object& root)
     auto& window = kit::Box(dialog, {.size = {kit::Full, 960}});
     auto& scroll = kit::ScrollList(window, {.gap = 10, .padding = 8});
     auto& list = scroll.Content().GetObject().Add<ControlList>(std::array{BASIC, TOUCH, DRAG, TAP, HIDDEN});
-    const auto fade = [&](engine::Vec2 edge, float flip) -> engine::Object& {
-        auto& image =
-            kit::Sliced(window, engine::Picture::Load("ui/fade"), 0, {.anchor = edge, .size = {kit::Full, 70}});
-        image.SetColor(kit::color::Cream);
-        image.GetObject().SetLocalScale({1.0f, flip});
-        return image.GetObject();
-    };
 
-    auto& chooser = root.Add<ChooseController>(list, fade(kit::Top, 1.0f), fade(kit::Bottom, -1.0f));
+    auto& chooser = root.Add<ChooseController>(list, EdgeFade(window, kit::Top), EdgeFade(window, kit::Bottom));
     scroll.OnValueChanged.Subscribe(&chooser, &ChooseController::OnValueChangeScrollView);
     widgets::CloseButton(dialog).OnClicked.Subscribe(&chooser, ChooseController::Close);
     foundation::MakeScreen<foundation::SceneLegacyAnimation>(chooser, dialog.GetObject());

@@ -1,5 +1,6 @@
 #include "classic/dialogs/HowTo.h"
 
+#include "classic/dialogs/EdgeFade.h"
 #include "classic/progress/ItemEnemyTutorialList.h"
 #include "engine/ui/Layout.h"
 #include "foundation/screens/Screen.h"
@@ -74,14 +75,7 @@ void BuildHowTo(engine::Object& root)
     auto& window = kit::Box(dialog, {.size = {kit::Full, 1080}});
     auto& scroll = kit::ScrollList(window, {.gap = 10});
     writePages(scroll);
-    const auto fade = [&](engine::Vec2 edge, float flip) -> engine::Object& {
-        auto& image =
-            kit::Sliced(window, engine::Picture::Load("ui/fade"), 0, {.anchor = edge, .size = {kit::Full, 70}});
-        image.SetColor(kit::color::Cream);
-        image.GetObject().SetLocalScale({1.0f, flip});
-        return image.GetObject();
-    };
-    auto& pages = root.Add<HowTo>(scroll, fade(kit::Top, 1.0f), fade(kit::Bottom, -1.0f));
+    auto& pages = root.Add<HowTo>(scroll, EdgeFade(window, kit::Top), EdgeFade(window, kit::Bottom));
     widgets::CloseButton(dialog).OnClicked.Subscribe(&pages, [] { foundation::SceneManager::Close(); });
     foundation::MakeScreen<foundation::SceneLegacyAnimation>(pages, dialog.GetObject());
 }
