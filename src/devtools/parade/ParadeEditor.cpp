@@ -24,8 +24,8 @@ using parade::BlockType;
 
 namespace {
 
-/// The whole ring in view, with the parade's sides moved out.
-constexpr float EditorHalfHeight = 16.0f;
+/// The whole ring in view, with the parade's sides moved out and their formations beyond them.
+constexpr float EditorHalfHeight = 26.0f;
 constexpr float PickBlockReach = 0.9f;
 constexpr float PickPointReach = 3.0f;
 constexpr int SpawnPointCount = 38;
@@ -46,7 +46,10 @@ Object& makeBlock(BlockType type, Object& parent)
 
 } // namespace
 
-ParadeEditor::ParadeEditor(battle::Arena& arena, parade::ParadeTool& tool) : _arena(arena), _tool(tool) {}
+ParadeEditor::ParadeEditor(battle::Arena& arena, parade::ParadeTool& tool)
+    : _arena(arena), _tool(tool), _viewHalfHeight(EditorHalfHeight)
+{
+}
 
 void ParadeEditor::SetFileToOpen(std::string nameOrPath)
 {
@@ -71,7 +74,7 @@ void ParadeEditor::OnCreate()
 void ParadeEditor::OnShown()
 {
     SuppressAdsAndCheat();
-    engine::Camera::Main().SetHalfHeight(EditorHalfHeight);
+    engine::Camera::Main().SetHalfHeight(_viewHalfHeight);
     engine::Camera::Main().SetPosition({});
     if (const std::string& file = engine::Shared<FileToOpen>().nameOrPath; !file.empty()) {
         Open(file);
@@ -136,6 +139,7 @@ void ParadeEditor::say(std::string message, bool isError)
 
 void ParadeEditor::Update()
 {
+    engine::Camera::Main().SetHalfHeight(_viewHalfHeight);
     handlePointer();
 }
 

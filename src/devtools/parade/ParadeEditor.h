@@ -65,6 +65,8 @@ private:
     int _gridRows = 2;
     int _gridCols = 3;
     float _gridDistance = 1.2f;
+    /// World units from the middle of the view to its top.
+    float _viewHalfHeight = 0.0f;
     std::string _message;
     bool _messageIsError = false;
 };

@@ -105,6 +105,7 @@ void ParadeEditor::drawPlacing()
 {
     const auto names = kindNames();
     Heading("Place");
+    ImGui::SliderFloat("View", &_viewHalfHeight, 12.0f, 32.0f, "%.0f");
     ImGui::Checkbox("A click by a spawn point places", &_clickPlaces);
     Choice("Kind", _placeKind, names);
     Heading("Fill the selected spawn point");

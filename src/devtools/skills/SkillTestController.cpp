@@ -98,6 +98,7 @@ void SkillTestController::setup()
     applyStatsToGun();
     spawnDummies();
     _ready = true;
+    engine::Log::Info("[SkillTest] ready");
 }
 
 engine::Task<> SkillTestController::tickSkills()
