@@ -183,13 +183,23 @@ bool PanelHost::Feed(const DeviceEvent& event)
         io.AddInputCharactersUTF8(event.text.c_str());
         return WantsKeyboard();
     case DeviceEvent::Kind::KeyDown:
-    case DeviceEvent::Kind::KeyUp:
-        io.KeysDown[keyIndex(event.key)] = event.kind == DeviceEvent::Kind::KeyDown;
-        io.KeyCtrl = event.ctrl;
+    case DeviceEvent::Kind::KeyUp: {
+        const int key = keyIndex(event.key);
+        if (event.kind == DeviceEvent::Kind::KeyDown) {
+            io.KeysDown[key] = true;
+            _keysPressed.insert(key);
+        } else if (_keysPressed.contains(key)) {
+            _keysReleased.insert(key);
+        } else {
+            io.KeysDown[key] = false;
+        }
+        _ctrlSeen |= event.ctrl;
+        _ctrlHeld = event.ctrl;
         io.KeyShift = event.shift;
         io.KeyAlt = event.alt;
         io.KeySuper = event.super;
         return WantsKeyboard();
+    }
     }
     return false;
 }
@@ -217,7 +227,14 @@ void PanelHost::Frame()
         io.MouseDown[button] = _pressed[button] || _down[button];
         _pressed[button] = false;
     }
+    io.KeyCtrl = _ctrlSeen || _ctrlHeld;
+    _ctrlSeen = false;
     ImGui::NewFrame();
+    for (const int key : _keysReleased) {
+        io.KeysDown[key] = false;
+    }
+    _keysPressed.clear();
+    _keysReleased.clear();
     _inFrame = true;
     OnPanels.Raise();
     _inFrame = false;

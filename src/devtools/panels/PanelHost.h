@@ -4,6 +4,9 @@
 #include "engine/input/DeviceEvent.h"
 #include "engine/render/Overlay.h"
 
+#include <array>
+#include <set>
+
 namespace engine {
 class Window;
 }
@@ -57,6 +60,11 @@ private:
     /// A press and its release can come in one frame: the press is held until a frame has seen it.
     std::array<bool, 3> _pressed{};
     std::array<bool, 3> _down{};
+    /// The same for keys: those pressed since the last frame, and those released before it saw them.
+    std::set<int> _keysPressed;
+    std::set<int> _keysReleased;
+    bool _ctrlSeen = false;
+    bool _ctrlHeld = false;
     /// The game has the press that is under way, so its release goes to the game as well.
     bool _pressForGame = false;
     bool _inFrame = false;
