@@ -6,6 +6,7 @@
 #include "foundation/C.h"
 #include "foundation/screens/Controller.h"
 #include "foundation/screens/SceneManager.h"
+#include "hub/legacy/menu/GiftIcon.h"
 #include "platform/Preferences.h"
 #include "support/GameTest.h"
 
@@ -211,6 +212,19 @@ TEST_F(MainMenuTest, TheBackKeyAsksBeforeQuitting)
     EXPECT_EQ(Top(), Scenes::Exit);
     Press("No");
     EXPECT_EQ(Top(), Scenes::MainMenu);
+}
+
+TEST_F(MainMenuTest, TheGiftBadgeWaitsOutThePauseAfterTheLastVideo)
+{
+    auto& badge = hub::legacy::GiftIcon::Build(engine::Object::Create("Menu"));
+    Profile().SetRewardAdsAmount(0);
+    Profile().SetTimeEndCountDownWatchAds(engine::DateTime::Now() + engine::TimeSpan::FromSeconds(10));
+    badge.Init();
+    EXPECT_EQ(badge.CurrentType(), "wait");
+    EXPECT_EQ(Profile().CurrentRewardAdsAmount(), 0);
+    Wait(11);
+    EXPECT_EQ(badge.CurrentType(), "gift");
+    EXPECT_EQ(Profile().CurrentRewardAdsAmount(), 5);
 }
 
 } // namespace

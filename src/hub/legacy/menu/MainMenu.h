@@ -65,6 +65,7 @@ public:
         engine::Object& dojoTutorial;
         engine::Object& questLock;
         engine::CanvasGroup& canvasQuestLock;
+        /// A shade among the buttons, which a hint puts just below the one that it points at.
         engine::Object& maskTutorial;
         engine::Object& questTutorial;
         foundation::XSkeletonGraphic& dojoHandSkeleton;
@@ -119,6 +120,7 @@ private:
     engine::Task<> showUnlockQuestTutorial();
     void showQuestCompleteTutorial();
     void hideTutorials();
+    void raiseAboveMask(foundation::XButton& button);
     void armPlayTutorial();
     void hidePlayTutorial();
 

@@ -80,6 +80,7 @@ void MainMenu::checkShowTutorial()
 void MainMenu::showDojoTutorial()
 {
     playTap(_layout.dojoHandSkeleton);
+    raiseAboveMask(_layout.dojoBt);
     _layout.dojoTutorial.SetActive(true);
     _layout.maskTutorial.SetActive(true);
     _isTutorial = true;
@@ -90,6 +91,7 @@ void MainMenu::showDojoTutorial()
 engine::Task<> MainMenu::showUnlockQuestTutorial()
 {
     _isTutorial = true;
+    raiseAboveMask(_layout.questBt);
     _layout.questTutorial.SetActive(true);
     _layout.maskTutorial.SetActive(true);
     _layout.questIcon.PlayAnimUnlockQuest();
@@ -111,6 +113,7 @@ engine::Task<> MainMenu::showUnlockQuestTutorial()
 
 void MainMenu::showQuestCompleteTutorial()
 {
+    raiseAboveMask(_layout.questBt);
     _layout.questTutorial.SetActive(true);
     _layout.maskTutorial.SetActive(true);
     playTap(_layout.questHandSkeleton);
@@ -125,6 +128,12 @@ void MainMenu::hideTutorials()
                                  &_layout.dojoHandSkeleton.GetObject(), &_layout.questHandSkeleton.GetObject()}) {
         hint->SetActive(false);
     }
+}
+
+void MainMenu::raiseAboveMask(foundation::XButton& button)
+{
+    _layout.maskTutorial.SetAsLastSibling();
+    button.GetObject().SetAsLastSibling();
 }
 
 void MainMenu::armPlayTutorial()

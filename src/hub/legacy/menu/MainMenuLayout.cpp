@@ -193,25 +193,25 @@ void BuildMainMenu(Object& root)
     auto& daily = roundButton(home, "DailyReward", "ui/calendar", "Daily", kit::Left, ButtonRows[1]);
     auto& feedback = roundButton(home, "Feedback", "ui/mail", "Feedback", kit::Left, ButtonRows[3]);
     auto& shop = roundButton(home, "Shop", "ui/shop", "Shop", kit::Right, ButtonRows[1]);
-    auto& gift = GiftIcon::Build(shop, {.anchor = kit::TopRight, .at = {14, 14}, .size = {76, 76}});
-    auto& endGame = roundButton(home, "EndGameReward", "ui/gift", "Bonus", kit::Right, ButtonRows[2], kit::Gold);
+    auto& gift = GiftIcon::Build(shop, {.anchor = kit::TopRight, .at = {24, 0}, .size = {72, 72}});
+    auto& endGame = roundButton(home, "EndGameReward", "ui/video", "Bonus", kit::Right, ButtonRows[2], kit::Gold);
     auto& countdown =
         widgets::Text(endGame, "0s", kit::Caption.Sized(40), {.anchor = kit::BottomRight, .at = {16, -10}});
     endGame.GetObject().SetActive(false);
 
     const Progress unlocks = progress(home);
     auto& progressBt = roundButton(home, "Enemies", "ui/skull", "Enemies", kit::BottomLeft, 112, kit::Indigo);
-    auto& play =
-        widgets::Button(home, "PLAY", kit::Primary, {.anchor = kit::Bottom, .at = {0, 70}, .size = {520, 200}});
+    auto& play = widgets::Button(home, "PLAY", kit::Primary,
+                                 {.name = "Play", .anchor = kit::Bottom, .at = {0, 70}, .size = {520, 200}});
     const QuestLock lock = questLock(home);
 
-    // The two buttons that hints point at stand above the hints' shade.
-    auto& mask = kit::Shade(canvas, kit::color::Plum.WithAlpha(0.6f));
+    auto& dojo = roundButton(home, "Dojo", "ui/sword", "Dojo", kit::Right, ButtonRows[0], kit::Primary);
+    auto& quest = roundButton(home, "Quest", "ui/scroll", "Quests", kit::Left, ButtonRows[2]);
+    // A hint moves the shade just below the button that it points at.
+    auto& mask = kit::Shade(home, kit::color::Plum.WithAlpha(0.6f));
     mask.GetObject().SetActive(false);
     Object& front = kit::Box(canvas);
-    auto& dojo = roundButton(front, "Dojo", "ui/sword", "Dojo", kit::Right, ButtonRows[0], kit::Primary);
-    auto& quest = roundButton(front, "Quest", "ui/scroll", "Quests", kit::Left, ButtonRows[2]);
-    auto& questIcon = QuestIcon::Build(quest, {.anchor = kit::TopRight, .at = {14, 14}, .size = {76, 76}});
+    auto& questIcon = QuestIcon::Build(quest, {.anchor = kit::TopRight, .at = {24, 0}, .size = {72, 72}});
     Object& dojoHint = hintBubble(front, "New gear is waiting in the dojo!",
                                   {.anchor = kit::Right, .at = {-250, ButtonRows[0] + 40}, .size = {520, kit::Hug}});
     Object& questHint = hintBubble(front, "Quests are open: earn coins and stamina!",
