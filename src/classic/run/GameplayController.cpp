@@ -125,6 +125,11 @@ void GameplayController::startGame()
     _view.levelPanel.Init(_stage.Gun.Level());
     _view.unlockProgress.Init();
     _view.eventSpawner.Init();
+    // A run that was kept during the offer stands as it was left until the offer is answered.
+    if (_gameState == GameState::OMC) {
+        pause();
+        _stage.Gun.DoAnimation(false);
+    }
     wire();
     initOutfit();
 
