@@ -2,7 +2,9 @@
 #include "battle/Arena.h"
 #include "battle/blocks/Block.h"
 #include "battle/blocks/BlockPool.h"
+#include "battle/field/Destroyer.h"
 #include "battle/health/Health.h"
+#include "battle/shuriken/Ball.h"
 #include "classic/dialogs/GameOver.h"
 #include "classic/dialogs/OneMoreChance.h"
 #include "classic/dialogs/Pause.h"
@@ -15,9 +17,11 @@
 #include "foundation/TimeScaler.h"
 #include "foundation/screens/SceneManager.h"
 #include "player/EnergyBar.h"
+#include "player/EnergyCircle.h"
 #include "player/Gun.h"
 #include "player/attacks/SpecialAttackController.h"
 #include "player/pickups/UpgradeGunSpawner.h"
+#include "player/powerups/PowerUpItemsSpawner.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -81,6 +85,25 @@ protected:
     {
         Spawn({0.0f, 0.2f});
         ASSERT_TRUE(WaitUntil([next] { return Top() == next && SceneManager::TopTakesInput(); }, 20.0f));
+    }
+
+    std::vector<battle::Ball*> Balls() const
+    {
+        return Part<battle::Arena>().GetObject().FindAllInChildren<battle::Ball>();
+    }
+
+    /// The shurikens that one shot of the gun throws.
+    std::vector<battle::Ball*> Shot()
+    {
+        auto& gun = Part<player::Gun>();
+        gun.SetEnable(false);
+        Frames(1);
+        for (battle::Ball* ball : Balls()) {
+            ball->Destroy();
+        }
+        Frames(1);
+        gun.Shoot.Raise();
+        return Balls();
     }
 
     static std::string Top() { return SceneManager::StackNames().back(); }
@@ -158,6 +181,53 @@ TEST_F(GameplayRunTest, AMaskThatWasOnWhenTheRunWasQuitRunsOutAndLeavesTheOldRat
     EXPECT_FLOAT_EQ(gun->FireRate(), rate);
 }
 
+TEST_F(GameplayRunTest, ARunQuitInTheMiddleComesBackWithItsScoreEnemiesItemsAndEnergy)
+{
+    Open();
+    Kill();
+    Kill();
+    auto* items = &Part<player::PowerUpItemsSpawner>();
+    // Nothing reaches the character while the first item is awaited.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (battle::Block* block : Part<battle::Arena>().Field().GetAllBlocks()) {
+                if (engine::Length(block->Position()) < 4.0f) {
+                    block->Destroyer().DoDestroy();
+                }
+            }
+            return !items->GameData().ActivePowerUpItems.empty();
+        },
+        90.0f));
+    Part<player::EnergyBar>().LoadData(42.0f);
+    const auto standing = [this] {
+        std::vector<std::pair<data::BlockType, int>> blocks;
+        for (const battle::Block* block : Part<battle::Arena>().Field().GetAllBlocks()) {
+            blocks.emplace_back(block->BlockType(), block->Health().Current());
+        }
+        std::ranges::sort(blocks);
+        return blocks;
+    };
+    const auto dropped = [](const player::PowerUpItemsSpawner& spawner) {
+        std::vector<std::pair<data::PowerUpType, int>> kept;
+        for (const data::GameData::PowerUp& item : spawner.GameData().ActivePowerUpItems) {
+            kept.emplace_back(item.Type, item.Health);
+        }
+        return kept;
+    };
+    const int score = Part<classic::Score>().Current();
+    const auto blocks = standing();
+    const auto kept = dropped(*items);
+    ASSERT_GT(score, 0);
+    ASSERT_FALSE(blocks.empty());
+
+    Reopen();
+    items = &Part<player::PowerUpItemsSpawner>();
+    EXPECT_EQ(Part<classic::Score>().Current(), score);
+    EXPECT_EQ(standing(), blocks);
+    EXPECT_EQ(dropped(*items), kept);
+    EXPECT_NEAR(Part<player::EnergyBar>().Current(), 42.0f, 0.1f);
+}
+
 TEST_F(GameplayRunTest, ARunQuitDuringTheOfferComesBackToItWithTheFieldStill)
 {
     Open();
@@ -216,6 +286,49 @@ TEST_F(GameplayRunTest, ARestartAndAGameAfterTheLastStartAfreshWithEverythingWir
     Kill();
     EXPECT_GT(Part<classic::Score>().Current(), 0);
     Lose(Scenes::OMCPopup);
+}
+
+TEST_F(GameplayRunTest, EachOutfitThrowsItsOwnWay)
+{
+    struct Wearer {
+        const char* id;
+        std::size_t shurikens;
+        std::size_t doubled;
+        float circleRadius;
+        float speedFactor;
+    };
+    const float radius = G::DataService().BlockConfig().DefaultRopeCircleSize;
+    const std::array wearers{
+        Wearer{"chr001", 1, 2, radius, 1.0f}, Wearer{"chr002", 1, 2, 3.5f, 1.0f},
+        Wearer{"chr003", 1, 2, 2.0f, 1.0f},   Wearer{"chr004", 3, 6, radius, 1.0f},
+        Wearer{"chr005", 1, 2, radius, 1.0f}, Wearer{"chr006", 1, 2, radius, 1.0f},
+        Wearer{"chr007", 1, 3, radius, 1.0f}, Wearer{"chr008", 1, 2, radius, 1.0f},
+        Wearer{"chr009", 1, 2, radius, 1.0f}, Wearer{"chr010", 1, 2, radius, 1.0f},
+        Wearer{"chr011", 1, 2, radius, 1.4f}, Wearer{"chr012", 1, 2, radius, 1.0f},
+    };
+    for (const Wearer& wearer : wearers) {
+        SCOPED_TRACE(wearer.id);
+        Profile().AddCharacter(wearer.id);
+        Profile().SetCurrentCharacter(wearer.id);
+        Open();
+        EXPECT_FLOAT_EQ(Part<player::EnergyCircle>().GetRadiusSize(), wearer.circleRadius);
+        const std::vector<battle::Ball*> single = Shot();
+        ASSERT_EQ(single.size(), wearer.shurikens);
+        EXPECT_FLOAT_EQ(single.front()->Speed(), Profile().GetCurrentShuriken().Speed * wearer.speedFactor);
+
+        auto& items = Part<player::PowerUpItemsSpawner>();
+        items.OnPowerUp.Raise(items.Create(data::PowerUpType::DOUBLE_THROW, 1));
+        const std::vector<battle::Ball*> doubled = Shot();
+        EXPECT_EQ(doubled.size(), wearer.doubled);
+        if (std::string_view(wearer.id) == "chr007") {
+            for (const battle::Ball* ball : doubled) {
+                EXPECT_NEAR(engine::Length(ball->Director()), single.front()->Speed(), 0.01f);
+            }
+            EXPECT_NEAR(
+                engine::Dot(engine::Normalized(doubled[1]->Director()), engine::Normalized(doubled[2]->Director())),
+                -0.5f, 0.01f);
+        }
+    }
 }
 
 } // namespace
