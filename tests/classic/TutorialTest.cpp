@@ -1,0 +1,61 @@
+#include "classic/tutorial/Tutorial.h"
+
+#include "app/Screens.h"
+#include "battle/Arena.h"
+#include "battle/blocks/Block.h"
+#include "battle/health/Health.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Query.h"
+#include "foundation/C.h"
+#include "foundation/screens/SceneManager.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using foundation::SceneManager;
+
+class TutorialTest : public GameTest {
+protected:
+    TutorialTest()
+    {
+        app::RegisterScreens();
+        SceneManager::Scene(C::Scenes::Tutorial, true);
+    }
+
+    static bool Shows(std::string_view part)
+    {
+        return std::ranges::any_of(engine::ui::VisibleTexts(),
+                                   [part](const std::string& text) { return text.find(part) != std::string::npos; });
+    }
+
+    static std::vector<battle::IBattleObject*> Enemies()
+    {
+        std::vector<battle::IBattleObject*> enemies = engine::Scene::Find<battle::Arena>()->Field().GetAllObjects();
+        std::erase_if(enemies, [](battle::IBattleObject* object) { return !object->AsBlock(); });
+        return enemies;
+    }
+
+    /// As a shuriken that is still in the air would.
+    static void KillAll()
+    {
+        for (battle::IBattleObject* enemy : Enemies()) {
+            enemy->Health().ApplyDamage(enemy->Health().Current());
+        }
+    }
+};
+
+TEST_F(TutorialTest, EnemiesKilledBeforeTheyAreAskedForStillLeadToTheEnd)
+{
+    ASSERT_TRUE(WaitUntil([] { return Shows("Hold and drag"); }, 5));
+    KillAll();
+    ASSERT_TRUE(WaitUntil([] { return Shows("slanted side"); }, 2));
+    EXPECT_EQ(Enemies().size(), 2);
+    KillAll();
+    ASSERT_TRUE(WaitUntil([] { return Enemies().size() == 4; }, 2));
+    KillAll();
+    ASSERT_TRUE(WaitUntil([] { return SceneManager::StackNames().back() == C::Scenes::RewardMilestone; }, 6));
+    EXPECT_EQ(Profile().TutorialStep(), 6);
+    EXPECT_EQ(Profile().ListRewardMilestoneData().size(), 2);
+}
+
+} // namespace
