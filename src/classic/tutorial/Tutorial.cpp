@@ -168,10 +168,9 @@ void Tutorial::onGameover()
 
 void Tutorial::setRunning(bool running)
 {
-    _stage.Gun.SetEnable(running);
-    _arena.Field().SetActiveAll(running, ActivePriority::Pause);
-    _arena.Ring().SetActiveAll(running);
-    _stage.UpgradeGunSpawner.SetActive(running);
+    // Only the player's side stops and goes again: the script keeps the spawners off and the enemies standing, and
+    // the gun off while it asks for aim, and a continue must not undo that.
+    _stage.Gun.SetEnable(running && !isAsking());
     _stage.Joystick.SetEnable(running);
     _arena.Aim().SetActive(running);
 }

@@ -74,6 +74,8 @@ private:
     void askToAimAt(engine::Vec2 position);
     void replaceHelp(std::string_view key, float autoHideSeconds);
     void checkAim(float angle);
+    /// The step waits for the player to aim, with the gun off.
+    bool isAsking() const;
     void onBattleRemoved(battle::IBattleObject& obj);
     engine::Task<> finish();
     void showRewardMilestoneScene();

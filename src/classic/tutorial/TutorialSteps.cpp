@@ -141,9 +141,14 @@ void Tutorial::replaceHelp(std::string_view key, float autoHideSeconds)
     _layout.help.Hide([this, text = helpText(key, autoHideSeconds)] { _layout.help.Show(text); });
 }
 
+bool Tutorial::isAsking() const
+{
+    return _currentStep == Aim || _currentStep == AimAtSlope;
+}
+
 void Tutorial::checkAim(float angle)
 {
-    if ((_currentStep == Aim || _currentStep == AimAtSlope) && std::abs(angle - _targetAngle) <= AimTolerance) {
+    if (isAsking() && std::abs(angle - _targetAngle) <= AimTolerance) {
         nextStep(_currentStep + 1);
     }
 }
