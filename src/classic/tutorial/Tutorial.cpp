@@ -38,7 +38,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float BannerSeconds = 0.35f;
 constexpr float AttackSeconds = 10.0f;
 constexpr int Outfits = 10;
 constexpr int LastFightStep = 5;
@@ -111,7 +110,7 @@ void Tutorial::startGame()
     _stage.EnergyCircle.Init();
     _stage.Joystick.Init(InitAngle);
     _stage.Joystick.ResetJoystick();
-    _layout.help.Init(BannerSeconds);
+    _layout.help.Init(HelpRollSeconds);
     wire();
     wearOutfit(_stage.Gun);
     StartTask(begin());
