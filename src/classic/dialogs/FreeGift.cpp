@@ -119,12 +119,12 @@ void BuildFreeGift(engine::Object& root)
     auto& panel = kit::Box(canvas, {.name = "Surface"});
     auto& title = kit::Title(panel, "FREE GIFT", {.at = {0, 660}});
     auto& scroll = BuildMessageScroll(panel, {.at = {0, 420}, .size = {880, 220}});
-    kit::Glow(panel, kit::color::Gold.WithAlpha(0.35f), 1000, {.at = {0, -200}});
+    kit::Glow(panel, kit::color::Gold.WithAlpha(0.35f), 1000, {.at = {0, -240}});
 
-    auto& coins = kit::Box(panel, {.name = "Coins", .at = {0, 0}, .size = {320, 320}});
+    auto& coins = kit::Box(panel, {.name = "Coins", .at = {0, 60}, .size = {320, 320}});
     kit::Rays(coins, kit::color::Gold.WithAlpha(0.6f), 560);
     kit::Icon(coins, "items/package2", 300, {.at = {0, 20}});
-    auto& amount = kit::Label(coins, "", kit::Headline.In(kit::color::Gold), {.at = {0, -130}});
+    auto& amount = kit::Pill(coins, "ui/coin", "", {.at = {0, -150}}).Text;
     auto& bags = kit::Box(panel, {.name = "Bags", .at = {0, -260}, .size = {1000, 400}}).Add<BagList>();
     auto& hint = kit::Label(panel, "Tap to collect", kit::Heading, {.at = {0, -640}});
 
