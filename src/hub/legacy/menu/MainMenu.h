@@ -112,6 +112,7 @@ private:
     engine::Task<> showQuestLock();
     void toggleProgressBar();
     void showProgressBar(bool show);
+    /// A classic run for a point of stamina. Nothing offers it any more: play leads to the chapters.
     void startGame();
 
     // The first-use hints.
