@@ -68,6 +68,7 @@ public:
         /// A shade among the buttons, which a hint puts just below the one that it points at.
         engine::Object& maskTutorial;
         engine::Object& questTutorial;
+        foundation::XText& questTutorialText;
         foundation::XSkeletonGraphic& dojoHandSkeleton;
         foundation::XSkeletonGraphic& playHandSkeleton;
         foundation::XSkeletonGraphic& questHandSkeleton;

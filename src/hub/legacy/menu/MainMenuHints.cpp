@@ -9,6 +9,7 @@
 #include "foundation/screens/SceneManager.h"
 #include "foundation/widgets/XButton.h"
 #include "foundation/widgets/XSkeletonGraphic.h"
+#include "foundation/widgets/XText.h"
 #include "hub/legacy/menu/MainMenu.h"
 #include "hub/legacy/quests/Quest.h"
 #include "hub/legacy/quests/QuestIcon.h"
@@ -33,6 +34,8 @@ constexpr float QuestLockShown = 3.0f;
 /// Game seconds, counted by the physics steps.
 constexpr double PlayHintDelay = 5.0;
 constexpr float LockedQuestAlpha = 0.75f;
+constexpr std::string_view QuestsUnlocked = "Quests are open: earn coins and stamina!";
+constexpr std::string_view QuestCompleted = "Your first quest is done: claim its reward!";
 
 bool pending(std::string_view key)
 {
@@ -92,6 +95,7 @@ engine::Task<> MainMenu::showUnlockQuestTutorial()
 {
     _isTutorial = true;
     raiseAboveMask(_layout.questBt);
+    _layout.questTutorialText.SetValue(QuestsUnlocked);
     _layout.questTutorial.SetActive(true);
     _layout.maskTutorial.SetActive(true);
     _layout.questIcon.PlayAnimUnlockQuest();
@@ -114,6 +118,7 @@ engine::Task<> MainMenu::showUnlockQuestTutorial()
 void MainMenu::showQuestCompleteTutorial()
 {
     raiseAboveMask(_layout.questBt);
+    _layout.questTutorialText.SetValue(QuestCompleted);
     _layout.questTutorial.SetActive(true);
     _layout.maskTutorial.SetActive(true);
     playTap(_layout.questHandSkeleton);

@@ -47,16 +47,21 @@ foundation::XSkeletonGraphic& handOver(kit::Parent button)
     return hand;
 }
 
+struct Bubble {
+    Object& bubble;
+    foundation::XText& text;
+};
+
 /// A speech bubble that a hint shows beside what it points at.
-Object& hintBubble(Object& parent, std::string_view text, const kit::Place& place)
+Bubble hintBubble(Object& parent, std::string_view text, const kit::Place& place)
 {
     auto& bubble = kit::Panel(parent, place);
     kit::AsColumn(bubble, {.padding = {36, 36, 26, 26}});
-    kit::Label(bubble, text, kit::Strong.Sized(42).Wrapped(), {.size = {kit::Full, kit::Hug}});
+    auto& words = widgets::Text(bubble, text, kit::Strong.Sized(42).Wrapped(), {.size = {kit::Full, kit::Hug}});
     engine::tween::PunchScale(bubble.GetObject(), {0.06f, 0.06f}, 1.2f, 2)
         .SetLoops(engine::Tween::Endless, engine::LoopType::Restart);
     bubble.GetObject().SetActive(false);
-    return bubble.GetObject();
+    return {bubble.GetObject(), words};
 }
 
 void driftingMotes(Object& parent)
@@ -212,10 +217,11 @@ void BuildMainMenu(Object& root)
     mask.GetObject().SetActive(false);
     Object& front = kit::Box(canvas);
     auto& questIcon = QuestIcon::Build(quest, {.anchor = kit::TopRight, .at = {24, 0}, .size = {72, 72}});
-    Object& dojoHint = hintBubble(front, "New gear is waiting in the dojo!",
-                                  {.anchor = kit::Right, .at = {-250, ButtonRows[0] + 40}, .size = {520, kit::Hug}});
-    Object& questHint = hintBubble(front, "Quests are open: earn coins and stamina!",
-                                   {.anchor = kit::Left, .at = {250, ButtonRows[2] + 40}, .size = {520, kit::Hug}});
+    const Bubble dojoHint =
+        hintBubble(front, "New gear is waiting in the dojo!",
+                   {.anchor = kit::Right, .at = {-250, ButtonRows[0] + 40}, .size = {520, kit::Hug}});
+    const Bubble questHint =
+        hintBubble(front, "", {.anchor = kit::Left, .at = {250, ButtonRows[2] + 40}, .size = {520, kit::Hug}});
 
     const MainMenu::Layout layout{.leaderboardBt = leaderboard,
                                   .playBt = play,
@@ -240,11 +246,12 @@ void BuildMainMenu(Object& root)
                                   .listItemProcessBar = unlocks.markers,
                                   .progressAnim = unlocks.animator,
                                   .dailyEffect = dailyEffect.GetObject(),
-                                  .dojoTutorial = dojoHint,
+                                  .dojoTutorial = dojoHint.bubble,
                                   .questLock = lock.notice,
                                   .canvasQuestLock = lock.group,
                                   .maskTutorial = mask.GetObject(),
-                                  .questTutorial = questHint,
+                                  .questTutorial = questHint.bubble,
+                                  .questTutorialText = questHint.text,
                                   .dojoHandSkeleton = handOver(dojo),
                                   .playHandSkeleton = handOver(play),
                                   .questHandSkeleton = handOver(quest),
