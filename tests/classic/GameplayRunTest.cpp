@@ -257,6 +257,22 @@ TEST_F(GameplayRunTest, ARunQuitDuringTheOfferComesBackToItWithTheFieldStill)
     Lose(Scenes::OverPopup);
 }
 
+TEST_F(GameplayRunTest, ARunQuitBetweenTheLossAndTheOfferComesBackToTheOffer)
+{
+    Open();
+    Kill();
+    Spawn({0.0f, 0.2f});
+    ASSERT_TRUE(WaitUntil([this] { return !Part<player::Gun>().Enable(); }));
+    Wait(0.2f);
+    ASSERT_EQ(Top(), Scenes::Gameplay);
+
+    Reopen();
+    ASSERT_TRUE(WaitUntil([] { return Top() == Scenes::OMCPopup && SceneManager::TopTakesInput(); }));
+    TopDialog<classic::OneMoreChance>().OnClose();
+    SceneManager::Close();
+    ASSERT_TRUE(WaitUntil([] { return Top() == Scenes::OverPopup; }));
+}
+
 TEST_F(GameplayRunTest, ARestartAndAGameAfterTheLastStartAfreshWithEverythingWired)
 {
     Open();
