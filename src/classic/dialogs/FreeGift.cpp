@@ -2,6 +2,7 @@
 
 #include "classic/dialogs/BagList.h"
 #include "classic/dialogs/PaperScroll.h"
+#include "data/profile/ProfileService.h"
 #include "engine/animation/Tweens.h"
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
@@ -50,6 +51,8 @@ void FreeGift::OnActive(const foundation::DataPtr&)
     _coin = data ? data->Coin : 0;
     _canCollect = false;
     _layout.coinText.SetText(std::to_string(_coin));
+    // The opener has paid already: the counter takes the coins in when they are collected.
+    _layout.coinPanel.HoldAt(G::ProfileService().Coin() - _coin);
     _layout.coinObj.SetActive(false);
     _layout.description.SetActive(false);
     _layout.bagList.Offer();
@@ -83,6 +86,7 @@ void FreeGift::OnPointerDown()
     G::AudioPlayer().PlaySound("coin_drop_1");
     effect.StartAnim(FlyingCoins, _layout.coinObj.Position(), _layout.coinPanel.Target(), FlightSeconds, {}, false,
                      false);
+    _layout.coinPanel.CountUp({});
     const auto close = [this] { foundation::SceneManager::Close(false, SceneName()); };
     StartRoutine(engine::After(CloseDelay, close, engine::Clock::Real));
 }
