@@ -165,6 +165,11 @@ void LaunchScreen(std::string_view name)
 {
     const std::vector<Screen> screens = allScreens();
     const auto screen = std::ranges::find(screens, name, &Screen::name);
+    if (screen == screens.end() && engine::Scene::IsRegistered(name)) {
+        // A scene of the developer tools, which the game does not list.
+        SceneManager::Scene(name, true);
+        return;
+    }
     if (screen == screens.end() || screen->launch == Launch::Never) {
         throw engine::InvalidOperation("No screen named '" + std::string(name) + "' can be opened on its own");
     }
