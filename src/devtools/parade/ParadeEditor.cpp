@@ -182,8 +182,15 @@ void ParadeEditor::handlePointer()
             _selectedBlock->SetPosition(world + _grabOffset);
         }
         break;
-    default:
+    case engine::TouchPhase::Ended:
+    case engine::TouchPhase::Canceled:
+        // Where it was dropped is where its preview walk starts.
+        if (_dragging && _selectedBlock) {
+            _selectedBlock->Get<parade::Line>().SetDefaultPosition();
+        }
         _dragging = false;
+        break;
+    default:
         break;
     }
 }

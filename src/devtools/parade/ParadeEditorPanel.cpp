@@ -167,6 +167,7 @@ void ParadeEditor::drawSelection()
     Vec2 at = block->LocalPosition();
     if (ImGui::DragFloat2("Offset", &at.x, 0.01f, -20.0f, 20.0f, "%.2f")) {
         block->SetLocalPosition(at);
+        block->Get<parade::Line>().SetDefaultPosition();
     }
     if (WideButton("Delete the block")) {
         block->SetParent(nullptr);
