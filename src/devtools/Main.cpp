@@ -30,7 +30,8 @@ std::string toolList()
     for (const devtools::Tool& tool : devtools::AllTools()) {
         list += fmt::format("\n  {:<8} {}", tool.name, tool.description);
     }
-    return list + "\n  parade takes the level file to open, below the resources' parade folder or anywhere";
+    return list + "\nFILE, for parade, is a level's name in the resources' parade folder, or its path.\n"
+                  "Without --data-dir the tools play in a scratch folder that is removed when they quit.";
 }
 
 } // namespace
@@ -41,6 +42,10 @@ int main(int argc, char** argv)
         argc, argv, "Hestral's developer tools: the enemy and skill test scenes and the parade editor.\n" + toolList(),
         {.name = "TOOL", .description = "enemies, skills or parade [FILE]", .least = 1, .most = 2});
     const devtools::Tool* tool = devtools::FindTool(options.operands.front());
+    if (!options.screen.empty()) {
+        std::cerr << "hestral-devtools: --screen is the game's; each tool opens a scene of its own.\n";
+        return 2;
+    }
     if (!tool || (options.operands.size() > 1 && tool->name != "parade")) {
         std::cerr << "hestral-devtools: " << fmt::format("{}", fmt::join(options.operands, " ")) << " is no tool. "
                   << toolList() << '\n';
