@@ -45,9 +45,13 @@ TEST(GameFilesFuzz, TheGameStartsAndPlaysWhateverItsFilesHold)
             errors.emplace_back(line);
         }
     });
-    // The kept profiles first, each where its counters are used, then the mutations.
+    // The kept profiles and snapshots first, each where it is used, then the mutations.
     std::vector<std::pair<PlayersFile, std::string>> inputs;
     for (const auto& entry : fs::directory_iterator(Cases)) {
+        if (entry.path().filename().string().starts_with("snapshot-")) {
+            inputs.emplace_back(PlayersFile{C::FilePaths::GameData, entry.path().filename(), true, "Gameplay"},
+                                platform::ReadFile(entry.path()).value());
+        }
         if (entry.path().filename().string().starts_with("profile-")) {
             for (const char* screen : {"GameplayLevel", "Gameplay", "Dojo", "TarnelMainMenu"}) {
                 inputs.emplace_back(PlayersFile{C::FilePaths::Profile, entry.path().filename(), true, screen},

@@ -2,6 +2,8 @@
 
 #include "engine/core/JsonRecord.h"
 
+#include <algorithm>
+
 namespace data {
 
 void GameData::PowerUp::Members(engine::JsonMembers& json)
@@ -116,6 +118,10 @@ void GameData::Members(engine::JsonMembers& json)
     json("IndexCurrentReward", IndexCurrentReward);
     json("IsActiveFireRateMask", IsActiveFireRateMask);
     json("CurrentCountDownActiveMask", CurrentCountDownActiveMask);
+    // No run scores below 0, and the timeline has no place for a damaged snapshot's negative score.
+    if (json.Source()) {
+        Score = std::max(Score, 0);
+    }
 }
 
 } // namespace data
