@@ -6,6 +6,11 @@
 
 namespace data {
 
+namespace {
+/// A turn a frame would take days to reach it.
+constexpr int MostSpawnTurns = 1 << 24;
+} // namespace
+
 void GameData::PowerUp::Members(engine::JsonMembers& json)
 {
     json("Type", Type);
@@ -118,9 +123,11 @@ void GameData::Members(engine::JsonMembers& json)
     json("IndexCurrentReward", IndexCurrentReward);
     json("IsActiveFireRateMask", IsActiveFireRateMask);
     json("CurrentCountDownActiveMask", CurrentCountDownActiveMask);
-    // No run scores below 0, and the timeline has no place for a damaged snapshot's negative score.
+    // What no run reaches, a damaged snapshot can hold: the timeline has no place for a negative score, and the
+    // spawners count on from their turn.
     if (json.Source()) {
         Score = std::max(Score, 0);
+        LevelSpawnBlock = std::clamp(LevelSpawnBlock, 0, MostSpawnTurns);
     }
 }
 

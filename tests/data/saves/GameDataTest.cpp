@@ -1,7 +1,9 @@
 #include "data/saves/GameData.h"
 #include "data/saves/JsonService.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace data {
 namespace {
