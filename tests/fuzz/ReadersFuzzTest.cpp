@@ -191,11 +191,10 @@ TEST_F(ReadersFuzz, SavesGiveTheRecordTheBackupOrANewOne)
                 data::JsonService::ToObject<data::GameData>(json);
             } catch (const engine::JsonError&) {
             }
-            // And through the files, enciphered or damaged after enciphering, where nothing may escape.
-            std::string file = data::EncryptionUtil::Encrypt(json);
-            if (json.size() % 3 == 0) {
-                file = json;
-            }
+            // And through the files, enciphered or plain, where nothing may escape.
+            // Saving never enciphers an empty text, which is refused; an empty file is still a case to read.
+            const bool plain = json.empty() || json.size() % 3 == 0;
+            const std::string file = plain ? json : data::EncryptionUtil::Encrypt(json);
             PutFile(C::FilePaths::Profile, file);
             PutFile(C::FilePaths::GameData, file);
             data::LocalPersistentService<data::ProfileData> profile(C::FilePaths::Profile, true,
