@@ -1,7 +1,6 @@
 #include "app/DebugBuild.h"
 #include "app/Options.h"
 #include "devtools/Tools.h"
-#include "devtools/panels/PanelFrame.h"
 #include "devtools/panels/PanelHost.h"
 #include "devtools/parade/ParadeEditor.h"
 #include "engine/Engine.h"
@@ -9,7 +8,6 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 #include "engine/render/Window.h"
-#include "engine/scene/Object.h"
 #include "platform/Platform.h"
 #include "platform/TemporaryFolder.h"
 
@@ -67,10 +65,7 @@ int main(int argc, char** argv)
         engine::Mixer::Open();
 
         devtools::PanelHost& panels = devtools::PanelHost::Get();
-        panels.Attach(window);
-        engine::Object& frame = engine::Object::Create("Panels");
-        frame.KeepAcrossLoads();
-        frame.Add<devtools::PanelFrame>();
+        panels.Attach([&window] { return window.Size(); });
 
         if (options.operands.size() > 1) {
             devtools::ParadeEditor::SetFileToOpen(options.operands[1]);

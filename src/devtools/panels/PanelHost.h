@@ -5,11 +5,8 @@
 #include "engine/render/Overlay.h"
 
 #include <array>
+#include <functional>
 #include <set>
-
-namespace engine {
-class Window;
-}
 
 struct ImFont;
 
@@ -32,8 +29,9 @@ public:
     /// Raised once a frame, between the start and the end of the panels' frame.
     engine::Event<> OnPanels;
 
-    /// Panels are built only once the host is attached to a window; without one, their owners still work.
-    void Attach(const engine::Window& window);
+    /// Panels are built only once the host is attached to a window, whose size in points it is given; without one,
+    /// their owners still work. From then on an object kept across loads builds them at the end of every frame.
+    void Attach(std::function<engine::Vec2()> windowSize);
     /// For `MainLoop::Intercept`: true when the event belongs to a panel.
     bool Feed(const engine::DeviceEvent& event);
     /// Builds this frame's panels. The window's frame calls it at the end of each engine frame.
@@ -53,7 +51,7 @@ private:
     void applyStyle();
     void collect();
 
-    const engine::Window* _window = nullptr;
+    std::function<engine::Vec2()> _windowSize;
     engine::Overlay _overlay;
     ImFont* _title = nullptr;
     ImFont* _bold = nullptr;
