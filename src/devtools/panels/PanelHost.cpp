@@ -228,8 +228,8 @@ bool PanelHost::pressesPanel() const
     }
     const ImVec2 at = ImGui::GetIO().MousePos;
     for (const ImGuiWindow* window : GImGui->Windows) {
-        const bool shown = window->Active && !window->Hidden;
-        if (shown && (window->Flags & ImGuiWindowFlags_ChildWindow) == 0 && window->Rect().Contains(at)) {
+        const bool hears = window->Active && !window->Hidden && (window->Flags & ImGuiWindowFlags_NoMouseInputs) == 0;
+        if (hears && (window->Flags & ImGuiWindowFlags_ChildWindow) == 0 && window->Rect().Contains(at)) {
             return true;
         }
     }
