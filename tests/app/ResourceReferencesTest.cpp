@@ -28,11 +28,13 @@ struct Reference {
 };
 
 /// Where names in the source are looked up. A pattern's groups are the names; `suffixes` turn a group into the names
-/// actually asked for (a confirm dialog asks for "<key>_title" and "<key>_content").
+/// actually asked for (a confirm dialog asks for "<key>_title" and "<key>_content"). A `joined` lookup makes one name
+/// of all its groups, such as "<rig> <animation>".
 struct Lookup {
     std::string_view what;
     std::regex pattern;
     std::vector<std::string> suffixes{""};
+    bool joined = false;
 };
 
 /// The game's sources, without the engine (which names nothing of the game) and the tools.
@@ -66,6 +68,11 @@ public:
                 for (auto match = std::sregex_iterator(text.begin(), text.end(), lookup.pattern);
                      match != std::sregex_iterator(); ++match) {
                     const auto line = 1 + std::count(text.begin(), text.begin() + match->position(), '\n');
+                    const std::string where = fmt::format("{}:{} ({})", path, line, lookup.what);
+                    if (lookup.joined) {
+                        found.push_back({(*match)[1].str() + " " + (*match)[2].str(), where});
+                        continue;
+                    }
                     for (std::size_t group = 1; group < match->size(); ++group) {
                         if (!(*match)[group].matched) {
                             continue;
@@ -226,6 +233,18 @@ TEST_F(ResourceReferencesTest, EveryAnimationThatTheCodePlaysIsInItsRig)
     });
     EXPECT_EQ(missing(played, [](const std::string& name) { return allAnimations().contains(name); }), "");
 
+    // A figure on a screen names its rig beside the animation.
+    const std::vector<Reference> figures = Sources.Find({
+        {"a figure", std::regex(R"re(\bFigure\([^;]*?"([a-z_/]+)", "(\w+)")re"), {""}, true},
+    });
+    EXPECT_EQ(
+        missing(figures,
+                [](const std::string& pair) {
+                    const std::size_t space = pair.find(' ');
+                    return engine::RigData::Get(pair.substr(0, space)).animations.contains(pair.substr(space + 1));
+                }),
+        "");
+
     // The animation tables that name the animations of one rig.
     using Energy = player::EnergyEffect::AnimationName;
     using Wind = player::WindEffect::AnimationName;
@@ -263,6 +282,29 @@ TEST_F(ResourceReferencesTest, EveryPictureThatTheCodeOrATableNamesExists)
     std::ranges::copy_if(strings, std::back_inserter(pictures),
                          [&picture](const Reference& reference) { return std::regex_match(reference.name, picture); });
     EXPECT_EQ(missing(pictures, hasPicture), "");
+}
+
+TEST_F(ResourceReferencesTest, EverySkinAndAttachmentThatTheCataloguesNameIsDrawn)
+{
+    // The catalogue, the member that names the part, and where that part must be.
+    const std::vector<std::tuple<std::string, std::string, std::function<bool(const std::string&)>>> parts{
+        {"Katanas", "skin_name",
+         [](const std::string& skin) { return engine::RigData::Get("characters/katana").skins.contains(skin); }},
+        {"Characters", "skin_name",
+         [](const std::string& skin) { return engine::RigData::Get("characters/ninja").skins.contains(skin); }},
+        {"Shurikens", "attachment_name", [](const std::string& name) { return hasPicture("items/" + name); }},
+    };
+    for (const auto& [catalogue, member, exists] : parts) {
+        const engine::Json table = engine::Json::Load("Data/General/" + catalogue + ".json");
+        std::vector<Reference> named;
+        for (const engine::Json& row : table.At("list").Items()) {
+            if (const engine::Json* part = row.Find(member); part && !part->AsString().empty()) {
+                named.push_back({part->AsString(), fmt::format("{} {}", catalogue, row.At("id").AsString())});
+            }
+        }
+        EXPECT_FALSE(named.empty()) << catalogue;
+        EXPECT_EQ(missing(named, exists), "");
+    }
 }
 
 } // namespace
