@@ -1,4 +1,5 @@
 #include "app/Screens.h"
+#include "chapter/skills/SkillVfxConfig.h"
 #include "classic/progress/EnemyKinds.h"
 #include "engine/animation/RigData.h"
 #include "engine/core/Json.h"
@@ -305,6 +306,26 @@ TEST_F(ResourceReferencesTest, EverySkinAndAttachmentThatTheCataloguesNameIsDraw
         EXPECT_FALSE(named.empty()) << catalogue;
         EXPECT_EQ(missing(named, exists), "");
     }
+}
+
+TEST_F(ResourceReferencesTest, EverySkillVisualThatAnEffectAsksForHasItsTemplate)
+{
+    // An effect names its visual by a literal or by a constant beside it, which must then be passed on.
+    const std::string key = R"re("([a-z][a-z0-9_]*)")re";
+    const std::vector<Reference> asked = Sources.Find({
+        {"a skill visual", std::regex(R"re(\b(?:play|spawnPersistent)\()re" + key)},
+        {"a skill visual's key", std::regex(R"re(constexpr std::string_view (?:Key|VfxKey\w*) = )re" + key)},
+    });
+    const chapter::SkillVfxConfig config = chapter::ShippedSkillVfx();
+    EXPECT_EQ(missing(asked,
+                      [&config](const std::string& name) {
+                          // The one effect whose key is no visual: it shows "bounce_aoe" beside the bomb's blast.
+                          return name == "aoe_explosion" ||
+                                 std::ranges::any_of(config.Entries, [&name](const auto& entry) {
+                                     return entry.SkillIdOrKey == name && entry.Prefab;
+                                 });
+                      }),
+              "");
 }
 
 } // namespace
