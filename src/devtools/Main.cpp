@@ -1,7 +1,6 @@
 #include "app/DebugBuild.h"
 #include "app/Options.h"
 #include "devtools/Tools.h"
-#include "devtools/panels/PanelFrame.h"
 #include "devtools/panels/PanelHost.h"
 #include "devtools/parade/ParadeEditor.h"
 #include "engine/Engine.h"
@@ -9,7 +8,6 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 #include "engine/render/Window.h"
-#include "engine/scene/Object.h"
 #include "platform/Platform.h"
 #include "platform/TemporaryFolder.h"
 
@@ -30,7 +28,8 @@ std::string toolList()
     for (const devtools::Tool& tool : devtools::AllTools()) {
         list += fmt::format("\n  {:<8} {}", tool.name, tool.description);
     }
-    return list + "\n  parade takes the level file to open, below the resources' parade folder or anywhere";
+    return list + "\nFILE, for parade, is a level's name in the resources' parade folder, or its path.\n"
+                  "Without --data-dir the tools play in a scratch folder that is removed when they quit.";
 }
 
 } // namespace
@@ -41,6 +40,10 @@ int main(int argc, char** argv)
         argc, argv, "Hestral's developer tools: the enemy and skill test scenes and the parade editor.\n" + toolList(),
         {.name = "TOOL", .description = "enemies, skills or parade [FILE]", .least = 1, .most = 2});
     const devtools::Tool* tool = devtools::FindTool(options.operands.front());
+    if (!options.screen.empty()) {
+        std::cerr << "hestral-devtools: --screen is the game's; each tool opens a scene of its own.\n";
+        return 2;
+    }
     if (!tool || (options.operands.size() > 1 && tool->name != "parade")) {
         std::cerr << "hestral-devtools: " << fmt::format("{}", fmt::join(options.operands, " ")) << " is no tool. "
                   << toolList() << '\n';
@@ -62,10 +65,7 @@ int main(int argc, char** argv)
         engine::Mixer::Open();
 
         devtools::PanelHost& panels = devtools::PanelHost::Get();
-        panels.Attach(window);
-        engine::Object& frame = engine::Object::Create("Panels");
-        frame.KeepAcrossLoads();
-        frame.Add<devtools::PanelFrame>();
+        panels.Attach([&window] { return window.Size(); });
 
         if (options.operands.size() > 1) {
             devtools::ParadeEditor::SetFileToOpen(options.operands[1]);

@@ -347,4 +347,26 @@ TEST_F(GameplayRunTest, EachOutfitThrowsItsOwnWay)
     }
 }
 
+TEST_F(GameplayRunTest, OnlyTheLuckyOutfitThrowsCriticalHitsNowAndThen)
+{
+    constexpr int Shots = 400;
+    for (const auto& [id, some] : {std::pair{"chr001", false}, std::pair{"chr009", true}}) {
+        SCOPED_TRACE(id);
+        Profile().AddCharacter(id);
+        Profile().SetCurrentCharacter(id);
+        Open();
+        Shot();
+        for (int shot = 1; shot < Shots; ++shot) {
+            Part<player::Gun>().Shoot.Raise();
+        }
+        const auto crits = std::ranges::count_if(Balls(), &battle::Ball::IsCrit);
+        if (some) {
+            EXPECT_GT(crits, 0);
+            EXPECT_LT(crits, Shots / 10);
+        } else {
+            EXPECT_EQ(crits, 0);
+        }
+    }
+}
+
 } // namespace

@@ -143,6 +143,8 @@ TEST_F(ParadeEditorTest, ASavedLevelIsWhatTheParadeVariantSpawns)
     Place(5, {-2.2f, 0.0f}, BlockType::Sushi);
     Place(31, {0.0f, -1.2f}, BlockType::Teleport);
     ASSERT_TRUE(editor.Save());
+    const engine::Json list = engine::Json::Parse(*platform::ReadFile(ParadeEditor::FileListPath()));
+    EXPECT_EQ(list.At("fileNames").Items().front().AsString(), "Pincer");
 
     // The game's own loading of the parade variant, and the ring's own parade spawn.
     Await(G::DataService().InitGameModeParade());

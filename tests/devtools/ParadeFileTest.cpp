@@ -54,4 +54,6 @@ TEST(ParadeFileTest, TheFileListNamesEachLevelAsTheGameLoadsIt)
     const std::vector<std::string> names = LevelNames(folder.Path());
     EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "Fast.v2"}));
     EXPECT_EQ(engine::Json::Parse(WriteFileList(names)).At("fileNames").Items().size(), 3U);
+    // The order that the game goes by stays; a level that is gone leaves it, and a new one is added at the end.
+    EXPECT_EQ(ListedInOrder(names, {"B", "Gone", "A"}), (std::vector<std::string>{"B", "A", "Fast.v2"}));
 }

@@ -4,6 +4,7 @@
 #include "devtools/Tools.h"
 #include "devtools/enemies/EnemyTestConfig.h"
 #include "devtools/enemies/EnemyTestController.h"
+#include "devtools/panels/PanelHost.h"
 #include "devtools/skills/SkillTestController.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
@@ -112,4 +113,24 @@ TEST_F(EnemyTest, TheLogKeepsItsNewestLinesAndTheHordeFillsTheFieldToItsCap)
     EXPECT_EQ(Scene->Log().back(), "HORDE off");
     EXPECT_LE(Scene->Log().size(), EnemyTestController::LogLines);
     EXPECT_NE(config.EventLog.find("• HORDE off"), std::string::npos);
+}
+
+TEST_F(EnemyTest, APressOnAPanelIsKeptFromTheGameAndOneOnTheFieldIsNot)
+{
+    using engine::DeviceEvent;
+    devtools::PanelHost& panels = devtools::PanelHost::Get();
+    panels.Attach([] { return engine::Vec2{1600.0f, 900.0f}; });
+    const auto press = [&](engine::Vec2 at) {
+        panels.Feed({.kind = DeviceEvent::Kind::Move, .position = at});
+        Frames(2);
+        const bool kept = panels.Feed({.kind = DeviceEvent::Kind::Press, .position = at});
+        const bool releaseKept = panels.Feed({.kind = DeviceEvent::Kind::Release, .position = at});
+        EXPECT_EQ(kept, releaseKept);
+        Frames(2);
+        return kept;
+    };
+    EXPECT_TRUE(press({200.0f, 300.0f}));
+    EXPECT_TRUE(press({1400.0f, 300.0f}));
+    EXPECT_FALSE(press({800.0f, 450.0f}));
+    EXPECT_GT(panels.Overlay().Batches().size(), 0U);
 }

@@ -33,6 +33,7 @@
 
 #include <fmt/core.h>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -120,11 +121,13 @@ protected:
                 FAIL() << "the input is kept as " << LastInput(name);
             }
         }
+        fs::remove(LastInput(name));
     }
 
     static fs::path LastInput(std::string_view name)
     {
-        return fs::temp_directory_path() / fmt::format("hestral-fuzz-{}", name);
+        // The process in the name keeps two builds' tests, run side by side, from writing over each other.
+        return fs::temp_directory_path() / fmt::format("hestral-fuzz-{}-{}", ::getpid(), name);
     }
 
     /// An error that says what is wrong, in words and without dumping the input.
@@ -191,11 +194,10 @@ TEST_F(ReadersFuzz, SavesGiveTheRecordTheBackupOrANewOne)
                 data::JsonService::ToObject<data::GameData>(json);
             } catch (const engine::JsonError&) {
             }
-            // And through the files, enciphered or damaged after enciphering, where nothing may escape.
-            std::string file = data::EncryptionUtil::Encrypt(json);
-            if (json.size() % 3 == 0) {
-                file = json;
-            }
+            // And through the files, enciphered or plain, where nothing may escape.
+            // Saving never enciphers an empty text, which is refused; an empty file is still a case to read.
+            const bool plain = json.empty() || json.size() % 3 == 0;
+            const std::string file = plain ? json : data::EncryptionUtil::Encrypt(json);
             PutFile(C::FilePaths::Profile, file);
             PutFile(C::FilePaths::GameData, file);
             data::LocalPersistentService<data::ProfileData> profile(C::FilePaths::Profile, true,

@@ -56,6 +56,8 @@ engine::Task<> ProfileService::Init()
     if (_profile.Migrate()) {
         _delaySaver.SaveNow();
     }
+    keepUnlockedKindsInRange();
+    keepRanksInRange();
     co_await engine::Seconds(SettleSeconds);
     co_await engine::EndOfFrame();
     G::DataService().CheckHiddenDojo();

@@ -2,9 +2,11 @@
 
 #include "data/profile/UpgradeFields.h"
 #include "data/tables/DataService.h"
+#include "engine/core/Log.h"
 #include "foundation/G.h"
 #include "platform/Preferences.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace data {
@@ -95,6 +97,23 @@ int ProfileService::GetCurrentLevelPowerUp(std::string_view id) const
 int ProfileService::GetCurrentRankPowerUp(std::string_view id) const
 {
     return _profile.PowerUpRankSystemData.*fieldsOf(AllPowerUpFields, id).rank;
+}
+
+void ProfileService::keepRanksInRange()
+{
+    for (const PowerUpFields& powerUp : AllPowerUpFields) {
+        const PowerUp* row = G::DataService().GetPowerUpDataByID(powerUp.id);
+        int& rank = _profile.PowerUpRankSystemData.*powerUp.rank;
+        int& level = _profile.PowerUpSystemData.*powerUp.level;
+        // One past the catalogue's last rank is reached by play.
+        const int reachable = std::clamp(rank, 1, row ? std::max(row->Rank, 0) + 1 : 1);
+        if (reachable != rank || level < 0) {
+            engine::Log::Warning("[ProfileService] {} rank {} level {} is out of reach; it becomes rank {}", powerUp.id,
+                                 rank, level, reachable);
+            rank = reachable;
+            level = std::max(level, 0);
+        }
+    }
 }
 
 void ProfileService::UpgradePowerUp(std::string_view id, int price)

@@ -144,10 +144,15 @@ void EnemyTestController::OnHidden()
     _skills.Dispose();
     _gun.Shoot.Unsubscribe(this);
     _arena.Field().OnAdded.Unsubscribe(this);
-    _arena.Field().OnRemoved.Unsubscribe(this);
     _arena.Combine().OnBlockMerged.Unsubscribe(this);
     _arena.Combine().OnBlockMergedWithPrev.Unsubscribe(this);
     _cts.Cancel();
+}
+
+void EnemyTestController::OnDestroy()
+{
+    // The effects take back what they did to the field, which can still be reached now.
+    _skills.Dispose();
 }
 
 engine::Task<> EnemyTestController::tick()
@@ -182,7 +187,6 @@ void EnemyTestController::setup()
     battle::BattleField& field = _arena.Field();
     field.Init();
     field.OnAdded.Subscribe(this, &EnemyTestController::onFieldAdded);
-    field.OnRemoved.Subscribe(this, [] {});
     _arena.Aim().Init(StraightDown);
     _arena.Ring().Init(characterPosition());
     _arena.Ring().SetActiveAll(false);

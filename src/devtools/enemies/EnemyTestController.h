@@ -54,6 +54,7 @@ public:
 
 private:
     void Update() override;
+    void OnDestroy() override;
 
     engine::Task<> tick();
     void setup();

@@ -12,6 +12,7 @@ namespace {
 constexpr float Margin = 8.0f;
 const ImVec4 SwitchOn{0.15f, 0.48f, 0.22f, 1.0f};
 const ImVec4 SwitchOff{0.16f, 0.18f, 0.24f, 1.0f};
+const ImVec4 Gold{1.0f, 0.773f, 0.239f, 1.0f};
 
 /// The width of the field in the middle of the window.
 float fieldWidth()
@@ -22,17 +23,17 @@ float fieldWidth()
 
 } // namespace
 
-engine::Rect LeftBand()
+engine::Rect LeftBand(float width)
 {
     const ImVec2 size = ImGui::GetIO().DisplaySize;
-    const float width = (size.x - fieldWidth()) * 0.5f;
+    width = width > 0.0f ? width : (size.x - fieldWidth()) * 0.5f;
     return {{Margin, Margin}, {std::max(width - Margin, Margin * 2), size.y - Margin}};
 }
 
-engine::Rect RightBand()
+engine::Rect RightBand(float width)
 {
     const ImVec2 size = ImGui::GetIO().DisplaySize;
-    const float width = (size.x - fieldWidth()) * 0.5f;
+    width = width > 0.0f ? width : (size.x - fieldWidth()) * 0.5f;
     return {{std::min(size.x - width + Margin, size.x - Margin * 2), Margin}, {size.x - Margin, size.y - Margin}};
 }
 
@@ -41,8 +42,12 @@ bool BeginBandPanel(const char* title, const engine::Rect& band)
     ImGui::SetNextWindowPos({band.min.x, band.min.y}, ImGuiCond_Always);
     ImGui::SetNextWindowSize({band.Width(), band.Height()}, ImGuiCond_Always);
     constexpr ImGuiWindowFlags Flags = ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
-                                       ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
+                                       ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
+                                       ImGuiWindowFlags_NoTitleBar;
     const bool open = ImGui::Begin(title, nullptr, Flags);
+    ImGui::PushFont(PanelHost::Get().TitleFont());
+    ImGui::TextColored(Gold, "%s", title);
+    ImGui::PopFont();
     // The labels stand to the right of the fields.
     ImGui::PushItemWidth(-std::min(180.0f, band.Width() * 0.4f));
     return open;

@@ -8,9 +8,9 @@
 
 namespace devtools::inspector {
 
-/// The bands of the window beside the letterboxed field, in window points, with a margin.
-engine::Rect LeftBand();
-engine::Rect RightBand();
+/// The bands of the window beside the letterboxed field, in window points, with a margin; or bands of that width.
+engine::Rect LeftBand(float width = 0.0f);
+engine::Rect RightBand(float width = 0.0f);
 
 /// Starts a panel that fills a band. End it with `EndBandPanel`, whatever it returns.
 bool BeginBandPanel(const char* title, const engine::Rect& band);

@@ -1,8 +1,9 @@
 #include "devtools/panels/PanelHost.h"
 
+#include "devtools/panels/PanelFrame.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
-#include "engine/render/Window.h"
+#include "engine/scene/Object.h"
 
 #include <imgui.h>
 
@@ -88,9 +89,14 @@ PanelHost& PanelHost::Get()
     return engine::Shared<PanelHost>();
 }
 
-void PanelHost::Attach(const engine::Window& window)
+void PanelHost::Attach(std::function<engine::Vec2()> windowSize)
 {
-    _window = &window;
+    if (!_windowSize) {
+        engine::Object& frame = engine::Object::Create("Panels");
+        frame.KeepAcrossLoads();
+        frame.Add<PanelFrame>();
+    }
+    _windowSize = std::move(windowSize);
 }
 
 void PanelHost::loadFonts()
@@ -183,41 +189,58 @@ bool PanelHost::Feed(const DeviceEvent& event)
         io.AddInputCharactersUTF8(event.text.c_str());
         return WantsKeyboard();
     case DeviceEvent::Kind::KeyDown:
-    case DeviceEvent::Kind::KeyUp:
-        io.KeysDown[keyIndex(event.key)] = event.kind == DeviceEvent::Kind::KeyDown;
-        io.KeyCtrl = event.ctrl;
+    case DeviceEvent::Kind::KeyUp: {
+        const int key = keyIndex(event.key);
+        if (event.kind == DeviceEvent::Kind::KeyDown) {
+            io.KeysDown[key] = true;
+            _keysPressed.insert(key);
+        } else if (_keysPressed.contains(key)) {
+            _keysReleased.insert(key);
+        } else {
+            io.KeysDown[key] = false;
+        }
+        _ctrlSeen |= event.ctrl;
+        _ctrlHeld = event.ctrl;
         io.KeyShift = event.shift;
         io.KeyAlt = event.alt;
         io.KeySuper = event.super;
         return WantsKeyboard();
+    }
     }
     return false;
 }
 
 bool PanelHost::WantsPointer() const
 {
-    return _window && ImGui::GetIO().WantCaptureMouse;
+    return _windowSize && ImGui::GetIO().WantCaptureMouse;
 }
 
 bool PanelHost::WantsKeyboard() const
 {
-    return _window && ImGui::GetIO().WantCaptureKeyboard;
+    return _windowSize && ImGui::GetIO().WantCaptureKeyboard;
 }
 
 void PanelHost::Frame()
 {
-    if (!_window || _inFrame) {
+    if (!_windowSize || _inFrame) {
         return;
     }
     ImGuiIO& io = ImGui::GetIO();
-    const engine::Vec2 size = _window->Size();
+    const engine::Vec2 size = _windowSize();
     io.DisplaySize = {std::max(size.x, 1.0f), std::max(size.y, 1.0f)};
     io.DeltaTime = std::clamp(engine::Time::RealDelta(), 1.0f / 1000.0f, LongestFrame);
     for (std::size_t button = 0; button < _down.size(); ++button) {
         io.MouseDown[button] = _pressed[button] || _down[button];
         _pressed[button] = false;
     }
+    io.KeyCtrl = _ctrlSeen || _ctrlHeld;
+    _ctrlSeen = false;
     ImGui::NewFrame();
+    for (const int key : _keysReleased) {
+        io.KeysDown[key] = false;
+    }
+    _keysPressed.clear();
+    _keysReleased.clear();
     _inFrame = true;
     OnPanels.Raise();
     _inFrame = false;

@@ -4,9 +4,9 @@
 #include "engine/input/DeviceEvent.h"
 #include "engine/render/Overlay.h"
 
-namespace engine {
-class Window;
-}
+#include <array>
+#include <functional>
+#include <set>
 
 struct ImFont;
 
@@ -29,8 +29,9 @@ public:
     /// Raised once a frame, between the start and the end of the panels' frame.
     engine::Event<> OnPanels;
 
-    /// Panels are built only once the host is attached to a window; without one, their owners still work.
-    void Attach(const engine::Window& window);
+    /// Panels are built only once the host is attached to a window, whose size in points it is given; without one,
+    /// their owners still work. From then on an object kept across loads builds them at the end of every frame.
+    void Attach(std::function<engine::Vec2()> windowSize);
     /// For `MainLoop::Intercept`: true when the event belongs to a panel.
     bool Feed(const engine::DeviceEvent& event);
     /// Builds this frame's panels. The window's frame calls it at the end of each engine frame.
@@ -50,13 +51,18 @@ private:
     void applyStyle();
     void collect();
 
-    const engine::Window* _window = nullptr;
+    std::function<engine::Vec2()> _windowSize;
     engine::Overlay _overlay;
     ImFont* _title = nullptr;
     ImFont* _bold = nullptr;
     /// A press and its release can come in one frame: the press is held until a frame has seen it.
     std::array<bool, 3> _pressed{};
     std::array<bool, 3> _down{};
+    /// The same for keys: those pressed since the last frame, and those released before it saw them.
+    std::set<int> _keysPressed;
+    std::set<int> _keysReleased;
+    bool _ctrlSeen = false;
+    bool _ctrlHeld = false;
     /// The game has the press that is under way, so its release goes to the game as well.
     bool _pressForGame = false;
     bool _inFrame = false;

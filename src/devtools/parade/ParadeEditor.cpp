@@ -25,7 +25,9 @@ using parade::BlockType;
 namespace {
 
 /// The whole ring in view, with the parade's sides moved out and their formations beyond them.
-constexpr float EditorHalfHeight = 26.0f;
+constexpr float EditorHalfHeight = 19.0f;
+/// As wide as any window.
+constexpr float ShownWidth = 1e5f;
 constexpr float PickBlockReach = 0.9f;
 constexpr float PickPointReach = 3.0f;
 constexpr int SpawnPointCount = 38;
@@ -66,6 +68,11 @@ std::filesystem::path ParadeEditor::FileListPath()
     return engine::Resources::Root() / "Data/Parade/FilesName.json";
 }
 
+void ParadeEditor::OnHidden()
+{
+    engine::Camera::Main().SetShownWidth(0.0f);
+}
+
 void ParadeEditor::OnCreate()
 {
     PanelHost::Get().OnPanels.Subscribe(this, &ParadeEditor::drawPanels);
@@ -74,8 +81,9 @@ void ParadeEditor::OnCreate()
 void ParadeEditor::OnShown()
 {
     SuppressAdsAndCheat();
+    engine::Camera::Main().SetShownWidth(ShownWidth);
     engine::Camera::Main().SetHalfHeight(_viewHalfHeight);
-    engine::Camera::Main().SetPosition({});
+    engine::Camera::Main().SetPosition(_viewCentre);
     if (const std::string& file = engine::Shared<FileToOpen>().nameOrPath; !file.empty()) {
         Open(file);
     } else {
@@ -140,6 +148,7 @@ void ParadeEditor::say(std::string message, bool isError)
 void ParadeEditor::Update()
 {
     engine::Camera::Main().SetHalfHeight(_viewHalfHeight);
+    engine::Camera::Main().SetPosition(_viewCentre);
     handlePointer();
 }
 
@@ -173,8 +182,15 @@ void ParadeEditor::handlePointer()
             _selectedBlock->SetPosition(world + _grabOffset);
         }
         break;
-    default:
+    case engine::TouchPhase::Ended:
+    case engine::TouchPhase::Canceled:
+        // Where it was dropped is where its preview walk starts.
+        if (_dragging && _selectedBlock) {
+            _selectedBlock->Get<parade::Line>().SetDefaultPosition();
+        }
         _dragging = false;
+        break;
+    default:
         break;
     }
 }

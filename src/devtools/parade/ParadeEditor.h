@@ -28,6 +28,7 @@ public:
     static std::filesystem::path FileListPath();
 
     void OnShown() override;
+    void OnHidden() override;
     void OnKeyBack() override {}
 
     /// A level by its name or path; false, with the reason shown, when it cannot be read.
@@ -67,6 +68,7 @@ private:
     float _gridDistance = 1.2f;
     /// World units from the middle of the view to its top.
     float _viewHalfHeight = 0.0f;
+    engine::Vec2 _viewCentre{};
     std::string _message;
     bool _messageIsError = false;
 };

@@ -20,6 +20,8 @@ using parade::BlockType;
 namespace {
 
 constexpr float Half = 0.5f;
+/// The world fills the window between the two panels.
+constexpr float PanelWidth = 380.0f;
 constexpr ImU32 MarkerColour = IM_COL32(255, 244, 220, 200);
 constexpr ImU32 SelectedColour = IM_COL32(255, 197, 61, 255);
 const ImVec4 ErrorColour{0.91f, 0.35f, 0.3f, 1.0f};
@@ -38,7 +40,8 @@ std::array<std::string_view, parade::BlockTypeCount> kindNames()
 ImVec2 toWindow(Vec2 world)
 {
     const ImVec2 size = ImGui::GetIO().DisplaySize;
-    const float scale = std::min(size.x / engine::CanvasSize.x, size.y / engine::CanvasSize.y);
+    const Vec2 band = engine::Camera::Main().ShownSizeOn({size.x, size.y});
+    const float scale = std::min(size.x / band.x, size.y / band.y);
     const Vec2 canvas = engine::Camera::Main().WorldToCanvas(world);
     return {size.x * 0.5f + canvas.x * scale, size.y * 0.5f - canvas.y * scale};
 }
@@ -48,11 +51,11 @@ ImVec2 toWindow(Vec2 world)
 void ParadeEditor::drawPanels()
 {
     drawMarkers();
-    if (BeginBandPanel("Parade editor", LeftBand())) {
+    if (BeginBandPanel("Parade editor", LeftBand(PanelWidth))) {
         drawFile();
     }
     EndBandPanel();
-    if (BeginBandPanel("Formation", RightBand())) {
+    if (BeginBandPanel("Formation", RightBand(PanelWidth))) {
         drawPlacing();
         drawSelection();
     }
@@ -105,7 +108,8 @@ void ParadeEditor::drawPlacing()
 {
     const auto names = kindNames();
     Heading("Place");
-    ImGui::SliderFloat("View", &_viewHalfHeight, 12.0f, 32.0f, "%.0f");
+    ImGui::SliderFloat("Zoom out", &_viewHalfHeight, 8.0f, 30.0f, "%.0f");
+    ImGui::DragFloat2("Look at", &_viewCentre.x, 0.1f, -20.0f, 20.0f, "%.1f");
     ImGui::Checkbox("A click by a spawn point places", &_clickPlaces);
     Choice("Kind", _placeKind, names);
     Heading("Fill the selected spawn point");
@@ -163,6 +167,7 @@ void ParadeEditor::drawSelection()
     Vec2 at = block->LocalPosition();
     if (ImGui::DragFloat2("Offset", &at.x, 0.01f, -20.0f, 20.0f, "%.2f")) {
         block->SetLocalPosition(at);
+        block->Get<parade::Line>().SetDefaultPosition();
     }
     if (WideButton("Delete the block")) {
         block->SetParent(nullptr);

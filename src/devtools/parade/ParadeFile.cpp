@@ -111,6 +111,22 @@ std::vector<std::string> LevelNames(const std::filesystem::path& folder)
     return names;
 }
 
+std::vector<std::string> ListedInOrder(const std::vector<std::string>& levels, const std::vector<std::string>& earlier)
+{
+    std::vector<std::string> listed;
+    for (const std::string& name : earlier) {
+        if (std::ranges::count(levels, name) > 0 && std::ranges::count(listed, name) == 0) {
+            listed.push_back(name);
+        }
+    }
+    for (const std::string& name : levels) {
+        if (std::ranges::count(listed, name) == 0) {
+            listed.push_back(name);
+        }
+    }
+    return listed;
+}
+
 std::string WriteFileList(const std::vector<std::string>& names)
 {
     Json::Array list(names.begin(), names.end());

@@ -60,6 +60,9 @@ void WriteAtomically(const std::filesystem::path& path, const std::string& text)
 
 /// The names under which the game loads the levels of a folder: each "*.json" file without that ending, sorted.
 std::vector<std::string> LevelNames(const std::filesystem::path& folder);
+/// The levels of a folder in the order of an earlier list, which the game also goes by: those still there keep their
+/// places, and new ones follow in sorted order.
+std::vector<std::string> ListedInOrder(const std::vector<std::string>& levels, const std::vector<std::string>& earlier);
 /// The list of level files that the game reads at start-up.
 std::string WriteFileList(const std::vector<std::string>& names);
 

@@ -1,5 +1,6 @@
 #include "devtools/parade/ParadeTool.h"
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Object.h"
@@ -347,7 +348,18 @@ int ParadeTool::GetIdParentFlip(int idParent, Flip flip) const
 std::vector<std::string> GetAllFilesInFolder::GetAllFilePathParadeLevel(const std::filesystem::path& levelFolder,
                                                                         const std::filesystem::path& listFile)
 {
-    std::vector<std::string> names = LevelNames(levelFolder);
+    std::vector<std::string> earlier;
+    try {
+        if (const std::optional<std::string> text = platform::ReadFile(listFile)) {
+            const engine::Json list = engine::Json::Parse(*text, listFile.filename().string());
+            for (const engine::Json& name : list.At("fileNames").Items()) {
+                earlier.push_back(name.AsString());
+            }
+        }
+    } catch (const std::exception& error) {
+        engine::Log::Warning("[ParadeEditor] The old list of levels is replaced: {}", error.what());
+    }
+    std::vector<std::string> names = ListedInOrder(LevelNames(levelFolder), earlier);
     WriteAtomically(listFile, WriteFileList(names));
     return names;
 }

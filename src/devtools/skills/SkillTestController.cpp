@@ -82,6 +82,12 @@ void SkillTestController::OnHidden()
     _cts.Cancel();
 }
 
+void SkillTestController::OnDestroy()
+{
+    // The effects take back what they did to the field, which can still be reached now.
+    _skills.Dispose();
+}
+
 void SkillTestController::setup()
 {
     SuppressAdsAndCheat();

@@ -71,6 +71,7 @@ public:
 private:
     void Update() override;
     void OnCreate() override;
+    void OnDestroy() override;
 
     engine::Task<> tickSkills();
     void setup();

@@ -76,6 +76,31 @@ TEST_F(ProfileServiceTest, UnknownEquipmentIsReplaced)
     EXPECT_EQ(Profile().CurrentKatanaId(), "ktn001");
 }
 
+TEST_F(ProfileServiceTest, CountersThatNoPlayReachesComeBackInRange)
+{
+    const int lastKinds = static_cast<int>(Tables().BlockConfig().ScoreToUnlockNewBlock.size()) - 1;
+    const int lastBombRank = Tables().GetPowerUpDataByID("pw004")->Rank + 1;
+    // Kinds unlocked, bomb rank, bomb level: as stored, and as the profile then has them.
+    const std::array<std::array<int, 6>, 4> cases{{
+        {-1000, -1, -5, 1, 1, 0},
+        {0, 0, 3, 1, 1, 3},
+        {1 << 30, 1 << 30, 2, lastKinds, lastBombRank, 2},
+        {2, 2, 4, 2, 2, 4},
+    }};
+    for (const auto& [kinds, rank, level, keptKinds, keptRank, keptLevel] : cases) {
+        RestartWith([&](ProfileData& profile) {
+            profile.BlockTypeUnlocked = kinds;
+            profile.PowerUpRankSystemData.BombRank = rank;
+            profile.PowerUpSystemData.BombLevel = level;
+        });
+        EXPECT_EQ(Profile().BlockTypeUnlocked(), keptKinds);
+        EXPECT_EQ(Profile().CurrentBombRank(), keptRank);
+        EXPECT_EQ(Profile().GetCurrentLevelPowerUp("pw004"), keptLevel);
+        EXPECT_GE(Tables().GetPriceUpgradePowerUp("pw004"), 0);
+        EXPECT_GT(Profile().GetCurrentMultiplier(), 0.0f);
+    }
+}
+
 TEST_F(ProfileServiceTest, APowerUpClimbsThroughItsRanksAndOneBeyond)
 {
     const data::PowerUp& bomb = *Tables().GetPowerUpDataByID("pw004");
