@@ -144,9 +144,13 @@ void collectTableStrings(const engine::Json& json, const std::string& where, std
 
 class ResourceReferencesTest : public EngineTest {
 protected:
-    /// A picture, a rig, or a folder of pictures that is preloaded whole.
+    /// A picture, a part of a sheet ("enemies/uni#face"), a rig, or a folder of pictures that is preloaded whole.
     static bool hasPicture(const std::string& name)
     {
+        if (const std::size_t hash = name.find('#'); hash != std::string::npos) {
+            const auto sheet = engine::Resources::TryRead("art/" + name.substr(0, hash) + ".svg");
+            return sheet && sheet->find(fmt::format("id=\"{}\"", name.substr(hash + 1))) != std::string::npos;
+        }
         return engine::Resources::Exists("art/" + name + ".svg") ||
                engine::Resources::Exists("rigs/" + name + ".json") ||
                fs::is_directory(engine::Resources::PathOf("art/" + name));
@@ -273,7 +277,7 @@ TEST_F(ResourceReferencesTest, EveryPictureThatTheCodeOrATableNamesExists)
 {
     const std::string folders = "(?:ui|items|field|menu|skills|pickups|effects|enemies|characters)";
     std::vector<Reference> pictures = Sources.Find({
-        {"a picture or rig", std::regex("\"(" + folders + R"re(/[A-Za-z0-9_/]+)")re")},
+        {"a picture or rig", std::regex("\"(" + folders + R"re(/[A-Za-z0-9_/]+(?:#\w+)?)")re")},
     });
     std::vector<Reference> strings;
     for (const std::string& file : engine::Resources::List("Data", ".json")) {
