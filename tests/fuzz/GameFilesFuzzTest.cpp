@@ -45,16 +45,25 @@ TEST(GameFilesFuzz, TheGameStartsAndPlaysWhateverItsFilesHold)
             errors.emplace_back(line);
         }
     });
-    // The kept profiles and snapshots first, each where it is used, then the mutations.
+    // The kept files first, each where it is used, then the mutations.
+    struct Kept {
+        std::string_view prefix;
+        std::string name;
+        bool enciphered = false;
+        std::vector<std::string> screens;
+    };
+    const Kept kept[] = {
+        {"profile-", C::FilePaths::Profile, true, {"GameplayLevel", "Gameplay", "Dojo", "TarnelMainMenu"}},
+        {"snapshot-", C::FilePaths::GameData, true, {"Gameplay"}},
+        {"preferences-", "preferences.json", false, {"GameplayLevel", "Gameplay", "TarnelMainMenu"}},
+    };
     std::vector<std::pair<PlayersFile, std::string>> inputs;
     for (const auto& entry : fs::directory_iterator(Cases)) {
-        if (entry.path().filename().string().starts_with("snapshot-")) {
-            inputs.emplace_back(PlayersFile{C::FilePaths::GameData, entry.path().filename(), true, "Gameplay"},
-                                platform::ReadFile(entry.path()).value());
-        }
-        if (entry.path().filename().string().starts_with("profile-")) {
-            for (const char* screen : {"GameplayLevel", "Gameplay", "Dojo", "TarnelMainMenu"}) {
-                inputs.emplace_back(PlayersFile{C::FilePaths::Profile, entry.path().filename(), true, screen},
+        const std::string caseName = entry.path().filename();
+        for (const Kept& kind : kept) {
+            for (const std::string& screen :
+                 caseName.starts_with(kind.prefix) ? kind.screens : std::vector<std::string>()) {
+                inputs.emplace_back(PlayersFile{kind.name, caseName, kind.enciphered, screen},
                                     platform::ReadFile(entry.path()).value());
             }
         }
