@@ -58,10 +58,21 @@ engine::Task<> ProfileService::Init()
     }
     keepUnlockedKindsInRange();
     keepRanksInRange();
+    keepCountsInRange();
     co_await engine::Seconds(SettleSeconds);
     co_await engine::EndOfFrame();
     G::DataService().CheckHiddenDojo();
     InitStamina();
+}
+
+void ProfileService::keepCountsInRange()
+{
+    // Far beyond what play reaches, so that counting on, and the milestones' sums, cannot overflow.
+    constexpr int MostCounted = 1 << 30;
+    for (int* count :
+         {&_profile.PlayTimes, &_profile.NumGameStarted, &_profile.BestScore, &_profile.CurrentMilestoneScore}) {
+        *count = std::clamp(*count, 0, MostCounted);
+    }
 }
 
 void ProfileService::SaveBackup()
