@@ -35,8 +35,11 @@ TEST(GameFilesFuzz, TheGameStartsAndPlaysWhateverItsFilesHold)
         {"preferences.json", "preferences.json", false, "TarnelMainMenu"},
         {"remote_config.json", "remote_config.json", false, "TarnelMainMenu"},
         {"cpc.csv", "cpc.csv", false, "TarnelMainMenu"},
+        {"notifications.json", "notifications.json", false, "TarnelMainMenu"},
+        {"leaderboard.json", "leaderboard.json", false, "Leaderboard"},
+        {"purchases.json", "purchases.json", false, "Shop"},
     };
-    const FuzzOptions options = FuzzOptions::FromEnvironment(12);
+    const FuzzOptions options = FuzzOptions::FromEnvironment(18);
     Mutator mutator(options.seed);
     engine::Log::PrintFrom(engine::LogLevel::Error);
     std::vector<std::string> errors;
@@ -98,7 +101,8 @@ TEST(GameFilesFuzz, TheGameStartsAndPlaysWhateverItsFilesHold)
         }
         // An index out of range in a library is no clear error, even when something catches it.
         for (const std::string& error : std::exchange(errors, {})) {
-            for (const std::string_view phrase : {"_M_", "bad_", "map::at", "basic_string", "stoi", "vector"}) {
+            for (const std::string_view phrase :
+                 {"_M_", "bad_", "map::at", "array::at", "basic_string", "stoi", "vector"}) {
                 EXPECT_EQ(error.find(phrase), std::string::npos) << error;
             }
         }

@@ -6,6 +6,7 @@
 namespace {
 
 namespace Keys = C::PlayerPrefKeys;
+using data::JoystickType;
 using data::ProfileData;
 using engine::InvalidOperation;
 using foundation::Topic;
@@ -93,6 +94,7 @@ TEST_F(ProfileServiceTest, CountersThatNoPlayReachesComeBackInRange)
             profile.PowerUpRankSystemData.BombRank = rank;
             profile.PowerUpSystemData.BombLevel = level;
             profile.NumGameStarted = level;
+            profile.TypeJoystick = static_cast<JoystickType>(kinds);
         });
         Profile().AddNumGameStarted();
         EXPECT_EQ(Profile().BlockTypeUnlocked(), keptKinds);
@@ -101,6 +103,7 @@ TEST_F(ProfileServiceTest, CountersThatNoPlayReachesComeBackInRange)
         EXPECT_GE(Tables().GetPriceUpgradePowerUp("pw004"), 0);
         EXPECT_GT(Profile().GetCurrentMultiplier(), 0.0f);
         EXPECT_GT(Profile().NumGameStarted(), 0);
+        EXPECT_EQ(Profile().GetTypeJoystick(), kinds == 2 ? JoystickType::DRAG : JoystickType::BASIC);
     }
 }
 
