@@ -9,7 +9,9 @@
 #include "platform/TemporaryFolder.h"
 #include "support/Mutator.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,7 +83,9 @@ TEST(GameFilesFuzz, TheGameStartsAndPlaysWhateverItsFilesHold)
         const platform::TemporaryFolder folder;
         platform::WriteFile(folder.Path() / file.name,
                             file.enciphered ? data::EncryptionUtil::Encrypt(damaged) : damaged);
-        platform::WriteFile(fs::temp_directory_path() / ("hestral-fuzz-" + file.name), damaged);
+        // The process in the name keeps two builds' tests, run side by side, from writing over each other.
+        const fs::path kept = fs::temp_directory_path() / fmt::format("hestral-fuzz-{}-{}", ::getpid(), file.name);
+        platform::WriteFile(kept, damaged);
         SCOPED_TRACE(file.name + " from " + file.corpus + " on " + file.screen);
         try {
             app::Options start;
@@ -107,8 +111,9 @@ TEST(GameFilesFuzz, TheGameStartsAndPlaysWhateverItsFilesHold)
             }
         }
         if (testing::Test::HasFailure()) {
-            FAIL() << "the damaged file is kept as " << (fs::temp_directory_path() / ("hestral-fuzz-" + file.name));
+            FAIL() << "the damaged file is kept as " << kept;
         }
+        fs::remove(kept);
     }
 }
 

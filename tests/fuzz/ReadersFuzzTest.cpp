@@ -33,6 +33,7 @@
 
 #include <fmt/core.h>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -121,11 +122,13 @@ protected:
                 FAIL() << "the input is kept as " << LastInput(name);
             }
         }
+        fs::remove(LastInput(name));
     }
 
     static fs::path LastInput(std::string_view name)
     {
-        return fs::temp_directory_path() / fmt::format("hestral-fuzz-{}", name);
+        // The process in the name keeps two builds' tests, run side by side, from writing over each other.
+        return fs::temp_directory_path() / fmt::format("hestral-fuzz-{}-{}", ::getpid(), name);
     }
 
     /// An error that says what is wrong, in words and without dumping the input.
