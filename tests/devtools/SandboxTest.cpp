@@ -1,5 +1,6 @@
 #include "battle/Arena.h"
 #include "battle/blocks/Block.h"
+#include "battle/enemies/BlockWrapper.h"
 #include "chapter/LevelData.h"
 #include "chapter/draft/SkillDef.h"
 #include "devtools/Tools.h"
@@ -152,6 +153,31 @@ TEST_F(EnemyTest, AMergeLogsTheKindThatItMakes)
     config.TriggerScenarioMerge = true;
     EXPECT_TRUE(WaitUntil([&] { return Logged("merged → Salmon (mover)") == 1; }, 2.0f));
     EXPECT_EQ(Logged("merged → Onigiri"), 0);
+}
+
+TEST_F(EnemyTest, OnlyTheSpawnsMadeWhileWrappingAreWrapped)
+{
+    auto& config = *engine::Scene::Find<EnemyTestConfig>();
+    config.AutoFire = false;
+    const auto spawn = [&](bool wrapped) {
+        config.WrapNextSpawn = wrapped;
+        config.TriggerSpawnSelected = true;
+        Frames(2);
+    };
+    spawn(true);
+    spawn(true);
+    config.TriggerClearAll = true;
+    Frames(2);
+    for (int i = 0; i < 4; ++i) {
+        spawn(false);
+    }
+    spawn(true);
+    int wrapped = 0;
+    for (const battle::Block* block : engine::Scene::Find<battle::Arena>()->Field().GetAllBlocks()) {
+        const auto* wrapper = block->GetObject().Find<battle::BlockWrapper>();
+        wrapped += wrapper && wrapper->Params() ? 1 : 0;
+    }
+    EXPECT_EQ(wrapped, 1);
 }
 
 TEST_F(EnemyTest, APressOnAPanelIsKeptFromTheGameAndOneOnTheFieldIsNot)
