@@ -574,6 +574,7 @@ void EnemyTestController::applyWrapper(Block& block)
         _wrapperParams.emplace();
     }
     block.GetObject().GetOrAdd<battle::BlockWrapper>().SetParams(_wrapperParams);
+    std::erase_if(_wrapped, [](const engine::Ref<Block>& wrapped) { return !wrapped.Live(); });
     _wrapped.emplace_back(block);
     log(fmt::format("wrapped +{}% HP", static_cast<int>(std::nearbyint(_wrapperParams->HpBonusPercent * 100.0f))));
 }

@@ -155,7 +155,7 @@ void EnemyTestPanel::drawSkills()
     if (!skills.empty()) {
         _cfg.SkillIndex = std::clamp(_cfg.SkillIndex, 0, static_cast<int>(skills.size()) - 1);
         const std::string shown = fmt::format("{}: {}", _cfg.SkillIndex, skills[_cfg.SkillIndex].Name);
-        if (ImGui::BeginCombo("SkillIndex", shown.c_str())) {
+        if (ImGui::BeginCombo("SkillIndex", shown.c_str(), ImGuiComboFlags_HeightLargest)) {
             for (int i = 0; i < static_cast<int>(skills.size()); ++i) {
                 const std::string line = fmt::format("{}: {}", i, skills[i].Name);
                 if (ImGui::Selectable(line.c_str(), i == _cfg.SkillIndex)) {
