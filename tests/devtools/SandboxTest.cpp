@@ -220,3 +220,22 @@ TEST_F(EnemyTest, APressOnAPanelIsKeptFromTheGameAndOneOnTheFieldIsNot)
     EXPECT_FALSE(press({800.0f, 450.0f}));
     EXPECT_GT(panels.Overlay().Batches().size(), 0U);
 }
+
+TEST_F(SkillTest, APressThatJumpsBetweenAPanelAndTheFieldGoesWhereItLands)
+{
+    using engine::DeviceEvent;
+    devtools::PanelHost& panels = devtools::PanelHost::Get();
+    panels.Attach([] { return engine::Vec2{1600.0f, 900.0f}; });
+    const engine::Vec2 panel{200.0f, 300.0f};
+    const engine::Vec2 field{800.0f, 450.0f};
+    for (const auto& [from, to] : {std::pair{panel, field}, std::pair{field, panel}}) {
+        panels.Feed({.kind = DeviceEvent::Kind::Move, .position = from});
+        Frames(2);
+        // The pointer moves and presses before a frame has seen where it went.
+        panels.Feed({.kind = DeviceEvent::Kind::Move, .position = to});
+        const bool kept = panels.Feed({.kind = DeviceEvent::Kind::Press, .position = to});
+        EXPECT_EQ(kept, to == panel) << to.x;
+        EXPECT_EQ(panels.Feed({.kind = DeviceEvent::Kind::Release, .position = to}), kept);
+        Frames(2);
+    }
+}

@@ -227,4 +227,32 @@ TEST_F(MainMenuTest, TheGiftBadgeWaitsOutThePauseAfterTheLastVideo)
     EXPECT_EQ(Profile().CurrentRewardAdsAmount(), 5);
 }
 
+TEST_F(MainMenuTest, TheEnemyStripTellsOfTheRoundThatTheBestScoreIsIn)
+{
+    KnowTheDojo();
+    Preferences::SetInt(Keys::QuestTutorial, 2);
+    struct Case {
+        int best;
+        std::vector<std::string> shown;
+        std::vector<std::string> hidden;
+    };
+    // Past 6800 points the markers count the next round, and the first round's scores are gone.
+    const std::vector<Case> cases{{500, {"320", "720"}, {"7520-Lv.2"}},
+                                  {9000, {"7520-Lv.2", "8290-Lv.2", "10000-Lv.2"}, {"1490", "3200", "6,800"}}};
+    for (const Case& at : cases) {
+        Profile().SetBestScore(at.best);
+        while (Profile().CheckAndUnlockNextBlockType(at.best)) {
+        }
+        Preferences::SetInt(Keys::IsBreakHighscore, 1);
+        OpenOlder();
+        SceneManager::Close(false, Scenes::DailyReward);
+        Wait(1);
+        const std::vector<std::string> texts = engine::ui::VisibleTexts();
+        EXPECT_THAT(texts, IsSupersetOf(at.shown)) << at.best;
+        for (const std::string& text : at.hidden) {
+            EXPECT_THAT(texts, testing::Not(Contains(text))) << at.best;
+        }
+    }
+}
+
 } // namespace

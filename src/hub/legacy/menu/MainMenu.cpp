@@ -50,6 +50,14 @@ bool isOpen(std::string_view scene)
     return std::ranges::count(SceneManager::StackNames(), scene) > 0;
 }
 
+/// The screen just above that one, or nothing when it is on top or closed.
+std::string screenAbove(std::string_view scene)
+{
+    const std::vector<std::string> names = SceneManager::StackNames();
+    const auto found = std::ranges::find(names, scene);
+    return found != names.end() && std::next(found) != names.end() ? *std::next(found) : std::string();
+}
+
 } // namespace
 
 MainMenu::MainMenu(const Layout& layout) : _layout(layout) {}
@@ -98,8 +106,9 @@ void MainMenu::OnHidden()
     if (RedirectToTarnel) {
         return;
     }
-    // Under a full-screen view the menu stays open, and no view but the equipment room shows it again when it closes.
-    _covered = isOpen(SceneName());
+    // Under a full-screen view the menu stays open, and only the equipment room shows it again when it closes.
+    const std::string cover = screenAbove(SceneName());
+    _covered = !cover.empty() && cover != Scenes::Dojo;
     _isSetConfig = false;
     unwireButtons();
     _layout.questIcon.UnregisterEvent();

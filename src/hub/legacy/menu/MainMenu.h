@@ -143,7 +143,7 @@ private:
     bool _isStartCountdown = false;
     bool _isShowPlayTutorial = false;
     double _currentCountDownTimePlayTutorial = 0.0;
-    /// Put away under a full-screen view, and so to be shown again when it closes.
+    /// Put away under a full-screen view that will not show it again when it closes.
     bool _covered = false;
     engine::TaskGroup _questHint;
     engine::TaskGroup _questLock;

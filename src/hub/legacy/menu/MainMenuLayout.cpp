@@ -26,6 +26,7 @@ constexpr std::array ButtonRows{420.0f, 195.0f, -30.0f, -255.0f};
 constexpr float SideMargin = 36.0f;
 constexpr float MarkerWidth = 150.0f;
 constexpr float ProgressSlide = 0.25f;
+constexpr float DailyRaysSize = 240.0f;
 
 /// An icon button with its name below it, on one side of the screen.
 foundation::XButton& roundButton(Object& parent, std::string_view name, std::string_view icon, std::string_view caption,
@@ -130,6 +131,8 @@ Progress progress(Object& parent)
     auto& panel = kit::DarkPanel(holder);
     panel.GetObject().SetLocalScale(0.2f);
     kit::Label(panel, "ENEMIES TO UNLOCK", kit::Accent.Sized(40), {.anchor = kit::Top, .at = {0, -18}});
+    // The bar centres the best score: a glow marks the spot.
+    kit::Glow(panel, kit::color::Gold.WithAlpha(0.55f), 190, {.anchor = kit::Bottom, .at = {0, 20}});
     auto& bar = widgets::Carousel(panel, MarkerWidth, 24, {.anchor = kit::Bottom, .at = {0, 10}, .size = {900, 170}});
     std::array<classic::UnlockEnemiesUI*, 4> markers{};
     for (int kind = 1; kind <= 6; ++kind) {
@@ -192,8 +195,10 @@ void BuildMainMenu(Object& root)
     auto& stamina = classic::StaminaManager::Build(home, {.anchor = kit::TopRight, .at = {-40, -178}});
 
     auto& leaderboard = roundButton(home, "Leaderboard", "ui/trophy", "Ranks", kit::Left, ButtonRows[0]);
-    auto& dailyEffect = kit::Rays(home, kit::color::Gold.WithAlpha(0.8f), 240,
-                                  {.anchor = kit::Left, .at = {SideMargin + 20 + RoundButtonSize / 2, ButtonRows[1]}});
+    // Centred behind the button: what is anchored on the left is placed by its left edge.
+    auto& dailyEffect = kit::Rays(
+        home, kit::color::Gold.WithAlpha(0.8f), DailyRaysSize,
+        {.anchor = kit::Left, .at = {SideMargin + 20 + (RoundButtonSize - DailyRaysSize) / 2, ButtonRows[1]}});
     dailyEffect.GetObject().SetActive(false);
     auto& daily = roundButton(home, "DailyReward", "ui/calendar", "Daily", kit::Left, ButtonRows[1]);
     auto& feedback = roundButton(home, "Feedback", "ui/mail", "Feedback", kit::Left, ButtonRows[3]);
@@ -219,7 +224,7 @@ void BuildMainMenu(Object& root)
     auto& questIcon = QuestIcon::Build(quest, {.anchor = kit::TopRight, .at = {24, 0}, .size = {72, 72}});
     const Bubble dojoHint =
         hintBubble(front, "New gear is waiting in the dojo!",
-                   {.anchor = kit::Right, .at = {-250, ButtonRows[0] + 40}, .size = {520, kit::Hug}});
+                   {.anchor = kit::Right, .at = {-250, ButtonRows[0] - 10}, .size = {520, kit::Hug}});
     const Bubble questHint =
         hintBubble(front, "", {.anchor = kit::Left, .at = {250, ButtonRows[2] + 40}, .size = {520, kit::Hug}});
 

@@ -49,23 +49,29 @@ void MainMenu::SnapToItemProgressBar()
         return to > from ? std::clamp(static_cast<float>(at - from) / static_cast<float>(to - from), 0.0f, 1.0f) : 0.0f;
     };
 
-    for (int kind = FirstKind; kind <= LastKind; ++kind) {
-        if (score == threshold(kind)) {
-            bar.SnapToItem(kind - FirstKind, true, true);
+    constexpr int Cycle = C::GameConfig::BenchMark;
+    const bool cycling = score >= Cycle && score > threshold(LastKind);
+    // Round the cycle again only the four markers are laid out anew; the items after them tell of the first round.
+    const std::vector<engine::Object*>& items = bar.Content.GetObject().Children();
+    for (std::size_t i = _layout.listItemProcessBar.size(); i < items.size(); ++i) {
+        items[i]->SetActive(!cycling);
+    }
+    if (!cycling) {
+        for (int kind = FirstKind; kind <= LastKind; ++kind) {
+            if (score == threshold(kind)) {
+                bar.SnapToItem(kind - FirstKind, true, true);
+                return;
+            }
+        }
+        if (score < threshold(LastKind) && kinds < LastKind) {
+            const float fraction = between(threshold(kinds), threshold(kinds + 1), score);
+            bar.SnapToItem(kinds - 1, kinds, fraction, true, true);
             return;
         }
-    }
-    if (score < threshold(LastKind) && kinds < LastKind) {
-        const float fraction = between(threshold(kinds), threshold(kinds + 1), score);
-        bar.SnapToItem(kinds - 1, kinds, fraction, true, true);
-        return;
-    }
-    constexpr int Cycle = C::GameConfig::BenchMark;
-    if (score < Cycle) {
         bar.SnapToItem(CrownItem, true, true);
         return;
     }
-    // Round the cycle again: the markers show the step reached and the ones around it, a level higher each time.
+    // The markers show the step reached and the ones around it, a level higher each time.
     const int level = score / Cycle;
     const int place = score % Cycle;
     int step = LastKind;
