@@ -176,6 +176,17 @@ TEST_F(EnemyTest, AShieldTurnedByTheShieldScenarioShowsItsNewSideWhenHit)
     }
 }
 
+TEST_F(EnemyTest, ATamagoSetDownAboveTheCharacterSplitsAtItsShareOfTheWalk)
+{
+    auto& config = *engine::Scene::Find<EnemyTestConfig>();
+    config.AutoFire = false;
+    config.SplitDistPct = 0.1f;
+    config.SelectedEnemy = data::BlockType::Tamago;
+    config.TriggerSpawnSelected = true;
+    const battle::BattleField& field = engine::Scene::Find<battle::Arena>()->Field();
+    EXPECT_TRUE(WaitUntil([&] { return field.CountBlocks() == 2; }, 5.0f));
+}
+
 TEST_F(EnemyTest, OnlyTheSpawnsMadeWhileWrappingAreWrapped)
 {
     auto& config = *engine::Scene::Find<EnemyTestConfig>();
