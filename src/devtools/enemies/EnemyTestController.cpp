@@ -425,9 +425,10 @@ void EnemyTestController::spawnAoe(Vec2 centre, float radius, int damage)
     player::BombExplosion::Spawn(_arena.Effects(), centre).Init(radius, damage, false);
 }
 
+// The gun keeps the rate it was started with; the addition takes it to the tuned rate with the skills' bonuses.
 void EnemyTestController::applyStatsToGun()
 {
-    _gun.SetAdditionFirerate(_skills.Stats().Get(StatType::FireRate, _fireRate) - _fireRate);
+    _gun.SetAdditionFirerate(_skills.Stats().Get(StatType::FireRate, _fireRate) - _gun.FireRate());
     _gun.SetMultiplyFirerate(1.0f);
 }
 
