@@ -37,8 +37,11 @@ TEST(GameFilesFuzz, TheGameStartsAndPlaysWhateverItsFilesHold)
         {"preferences.json", "preferences.json", false, "TarnelMainMenu"},
         {"remote_config.json", "remote_config.json", false, "TarnelMainMenu"},
         {"cpc.csv", "cpc.csv", false, "TarnelMainMenu"},
+        {"notifications.json", "notifications.json", false, "TarnelMainMenu"},
+        {"leaderboard.json", "leaderboard.json", false, "Leaderboard"},
+        {"purchases.json", "purchases.json", false, "Shop"},
     };
-    const FuzzOptions options = FuzzOptions::FromEnvironment(12);
+    const FuzzOptions options = FuzzOptions::FromEnvironment(18);
     Mutator mutator(options.seed);
     engine::Log::PrintFrom(engine::LogLevel::Error);
     std::vector<std::string> errors;
@@ -47,16 +50,25 @@ TEST(GameFilesFuzz, TheGameStartsAndPlaysWhateverItsFilesHold)
             errors.emplace_back(line);
         }
     });
-    // The kept profiles and snapshots first, each where it is used, then the mutations.
+    // The kept files first, each where it is used, then the mutations.
+    struct Kept {
+        std::string_view prefix;
+        std::string name;
+        bool enciphered = false;
+        std::vector<std::string> screens;
+    };
+    const Kept kept[] = {
+        {"profile-", C::FilePaths::Profile, true, {"GameplayLevel", "Gameplay", "Dojo", "TarnelMainMenu"}},
+        {"snapshot-", C::FilePaths::GameData, true, {"Gameplay"}},
+        {"preferences-", "preferences.json", false, {"GameplayLevel", "Gameplay", "TarnelMainMenu"}},
+    };
     std::vector<std::pair<PlayersFile, std::string>> inputs;
     for (const auto& entry : fs::directory_iterator(Cases)) {
-        if (entry.path().filename().string().starts_with("snapshot-")) {
-            inputs.emplace_back(PlayersFile{C::FilePaths::GameData, entry.path().filename(), true, "Gameplay"},
-                                platform::ReadFile(entry.path()).value());
-        }
-        if (entry.path().filename().string().starts_with("profile-")) {
-            for (const char* screen : {"GameplayLevel", "Gameplay", "Dojo", "TarnelMainMenu"}) {
-                inputs.emplace_back(PlayersFile{C::FilePaths::Profile, entry.path().filename(), true, screen},
+        const std::string caseName = entry.path().filename();
+        for (const Kept& kind : kept) {
+            for (const std::string& screen :
+                 caseName.starts_with(kind.prefix) ? kind.screens : std::vector<std::string>()) {
+                inputs.emplace_back(PlayersFile{kind.name, caseName, kind.enciphered, screen},
                                     platform::ReadFile(entry.path()).value());
             }
         }
@@ -93,7 +105,8 @@ TEST(GameFilesFuzz, TheGameStartsAndPlaysWhateverItsFilesHold)
         }
         // An index out of range in a library is no clear error, even when something catches it.
         for (const std::string& error : std::exchange(errors, {})) {
-            for (const std::string_view phrase : {"_M_", "bad_", "map::at", "basic_string", "stoi", "vector"}) {
+            for (const std::string_view phrase :
+                 {"_M_", "bad_", "map::at", "array::at", "basic_string", "stoi", "vector"}) {
                 EXPECT_EQ(error.find(phrase), std::string::npos) << error;
             }
         }

@@ -89,7 +89,8 @@ protected:
 
     void TearDown() override
     {
-        constexpr std::string_view Unclear[] = {"_M_", "bad_", "map::at", "basic_string", "stoi", "stof", "vector"};
+        constexpr std::string_view Unclear[] = {"_M_",          "bad_", "map::at", "array::at",
+                                                "basic_string", "stoi", "stof",    "vector"};
         for (const std::string& error : _errors) {
             for (const std::string_view phrase : Unclear) {
                 EXPECT_EQ(error.find(phrase), std::string::npos) << error;

@@ -309,6 +309,7 @@ private:
     /// is brought back to the nearest value that play can reach, with a warning.
     void keepUnlockedKindsInRange();
     void keepRanksInRange();
+    void keepCountsAndStyleInRange();
     void removeAt(std::vector<int>& pool, int index);
     const ProfileData::QuestProgressData& activeQuest(std::string_view id) const;
     int* tierLevel(QuestTier tier);

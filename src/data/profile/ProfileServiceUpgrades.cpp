@@ -19,6 +19,8 @@ using platform::Preferences;
 /// Old levels below this one had gained nothing that could be converted.
 constexpr int LowestConvertedLevel = 2;
 constexpr float OldKatanaDamagePerLevel = 1.0f;
+/// Far more than a player buys, and far below what the sum over the ranks could overflow at.
+constexpr int MostPowerUpLevels = 1 << 20;
 
 template <class Table>
 const typename Table::value_type& fieldsOf(const Table& table, std::string_view id)
@@ -105,13 +107,14 @@ void ProfileService::keepRanksInRange()
         const PowerUp* row = G::DataService().GetPowerUpDataByID(powerUp.id);
         int& rank = _profile.PowerUpRankSystemData.*powerUp.rank;
         int& level = _profile.PowerUpSystemData.*powerUp.level;
-        // One past the catalogue's last rank is reached by play.
-        const int reachable = std::clamp(rank, 1, row ? std::max(row->Rank, 0) + 1 : 1);
-        if (reachable != rank || level < 0) {
-            engine::Log::Warning("[ProfileService] {} rank {} level {} is out of reach; it becomes rank {}", powerUp.id,
-                                 rank, level, reachable);
-            rank = reachable;
-            level = std::max(level, 0);
+        // One past the catalogue's last rank is reached by play, and from there on the level grows.
+        const int reachableRank = std::clamp(rank, 1, row ? std::max(row->Rank, 0) + 1 : 1);
+        const int reachableLevel = std::clamp(level, 0, MostPowerUpLevels);
+        if (reachableRank != rank || reachableLevel != level) {
+            engine::Log::Warning("[ProfileService] {} rank {} level {} is out of reach; it becomes rank {} level {}",
+                                 powerUp.id, rank, level, reachableRank, reachableLevel);
+            rank = reachableRank;
+            level = reachableLevel;
         }
     }
 }

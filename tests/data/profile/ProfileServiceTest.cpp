@@ -6,6 +6,7 @@
 namespace {
 
 namespace Keys = C::PlayerPrefKeys;
+using data::JoystickType;
 using data::ProfileData;
 using engine::InvalidOperation;
 using foundation::Topic;
@@ -84,7 +85,7 @@ TEST_F(ProfileServiceTest, CountersThatNoPlayReachesComeBackInRange)
     const std::array<std::array<int, 6>, 4> cases{{
         {-1000, -1, -5, 1, 1, 0},
         {0, 0, 3, 1, 1, 3},
-        {1 << 30, 1 << 30, 2, lastKinds, lastBombRank, 2},
+        {1 << 30, 1 << 30, 2147483647, lastKinds, lastBombRank, 1 << 20},
         {2, 2, 4, 2, 2, 4},
     }};
     for (const auto& [kinds, rank, level, keptKinds, keptRank, keptLevel] : cases) {
@@ -92,12 +93,17 @@ TEST_F(ProfileServiceTest, CountersThatNoPlayReachesComeBackInRange)
             profile.BlockTypeUnlocked = kinds;
             profile.PowerUpRankSystemData.BombRank = rank;
             profile.PowerUpSystemData.BombLevel = level;
+            profile.NumGameStarted = level;
+            profile.TypeJoystick = static_cast<JoystickType>(kinds);
         });
+        Profile().AddNumGameStarted();
         EXPECT_EQ(Profile().BlockTypeUnlocked(), keptKinds);
         EXPECT_EQ(Profile().CurrentBombRank(), keptRank);
         EXPECT_EQ(Profile().GetCurrentLevelPowerUp("pw004"), keptLevel);
         EXPECT_GE(Tables().GetPriceUpgradePowerUp("pw004"), 0);
         EXPECT_GT(Profile().GetCurrentMultiplier(), 0.0f);
+        EXPECT_GT(Profile().NumGameStarted(), 0);
+        EXPECT_EQ(Profile().GetTypeJoystick(), kinds == 2 ? JoystickType::DRAG : JoystickType::BASIC);
     }
 }
 
