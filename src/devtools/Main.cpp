@@ -36,14 +36,15 @@ std::string toolList()
 
 int main(int argc, char** argv)
 {
+    // Each tool opens a scene of its own, so --screen is the game's alone.
     const auto options = app::Options::Parse(
-        argc, argv, "Hestral's developer tools: the enemy and skill test scenes and the parade editor.\n" + toolList(),
-        {.name = "TOOL", .description = "enemies, skills or parade [FILE]", .least = 1, .most = 2});
+        argc, argv,
+        {.description =
+             "Hestral's developer tools: the enemy and skill test scenes and the parade editor.\n" + toolList(),
+         .operands = {{.name = "TOOL", .description = "enemies, skills or parade"},
+                      {.name = "FILE", .description = "The level that parade opens", .required = false}},
+         .opensScreens = false});
     const devtools::Tool* tool = devtools::FindTool(options.operands.front());
-    if (!options.screen.empty()) {
-        std::cerr << "hestral-devtools: --screen is the game's; each tool opens a scene of its own.\n";
-        return 2;
-    }
     if (!tool || (options.operands.size() > 1 && tool->name != "parade")) {
         std::cerr << "hestral-devtools: " << fmt::format("{}", fmt::join(options.operands, " ")) << " is no tool. "
                   << toolList() << '\n';

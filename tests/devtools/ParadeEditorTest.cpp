@@ -86,10 +86,13 @@ TEST_F(ParadeEditorTest, ALevelSurvivesSaveAndLoadUnchanged)
     Tool->SaveFileParade(path, true, 14.5f);
     const std::string saved = *platform::ReadFile(path);
 
-    Tool->ClearMap();
+    // A preview under way is put back to its start by a load.
+    auto& preview = Point(24).Get<devtools::parade::ParentLine>();
+    preview.Time = 2.0f;
     Frames(1);
     ASSERT_EQ(Tool->LoadFileParade(path), std::nullopt);
     Frames(1);
+    EXPECT_EQ(preview.Time, 0.0f);
     EXPECT_EQ(OffsetsAt(24), std::vector<Vec2>{Vec2(2.23f, -0.5f)});
     EXPECT_EQ(Point(14).Children().size(), 4U);
     EXPECT_FLOAT_EQ(Tool->ParadeListLoaded.TimeWaitNextWave, 14.5f);
@@ -119,19 +122,25 @@ TEST_F(ParadeEditorTest, ASpawnPointThatIsNotOnTheRingIsReported)
                                         {"BlockType": 1, "Position": {"x": 1, "y": 0, "z": 0}}]}]})";
     AllowError("NULL!!! Can't find parent object!");
     EXPECT_EQ(Tool->LoadFileParade(path), std::nullopt);
-    EXPECT_EQ(Logged("NULL!!! Can't find parent object!"), 1);
+    EXPECT_EQ(Logged("NULL!!! Can't find parent object!"), 2);
+    EXPECT_EQ(Tool->LeftOutOnLoad, 2);
 }
 
 TEST_F(ParadeEditorTest, TheSuggestedPauseIsTheWalkFromTheFarthestBlockToTheField)
 {
     EXPECT_FLOAT_EQ(Tool->SuggestTimeWaitNextWave(), 0.0f);
-    Place(15, {0.0f, 2.0f});
+    // Spawn point 15 stands above the middle of the field, whose top edge is 11 units up; the nearer block, in the
+    // trigger just outside the view, does not count.
+    ASSERT_NEAR(Point(15).Position().x, 0.0f, 1e-4f);
+    Place(15, {0.0f, 17.0f - Point(15).Position().y});
     Place(15, {0.0f, 0.5f});
     Frames(1);
-    const Vec2 farthest = Point(15).Position() + Vec2{0.0f, 2.0f};
-    const auto hit = engine::CircleCast(farthest, 0.0f, -engine::Normalized(farthest), 1000.0f);
-    ASSERT_TRUE(hit.has_value());
-    EXPECT_NEAR(Tool->SuggestTimeWaitNextWave(), hit->distance / 0.3f, 1e-3f);
+    EXPECT_NEAR(Tool->SuggestTimeWaitNextWave(), 20.0f, 0.01f);
+    // A block already in sight needs no time to come in.
+    Tool->ClearMap();
+    Place(15, {0.0f, -4.0f});
+    Frames(1);
+    EXPECT_FLOAT_EQ(Tool->SuggestTimeWaitNextWave(), 0.0f);
 }
 
 TEST_F(ParadeEditorTest, ASavedLevelIsWhatTheParadeVariantSpawns)

@@ -1,4 +1,5 @@
 #include "battle/Arena.h"
+#include "battle/blocks/Block.h"
 #include "chapter/LevelData.h"
 #include "chapter/draft/SkillDef.h"
 #include "devtools/Tools.h"
@@ -115,6 +116,44 @@ TEST_F(EnemyTest, TheLogKeepsItsNewestLinesAndTheHordeFillsTheFieldToItsCap)
     EXPECT_NE(config.EventLog.find("• HORDE off"), std::string::npos);
 }
 
+TEST_F(EnemyTest, TheHordeDrawsEveryKindFromEverySide)
+{
+    auto& config = *engine::Scene::Find<EnemyTestConfig>();
+    config.AutoFire = false;
+    config.HordeCount = 200;
+    config.HordeMaxAlive = 200;
+    // The scene takes the counts in before it starts the horde.
+    Frames(1);
+    config.HordeOn = true;
+    Frames(2);
+    std::set<data::BlockType> kinds;
+    std::set<std::string> sides;
+    for (const battle::Block* block : engine::Scene::Find<battle::Arena>()->Field().GetAllBlocks()) {
+        kinds.insert(block->BlockType());
+        // The ring's sides stand at x = ±7.5 and y = ±12.5.
+        const engine::Vec2 at = block->Position();
+        if (std::abs(at.x) / 7.5f > std::abs(at.y) / 12.5f) {
+            sides.insert(at.x < 0.0f ? "left" : "right");
+        } else {
+            sides.insert(at.y < 0.0f ? "bottom" : "top");
+        }
+    }
+    const auto& types = EnemyTestController::HordeTypes();
+    EXPECT_EQ(kinds, std::set<data::BlockType>(types.begin(), types.end()));
+    EXPECT_EQ(sides, (std::set<std::string>{"bottom", "left", "right", "top"}));
+}
+
+TEST_F(EnemyTest, AMergeLogsTheKindThatItMakes)
+{
+    auto& config = *engine::Scene::Find<EnemyTestConfig>();
+    config.AutoFire = false;
+    // Two plain riceballs make a salmon.
+    config.SelectedEnemy = data::BlockType::Onigiri;
+    config.TriggerScenarioMerge = true;
+    EXPECT_TRUE(WaitUntil([&] { return Logged("merged → Salmon (mover)") == 1; }, 2.0f));
+    EXPECT_EQ(Logged("merged → Onigiri"), 0);
+}
+
 TEST_F(EnemyTest, APressOnAPanelIsKeptFromTheGameAndOneOnTheFieldIsNot)
 {
     using engine::DeviceEvent;
@@ -133,4 +172,23 @@ TEST_F(EnemyTest, APressOnAPanelIsKeptFromTheGameAndOneOnTheFieldIsNot)
     EXPECT_TRUE(press({1400.0f, 300.0f}));
     EXPECT_FALSE(press({800.0f, 450.0f}));
     EXPECT_GT(panels.Overlay().Batches().size(), 0U);
+}
+
+TEST_F(SkillTest, APressThatJumpsBetweenAPanelAndTheFieldGoesWhereItLands)
+{
+    using engine::DeviceEvent;
+    devtools::PanelHost& panels = devtools::PanelHost::Get();
+    panels.Attach([] { return engine::Vec2{1600.0f, 900.0f}; });
+    const engine::Vec2 panel{200.0f, 300.0f};
+    const engine::Vec2 field{800.0f, 450.0f};
+    for (const auto& [from, to] : {std::pair{panel, field}, std::pair{field, panel}}) {
+        panels.Feed({.kind = DeviceEvent::Kind::Move, .position = from});
+        Frames(2);
+        // The pointer moves and presses before a frame has seen where it went.
+        panels.Feed({.kind = DeviceEvent::Kind::Move, .position = to});
+        const bool kept = panels.Feed({.kind = DeviceEvent::Kind::Press, .position = to});
+        EXPECT_EQ(kept, to == panel) << to.x;
+        EXPECT_EQ(panels.Feed({.kind = DeviceEvent::Kind::Release, .position = to}), kept);
+        Frames(2);
+    }
 }

@@ -193,8 +193,8 @@ void EnemyTestController::setup()
     _arena.Ring().OnSpawnBlock.Subscribe(this, [this](Block& block) { _arena.Field().Add(block, false); });
     _arena.Combine().Init(characterPosition());
     _arena.Combine().OnBlockMerged.Subscribe(this, &EnemyTestController::onMerged);
-    // The battle's merges announce themselves with both blocks; the one that stays is the first.
-    _arena.Combine().OnBlockMergedWithPrev.Subscribe(this, [this](Block& kept, Block&) { onMerged(kept); });
+    // The battle's merges announce themselves with the block whose state was taken over and the new one.
+    _arena.Combine().OnBlockMergedWithPrev.Subscribe(this, [this](Block&, Block& merged) { onMerged(merged); });
     _gun.Init(_fireRate, StraightDown, 1, 0.0f);
     _gun.Shoot.Subscribe(this, &EnemyTestController::shoot);
     _gun.SetEnable(_autoFire);
@@ -603,7 +603,8 @@ Block* EnemyTestController::placeEnemy(BlockType type, Vec2 position, bool canMo
 
 void EnemyTestController::spawnFromRandomSide(BlockType type)
 {
-    const auto side = static_cast<battle::BlockSpawnerHolder::Side>(engine::Random::Game().Range(0, 3));
+    constexpr int Sides = 4;
+    const auto side = static_cast<battle::BlockSpawnerHolder::Side>(engine::Random::Game().Range(0, Sides));
     Block& block = _arena.Ring().SpawnBlock(type, side);
     block.ApplyWaveHealth(_spawnHp);
     if (_speedMult != 1.0f) {
@@ -752,7 +753,7 @@ engine::Task<> EnemyTestController::hordeLoop()
         const int count = std::min(_hordeCount, std::max(0, _hordeMaxAlive - alive));
         const auto& types = HordeTypes();
         for (int i = 0; i < count; ++i) {
-            const auto pick = static_cast<std::size_t>(engine::Random::Game().Range(0, int(types.size()) - 1));
+            const auto pick = static_cast<std::size_t>(engine::Random::Game().Range(0, int(types.size())));
             spawnFromRandomSide(types[pick]);
         }
         co_await engine::Seconds(std::max(_hordeInterval, ShortestHordeInterval));

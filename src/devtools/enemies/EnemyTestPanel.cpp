@@ -72,7 +72,8 @@ void EnemyTestPanel::drawSpawning()
     Heading("Spawn");
     const int kind = static_cast<int>(_cfg.SelectedEnemy);
     const std::string current = EnemyTestController::Label(_cfg.SelectedEnemy);
-    if (ImGui::BeginCombo("SelectedEnemy", current.c_str())) {
+    // Every kind in view at once.
+    if (ImGui::BeginCombo("SelectedEnemy", current.c_str(), ImGuiComboFlags_HeightLargest)) {
         for (int i = 0; i < static_cast<int>(data::BlockTypeNames.size()); ++i) {
             const std::string label = EnemyTestController::Label(static_cast<data::BlockType>(i));
             if (ImGui::Selectable(label.c_str(), i == kind)) {

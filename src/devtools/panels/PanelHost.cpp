@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 namespace devtools {
 
@@ -169,10 +170,10 @@ bool PanelHost::Feed(const DeviceEvent& event)
             _down[buttonIndex(event.button)] = true;
         }
         if (event.button == DeviceEvent::Button::Left) {
-            _pressForGame = !WantsPointer();
+            _pressForGame = !pressesPanel();
             return !_pressForGame;
         }
-        return WantsPointer();
+        return pressesPanel();
     case DeviceEvent::Kind::Release:
         if (buttonIndex(event.button) < _down.size()) {
             _down[buttonIndex(event.button)] = false;
@@ -213,6 +214,26 @@ bool PanelHost::Feed(const DeviceEvent& event)
 bool PanelHost::WantsPointer() const
 {
     return _windowSize && ImGui::GetIO().WantCaptureMouse;
+}
+
+// What the panels report hovering is from the last frame, and the pointer may have jumped since, in one motion with
+// the press: the panels' own rectangles decide. An open pop-up takes every press, to close it.
+bool PanelHost::pressesPanel() const
+{
+    if (!_windowSize) {
+        return false;
+    }
+    if (ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel)) {
+        return true;
+    }
+    const ImVec2 at = ImGui::GetIO().MousePos;
+    for (const ImGuiWindow* window : GImGui->Windows) {
+        const bool hears = window->Active && !window->Hidden && (window->Flags & ImGuiWindowFlags_NoMouseInputs) == 0;
+        if (hears && (window->Flags & ImGuiWindowFlags_ChildWindow) == 0 && window->Rect().Contains(at)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool PanelHost::WantsKeyboard() const

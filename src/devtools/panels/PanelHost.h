@@ -50,6 +50,8 @@ private:
     void loadFonts();
     void applyStyle();
     void collect();
+    /// Whether a press where the pointer is now lands on a panel.
+    bool pressesPanel() const;
 
     std::function<engine::Vec2()> _windowSize;
     engine::Overlay _overlay;

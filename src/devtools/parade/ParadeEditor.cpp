@@ -94,8 +94,12 @@ void ParadeEditor::OnShown()
 std::filesystem::path ParadeEditor::pathOf(const std::string& nameOrPath) const
 {
     const std::filesystem::path given(nameOrPath);
-    if (given.has_parent_path() || given.extension() == ".json") {
+    if (given.has_parent_path()) {
         return given;
+    }
+    // A bare file name is a level of the parade folder, unless there is such a file here.
+    if (given.extension() == ".json") {
+        return std::filesystem::exists(given) ? given : LevelFolder() / given;
     }
     return LevelFolder() / (nameOrPath + ".json");
 }
@@ -111,7 +115,13 @@ bool ParadeEditor::Open(const std::string& nameOrPath)
     _timeWaitNextWave = _tool.ParadeListLoaded.TimeWaitNextWave;
     _isClearAllEnemies = _tool.ParadeListLoaded.IsClearAllEnemies;
     _selectedBlock = nullptr;
-    say("Opened " + path.filename().string());
+    if (const int leftOut = _tool.LeftOutOnLoad; leftOut > 0) {
+        say(fmt::format("Opened {}, leaving out {} block{} of a kind or a spawn point that there is not",
+                        path.filename().string(), leftOut, leftOut == 1 ? "" : "s"),
+            true);
+    } else {
+        say("Opened " + path.filename().string());
+    }
     return true;
 }
 

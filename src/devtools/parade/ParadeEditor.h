@@ -65,7 +65,7 @@ private:
     int _placeKind = 1;
     int _gridRows = 2;
     int _gridCols = 3;
-    float _gridDistance = 1.2f;
+    float _gridDistance = 1.6f;
     /// World units from the middle of the view to its top.
     float _viewHalfHeight = 0.0f;
     engine::Vec2 _viewCentre{};

@@ -142,7 +142,9 @@ void ParadeEditor::drawSelection()
         ImGui::TextDisabled("Click a spawn point or a block.");
         return;
     }
-    ImGui::Text("Spawn point %d: %zu blocks", parade::ParadeTool::GetIdSpawnerPoint(*point), point->Children().size());
+    const std::size_t blocks = point->Children().size();
+    ImGui::Text("Spawn point %d: %zu block%s", parade::ParadeTool::GetIdSpawnerPoint(*point), blocks,
+                blocks == 1 ? "" : "s");
     auto& line = point->Get<parade::ParentLine>();
     ImGui::SliderFloat("Preview time", &line.Time, 0.0f, 5.0f, "%.2f");
     if (WideButton("Set start here", Half)) {

@@ -1,5 +1,6 @@
 #include "devtools/parade/ParadeTool.h"
 
+#include "battle/Layers.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
@@ -171,15 +172,25 @@ std::optional<std::string> ParadeTool::LoadFileParade(const std::filesystem::pat
 void ParadeTool::Place(const ParadeList& level)
 {
     ClearMap();
+    for (Object* spawnPoint : _spawnPoints) {
+        auto& line = spawnPoint->Get<ParentLine>();
+        line.Time = 0.0f;
+        line.GenerateNewPosition();
+    }
     ParadeListLoaded = {level.TimeWaitNextWave, level.IsClearAllEnemies, {}};
+    LeftOutOnLoad = 0;
     for (const ObjectParade& parade : level.ListObjectParade) {
-        Object* parent = GetParentParade(parade.IdPointSpawn);
         for (const Block& block : parade.Blocks) {
             if (block.BlockType < 0 || block.BlockType >= BlockTypeCount) {
                 engine::Log::Error("null");
+                ++LeftOutOnLoad;
                 continue;
             }
+            // A block with no spawn point would be left out of the next save: it is left out now, where the log
+            // says why.
+            Object* parent = GetParentParade(parade.IdPointSpawn);
             if (!parent) {
+                ++LeftOutOnLoad;
                 continue;
             }
             AddBlock(static_cast<BlockType>(block.BlockType), *parent, {block.Position.x, block.Position.y});
@@ -257,8 +268,11 @@ float ParadeTool::SuggestTimeWaitNextWave() const
     if (!farthest || distance <= NearOrigin) {
         return 0.0f;
     }
+    // The ray looks for the field itself, the area in which blocks are in sight and can be hurt. The triggers just
+    // outside the view lie across the spawn points, and a ray that starts inside one meets it at once.
     const Vec2 from = farthest->Position();
-    const std::optional<engine::CastHit> hit = engine::CircleCast(from, 0.0f, -engine::Normalized(from), LongestCast);
+    const std::optional<engine::CastHit> hit = engine::CircleCast(from, 0.0f, -engine::Normalized(from), LongestCast,
+                                                                  engine::MaskOf(battle::PhysicsLayer::Default));
     if (!hit) {
         return 0.0f;
     }

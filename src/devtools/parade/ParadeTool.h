@@ -88,6 +88,8 @@ public:
     /// The records of the last save, and the header of the last load.
     std::vector<ObjectParade> listObject;
     ParadeList ParadeListLoaded;
+    /// The blocks of the last load that were left out, for a kind or a spawn point that there is not.
+    int LeftOutOnLoad = 0;
 
     /// What the scene holds, as a level. Coordinates are cut to hundredths, as saving does.
     ParadeList Collect();
@@ -95,7 +97,7 @@ public:
     void SaveFileParade(const std::filesystem::path& path, bool isClearAllEnemies, float timeWaitNextWave);
     /// Reads and checks the whole file before it clears the scene. Returns what is wrong with it, or nothing.
     std::optional<std::string> LoadFileParade(const std::filesystem::path& filePath);
-    /// Puts a level on the scene in place of what it holds.
+    /// Puts a level on the scene in place of what it holds, with the preview clocks back at the start.
     void Place(const ParadeList& level);
     void ClearMap();
     /// Replaces the blocks of the spawn point by a grid of the kind, rows outermost.
