@@ -41,6 +41,13 @@ Outline Outline::Moved(Vec2 offset) const
     return moved;
 }
 
+Outline Outline::Shrunk(float depth) const
+{
+    Outline shrunk = *this;
+    shrunk._radius -= depth;
+    return shrunk;
+}
+
 Outline::Separation Outline::SeparationFrom(const Outline& other) const
 {
     Vec2 between = FromBox2d(_points[0] - other._points[0]);

@@ -42,6 +42,9 @@ public:
 
     Rect Bounds() const;
     Outline Moved(Vec2 offset) const;
+    /// Drawn in all round by that much, or let out by a negative depth: exactly for a circle, and as if rounded off
+    /// for a polygon.
+    Outline Shrunk(float depth) const;
     Separation SeparationFrom(const Outline& other) const;
     /// How far this outline travels along a unit direction before it runs into the other, with the other's normal
     /// there. One that it touches already counts only if it is moving further into it.

@@ -9,6 +9,10 @@ namespace {
 
 /// A bullet in a narrow corner gives up the rest of its step after this many rebounds.
 constexpr int MostImpactsPerStep = 8;
+/// As in Box2D, with which the game's bounces were tuned: polygons wear a thin skin, and a body turns only once it has
+/// sunk a little deeper than that into what it strikes. A grazing shot glances off a little less than the outlines say.
+constexpr float PolygonSkin = b2_polygonRadius;
+constexpr float ContactDepth = 3.0f * b2_linearSlop;
 
 template <class F>
 void query(const b2DynamicTree& tree, const Rect& area, F visit)
@@ -179,7 +183,7 @@ void PhysicsWorld::move(Body& body)
 void PhysicsWorld::sweep(Body& body)
 {
     Object& object = body.GetObject();
-    const Outline start(body._collider.GetShape(), object.Transform());
+    const Outline start = Outline(body._collider.GetShape(), object.Transform()).Shrunk(ContactDepth);
     Vec2 velocity = body._velocity;
     findObstacles(body._collider, start, Length(velocity) * Time::FixedDelta);
     renewContacts(body);
@@ -221,10 +225,11 @@ void PhysicsWorld::findObstacles(const Collider& collider, const Outline& shape,
 {
     _obstacles.clear();
     // However it rebounds, it stays inside this.
-    const Rect area = shape.Bounds().Grown(reach + Outline::ContactGap);
+    const Rect area = shape.Bounds().Grown(reach + PolygonSkin + Outline::ContactGap);
     query(_solidTree, area, [&](Collider& other) {
         if (collider.meets(other)) {
-            const Outline outline(other.GetShape(), other.GetObject().Transform());
+            const float skin = other.GetShape().IsCircle() ? 0.0f : PolygonSkin;
+            const Outline outline = Outline(other.GetShape(), other.GetObject().Transform()).Shrunk(-skin);
             const bool touching = shape.SeparationFrom(outline).gap <= Outline::ContactGap;
             _obstacles.push_back({&other, outline, touching});
         }
