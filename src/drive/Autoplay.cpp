@@ -5,6 +5,7 @@
 #include "battle/enemies/BlockShield.h"
 #include "battle/health/Health.h"
 #include "battle/shuriken/BallTemplate.h"
+#include "classic/tutorial/TutorialGuide.h"
 #include "data/tables/balance/BlockData.h"
 #include "drive/Device.h"
 #include "engine/core/Time.h"
@@ -49,6 +50,8 @@ constexpr float SwipeStep = 1.1f;
 constexpr float CircleRadius = 3.0f;
 constexpr float HudHeight = 2.5f;
 constexpr int DraftCards = 3;
+/// As many as a round of reward boxes can have.
+constexpr int RewardBoxes = 5;
 constexpr int CircleSteps = 24;
 
 constexpr std::array<std::string_view, 6> EndScreens{
@@ -164,7 +167,8 @@ bool Autoplay::answerScreen()
         return drafting;
     }
     _nextLookAtScreen = _device.Seconds() + ReadingSeconds;
-    const auto control = ui::FindControl(drafting ? fmt::format("Card{}", _random.Range(0, DraftCards)) : "OK");
+    const std::optional<std::string> name = controlToPress();
+    const auto control = name ? ui::FindControl(*name) : std::nullopt;
     if (!control) {
         return drafting;
     }
@@ -175,6 +179,27 @@ bool Autoplay::answerScreen()
         ++_drafts;
     }
     return true;
+}
+
+std::optional<std::string> Autoplay::controlToPress()
+{
+    const std::string top = topScreen();
+    if (top == C::Scenes::TarnelSkillDraft) {
+        return fmt::format("Card{}", _random.Range(0, DraftCards));
+    }
+    if (top == C::Scenes::RewardMilestone) {
+        // An opened box gives up its button, and then a touch on the ground goes on.
+        for (int box = 1; box <= RewardBoxes; ++box) {
+            if (ui::FindControl(fmt::format("Box{}", box))) {
+                return fmt::format("Box{}", box);
+            }
+        }
+        return "Continue";
+    }
+    if (top == C::Scenes::Tutorial) {
+        return std::nullopt;
+    }
+    return "OK";
 }
 
 bool Autoplay::makeGesture()
@@ -252,24 +277,38 @@ void Autoplay::aim()
     if (_touching && std::abs(SignedAngle(Direction(gun->Rotate()), _aim)) > AimTolerance) {
         lift();
     }
-    chooseTarget();
-    if (!_target.Live()) {
+    const std::optional<Vec2> point = aimPoint();
+    if (!point) {
         return;
     }
-    const Vec2 at = _target->Position();
-    const Vec2 velocity = (at - std::exchange(_targetWasAt, at)) / Time::FixedDelta;
-    if (_device.Seconds() < _noticedAt) {
-        return;
-    }
-    const Vec2 lead = Length(velocity) < FastestWalk ? velocity * (Length(at) / ShurikenSpeed) : Vec2{};
     const float mostTurn = TurnDegreesPerSecond * Time::FixedDelta;
-    const float turn =
-        std::clamp(SignedAngle(Direction(gun->Rotate()), weakSpotOf(*_target) + lead), -mostTurn, mostTurn);
+    const float turn = std::clamp(SignedAngle(Direction(gun->Rotate()), *point), -mostTurn, mostTurn);
 
     const bool onStick = stick && stick->TypeJoystick() != data::JoystickType::TAP;
     const Vec2 centre = onStick ? stick->GetObject().Position() : Vec2{};
     _aim = Direction(gun->Rotate() + turn);
     touch(centre + _aim * ThumbReach);
+}
+
+std::optional<Vec2> Autoplay::aimPoint()
+{
+    // The tutorial's guide shows where it wants the aim, and nothing happens until it is there.
+    if (topScreen() == C::Scenes::Tutorial) {
+        if (const auto* guide = find(_guide); guide && guide->IsShowing()) {
+            return guide->Target();
+        }
+    }
+    chooseTarget();
+    if (!_target.Live()) {
+        return std::nullopt;
+    }
+    const Vec2 at = _target->Position();
+    const Vec2 velocity = (at - std::exchange(_targetWasAt, at)) / Time::FixedDelta;
+    if (_device.Seconds() < _noticedAt) {
+        return std::nullopt;
+    }
+    const Vec2 lead = Length(velocity) < FastestWalk ? velocity * (Length(at) / ShurikenSpeed) : Vec2{};
+    return weakSpotOf(*_target) + lead;
 }
 
 void Autoplay::stroke(const std::vector<Vec2>& points)

@@ -4,12 +4,17 @@
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace battle {
 class Arena;
 class IBattleObject;
 } // namespace battle
+namespace classic {
+class TutorialGuide;
+}
 namespace player {
 class EnergyBar;
 class Gun;
@@ -41,9 +46,13 @@ public:
 private:
     void act();
     bool answerScreen();
+    /// The control that the top screen wants pressed, if it is one that the bot knows.
+    std::optional<std::string> controlToPress();
     bool makeGesture();
     void chooseTarget();
     void aim();
+    /// Where the tutorial asks to aim, or at the chosen target.
+    std::optional<engine::Vec2> aimPoint();
     /// In world units, through one point a frame.
     void stroke(const std::vector<engine::Vec2>& points);
     void touch(engine::Vec2 point);
@@ -63,6 +72,7 @@ private:
     engine::Ref<player::Joystick> _stick;
     engine::Ref<player::EnergyBar> _energy;
     engine::Ref<player::SpecialAttackController> _attack;
+    engine::Ref<classic::TutorialGuide> _guide;
 
     engine::Ref<battle::IBattleObject> _target;
     engine::Vec2 _targetWasAt{};

@@ -29,6 +29,13 @@ engine::Vec2 CoinCounter::Target() const
     return _icon.Position();
 }
 
+void CoinCounter::HoldAt(int coins)
+{
+    tween::Kill(*this);
+    Hold();
+    show(coins);
+}
+
 void CoinCounter::CountUp(engine::Callback<> then)
 {
     tween::Kill(*this, engine::Finish::Yes);

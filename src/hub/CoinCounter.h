@@ -24,6 +24,8 @@ public:
     engine::Vec2 Target() const;
     /// Keeps the number as it is until `CountUp` has ended, or the counter is hidden.
     void Hold() { _animatingCoinText = true; }
+    /// The same, showing `coins` meanwhile.
+    void HoldAt(int coins);
     /// Swells and counts to the profile's balance, on real time.
     void CountUp(engine::Callback<> then);
 

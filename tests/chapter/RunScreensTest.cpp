@@ -117,12 +117,19 @@ TEST_F(RunScreensTest, TheOlderDraftRerollsPicksAndReportsItsClosingOnce)
     EXPECT_THAT(heard, testing::ElementsAre("Quick Hands", "closed"));
 }
 
-TEST_F(RunScreensTest, TheOlderSkillListCountsRepeatedPicks)
+TEST_F(RunScreensTest, TheOlderSkillListCountsRepeatedPicksAndSaysSoWhenThereAreNone)
 {
     const auto data = std::make_shared<SkillLearned::Data>();
     data->Entries = {{&Skill, 1}, {&Skill, 3}};
     Open(Scenes::SkillLearned, data);
     EXPECT_THAT(engine::ui::VisibleTexts(), testing::IsSupersetOf({"Quick Hands", "Quick Hands  x3"}));
+    EXPECT_THAT(engine::ui::VisibleTexts(), testing::Not(Contains(testing::StartsWith("None yet"))));
+    SceneManager::Close();
+    Settle();
+
+    Open(Scenes::SkillLearned, std::make_shared<SkillLearned::Data>());
+    EXPECT_THAT(engine::ui::VisibleTexts(), Contains(testing::StartsWith("None yet")));
+    EXPECT_THAT(engine::ui::VisibleTexts(), testing::Not(Contains(testing::StartsWith("Quick Hands"))));
 }
 
 } // namespace

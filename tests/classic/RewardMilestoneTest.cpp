@@ -5,6 +5,7 @@
 #include "engine/ui/Query.h"
 #include "foundation/C.h"
 #include "foundation/screens/SceneManager.h"
+#include "platform/Preferences.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -78,6 +79,18 @@ TEST_F(RewardMilestoneTest, CompensationIsNoLongerPendingOncePaid)
     Restart();
     EXPECT_EQ(Profile().Coin(), coins + 42);
     EXPECT_TRUE(Profile().ListRewardMilestoneData().empty());
+}
+
+TEST_F(RewardMilestoneTest, TheTutorialShurikenIsEquippedEvenIfTheScreenIsNeverLeft)
+{
+    Profile().AddRewardMilestone({"gold", 30, 1, 6});
+    Profile().AddRewardMilestone({"srk016", 0, 1, 12});
+    Open(false);
+    OpenBox(2);
+    Restart();
+    EXPECT_EQ(Profile().CurrentShurikenId(), "srk016");
+    EXPECT_EQ(platform::Preferences::GetInt(C::PlayerPrefKeys::SurikenTutorial), 2);
+    EXPECT_EQ(Profile().ListRewardMilestoneData().size(), 1);
 }
 
 } // namespace

@@ -1,14 +1,20 @@
 #include "app/Screens.h"
+#include "app/TovikBootstrap.h"
 #include "classic/dialogs/GameOver.h"
+#include "classic/dialogs/LoadingContent.h"
 #include "classic/dialogs/OneMoreChance.h"
 #include "classic/dialogs/Pause.h"
 #include "classic/dialogs/Rating.h"
 #include "classic/dialogs/UnlockEnemy.h"
+#include "classic/progress/EndGameReward.h"
 #include "data/quests/QuestService.h"
 #include "engine/ui/Query.h"
 #include "foundation/C.h"
 #include "foundation/screens/SceneManager.h"
 #include "platform/Preferences.h"
+#include "platform/Settings.h"
+#include "services/ads/IAdsService.h"
+#include "services/tracking/TrackingManager.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -46,6 +52,31 @@ protected:
         Wait(1);
     }
 
+    static void StartAds()
+    {
+        platform::Settings::Override("network", engine::Json("online"));
+        app::TovikBootstrap::Boot();
+    }
+
+    void ReadyAds()
+    {
+        StartAds();
+        LoadVideo();
+    }
+
+    void LoadVideo()
+    {
+        G::AdsService().LoadRewardedAd();
+        ASSERT_TRUE(WaitUntil([] { return G::AdsService().IsRewardedAdLoaded(); }));
+    }
+
+    /// Logs the taps, as the debug build does.
+    static void TrackTaps()
+    {
+        platform::Settings::Override("debug_build", true);
+        services::TrackingManager::Init({});
+    }
+
     int Outcomes = 0;
 
     static std::string Top() { return SceneManager::StackNames().back(); }
@@ -60,6 +91,19 @@ TEST_F(RunDialogsTest, EveryUnlockPositionIsAnnouncedAndTheNoticeClosesItself)
         EXPECT_EQ(Top(), Scenes::UnlockEnemy);
         Wait(3.5f);
         EXPECT_EQ(Top(), Scenes::TarnelWavePanel);
+    }
+}
+
+TEST_F(RunDialogsTest, EveryTipOfTheWayHomeShowsItsPicture)
+{
+    SceneManager::Scene(Scenes::LoadingContent, true);
+    ASSERT_TRUE(WaitUntil([] { return SceneManager::CurrentSceneName() == Scenes::LoadingContent; }));
+    const auto& tips = Tables().LoadingContent().ContentData;
+    ASSERT_FALSE(tips.empty());
+    for (std::size_t i = 0; i < tips.size(); ++i) {
+        SceneManager::Top()->As<LoadingContent>().ShowTip(i);
+        Frames(2);
+        EXPECT_THAT(engine::ui::VisibleTexts(), testing::Contains(tips[i].Name));
     }
 }
 
@@ -126,6 +170,140 @@ TEST_F(RunDialogsTest, GameOverOpensTheBoxesThenCountsTheScoreAndLeadsHomeThroug
     SceneManager::Top()->As<Rating>().OnNotNow();
     EXPECT_TRUE(WaitUntil([] { return SceneManager::CurrentSceneName() == Scenes::LoadingContent; }));
     EXPECT_EQ(Outcomes, 1);
+}
+
+TEST_F(RunDialogsTest, OneMoreChanceWaitIsCutShortByATapBesideThePanelOnly)
+{
+    TrackTaps();
+    Open(Scenes::OMCPopup, std::make_shared<OneMoreChance::Data>());
+    const engine::Vec2 onThePanel{0, 0};
+    const engine::Vec2 beside{0, -920};
+    Tap(onThePanel);
+    Wait(0.5f);
+    EXPECT_FALSE(engine::ui::FindControl("Pay"));
+    for (int tap = 0; tap < 2; ++tap) {
+        Tap(beside);
+        Wait(0.5f);
+    }
+    EXPECT_TRUE(engine::ui::FindControl("Pay"));
+    EXPECT_EQ(Logged("content_type=btn_omc_skip"), 1);
+    EXPECT_EQ(Top(), Scenes::OMCPopup);
+}
+
+TEST_F(RunDialogsTest, OneMoreChanceRevivesForAWholeVideoOrOneThatNeverStartedButNotForASkippedOne)
+{
+    ReadyAds();
+    struct Case {
+        const char* video;
+        bool failsToStart;
+        float watchSeconds;
+        const char* press;
+        bool revives;
+    };
+    const Case cases[]{{"watched to the end", false, 8, "FinishAd", true},
+                       {"skipped", false, 0, "CloseAd", false},
+                       {"never started", true, 0, nullptr, true}};
+    for (const auto& [video, failsToStart, watchSeconds, press, revives] : cases) {
+        SCOPED_TRACE(video);
+        platform::Settings::Override("ads_display_failure", failsToStart);
+        int revived = 0;
+        int gaveUp = 0;
+        Open(Scenes::OMCPopup, std::make_shared<OneMoreChance::Data>());
+        auto& offer = SceneManager::Top()->As<OneMoreChance>();
+        offer.OnWatchAd = [&revived] { ++revived; };
+        offer.OnClose = [&gaveUp] { ++gaveUp; };
+        Press("Watch");
+        Wait(watchSeconds);
+        if (press) {
+            Press(press);
+        }
+        Wait(1);
+        EXPECT_EQ(revived, revives ? 1 : 0);
+        EXPECT_EQ(gaveUp, revives ? 0 : 1);
+        EXPECT_EQ(Top(), Scenes::TarnelWavePanel);
+        LoadVideo();
+    }
+}
+
+TEST_F(RunDialogsTest, GameOverOffersTheEndGameRewardOnlyForCoinsAVideoAndALuckyDraw)
+{
+    StartAds();
+    constexpr int Lucky = 1;
+    constexpr int Unlucky = 0;
+    struct Case {
+        int gold;
+        int draw;
+        bool hasVideo;
+        const char* next;
+        std::size_t drawsLeft;
+    };
+    // No video is ready until one is asked for.
+    const Case cases[]{{40, Lucky, false, Scenes::LoadingContent, 1},
+                       {0, Lucky, true, Scenes::LoadingContent, 1},
+                       {40, Unlucky, true, Scenes::LoadingContent, 0},
+                       {40, Lucky, true, Scenes::EndGameReward, 0}};
+    for (const auto& [gold, draw, hasVideo, next, drawsLeft] : cases) {
+        SCOPED_TRACE(testing::Message() << gold << " coins, draw " << draw << ", video " << hasVideo);
+        SceneManager::Scene(Scenes::TarnelWavePanel, true);
+        Settle();
+        ASSERT_FALSE(!hasVideo && G::AdsService().IsRewardedAdLoaded());
+        if (hasVideo && !G::AdsService().IsRewardedAdLoaded()) {
+            LoadVideo();
+        }
+        Profile().GetGameOverPool() = {draw};
+        const auto data = std::make_shared<GameOver::Data>();
+        data->Gold = gold;
+        Open(Scenes::OverPopup, data);
+        int left = 0;
+        SceneManager::Top()->As<GameOver>().OnReturnHome = [&left] { ++left; };
+        Wait(3);
+        const auto home = engine::ui::FindControl("Home");
+        ASSERT_TRUE(home);
+        Tap(home->point);
+        Tap(home->point);
+        Wait(1);
+        EXPECT_EQ(left, 1);
+        EXPECT_EQ(Profile().GetGameOverPool().size(), drawsLeft);
+        if (std::string_view(next) == Scenes::EndGameReward) {
+            EXPECT_EQ(Top(), Scenes::EndGameReward);
+            EXPECT_EQ(SceneManager::Top()->As<classic::EndGameReward>().Argument<EndGameReward::Data>()->Gold, gold);
+        } else {
+            EXPECT_EQ(SceneManager::CurrentSceneName(), next);
+        }
+    }
+}
+
+TEST_F(RunDialogsTest, AQuestRowCountsDownToTheNextQuestAndThenShowsIt)
+{
+    G::QuestService().InstanceFirstQuestList();
+    platform::Preferences::SetInt(C::PlayerPrefKeys::QuestTutorial, 2);
+    const std::string claimed = Profile().GetAllQuestID().front();
+    G::QuestService().ClaimQuest(claimed);
+    Open(Scenes::Pause, std::make_shared<Pause::Data>());
+    Wait(1);
+    const auto shownTime = [] {
+        for (const std::string& text : engine::ui::VisibleTexts()) {
+            if (text.size() == 8 && text[2] == ':' && text[5] == ':') {
+                return text;
+            }
+        }
+        return std::string();
+    };
+    EXPECT_THAT(engine::ui::VisibleTexts(), testing::Contains("Next quest in"));
+    const std::string before = shownTime();
+    Wait(2);
+    EXPECT_LT(shownTime(), before);
+    EXPECT_FALSE(before.empty());
+
+    const std::string successor = G::QuestService().CreateNewQuest(claimed);
+    ASSERT_FALSE(successor.empty());
+    Wait(1);
+    const data::QuestData* quest = G::QuestService().GetQuestDataByID(successor);
+    ASSERT_TRUE(quest);
+    const int target = quest->TargetScore.at(static_cast<std::size_t>(Profile().GetLevelQuestByID(successor)));
+    EXPECT_THAT(engine::ui::VisibleTexts(), testing::Contains(quest->Describe(target)));
+    EXPECT_THAT(engine::ui::VisibleTexts(), testing::Not(testing::Contains("Next quest in")));
+    EXPECT_EQ(platform::Preferences::GetInt(C::PlayerPrefKeys::NewQuest + successor), 0) << "the mark was not shown";
 }
 
 } // namespace

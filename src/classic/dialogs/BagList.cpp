@@ -15,7 +15,7 @@ namespace {
 constexpr int BagCount = 3;
 constexpr float BagSize = 300.0f;
 constexpr float BagSpacing = 320.0f;
-constexpr Vec2 OpenedAt{0.0f, -60.0f};
+constexpr Vec2 OpenedAt{0.0f, -100.0f};
 constexpr Vec2 OpenedScale{1.4f, 1.4f};
 constexpr float RevealTime = 1.0f;
 constexpr float OpeningSeconds = 1.3f;

@@ -2,6 +2,7 @@
 
 #include "classic/dialogs/BagList.h"
 #include "classic/dialogs/PaperScroll.h"
+#include "data/profile/ProfileService.h"
 #include "engine/animation/Tweens.h"
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
@@ -50,6 +51,8 @@ void FreeGift::OnActive(const foundation::DataPtr&)
     _coin = data ? data->Coin : 0;
     _canCollect = false;
     _layout.coinText.SetText(std::to_string(_coin));
+    // The opener has paid already: the counter takes the coins in when they are collected.
+    _layout.coinPanel.HoldAt(G::ProfileService().Coin() - _coin);
     _layout.coinObj.SetActive(false);
     _layout.description.SetActive(false);
     _layout.bagList.Offer();
@@ -83,6 +86,7 @@ void FreeGift::OnPointerDown()
     G::AudioPlayer().PlaySound("coin_drop_1");
     effect.StartAnim(FlyingCoins, _layout.coinObj.Position(), _layout.coinPanel.Target(), FlightSeconds, {}, false,
                      false);
+    _layout.coinPanel.CountUp({});
     const auto close = [this] { foundation::SceneManager::Close(false, SceneName()); };
     StartRoutine(engine::After(CloseDelay, close, engine::Clock::Real));
 }
@@ -115,12 +119,12 @@ void BuildFreeGift(engine::Object& root)
     auto& panel = kit::Box(canvas, {.name = "Surface"});
     auto& title = kit::Title(panel, "FREE GIFT", {.at = {0, 660}});
     auto& scroll = BuildMessageScroll(panel, {.at = {0, 420}, .size = {880, 220}});
-    kit::Glow(panel, kit::color::Gold.WithAlpha(0.35f), 1000, {.at = {0, -200}});
+    kit::Glow(panel, kit::color::Gold.WithAlpha(0.35f), 1000, {.at = {0, -240}});
 
-    auto& coins = kit::Box(panel, {.name = "Coins", .at = {0, 0}, .size = {320, 320}});
+    auto& coins = kit::Box(panel, {.name = "Coins", .at = {0, 60}, .size = {320, 320}});
     kit::Rays(coins, kit::color::Gold.WithAlpha(0.6f), 560);
     kit::Icon(coins, "items/package2", 300, {.at = {0, 20}});
-    auto& amount = kit::Label(coins, "", kit::Headline.In(kit::color::Gold), {.at = {0, -130}});
+    auto& amount = kit::Pill(coins, "ui/coin", "", {.at = {0, -150}}).Text;
     auto& bags = kit::Box(panel, {.name = "Bags", .at = {0, -260}, .size = {1000, 400}}).Add<BagList>();
     auto& hint = kit::Label(panel, "Tap to collect", kit::Heading, {.at = {0, -640}});
 

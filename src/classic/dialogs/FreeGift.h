@@ -17,7 +17,7 @@ namespace classic {
 
 class BagList;
 
-/// Presents a gift of coins as a pick among bags. It only shows the amount: paying it is up to its opener.
+/// Presents a gift of coins as a pick among bags. It only shows the amount: its opener has paid it already.
 class FreeGift final : public foundation::Controller {
 public:
     struct Data : foundation::Data {

@@ -123,6 +123,8 @@ engine::Task<> GameOver::countUp()
 void GameOver::returnHomeBtn()
 {
     services::TrackingManager::TrackTapButton("btn_gameover_home");
+    // A second tap would leave twice.
+    _view.home.SetEnable(false);
     if (isCanShowRating()) {
         SceneManager::Close(true, SceneName());
         showRating();

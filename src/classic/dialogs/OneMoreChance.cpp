@@ -93,16 +93,23 @@ void OneMoreChance::Update()
     }
     if (_timer > 0.0f) {
         _timer -= engine::Time::RealDelta();
-        _view.time.SetText(fmt::format("{}s", static_cast<int>(_timer)));
+        showTime();
         if (_timer <= 0.0f) {
             setLocked(false);
         }
     }
 }
 
+void OneMoreChance::showTime()
+{
+    _view.time.SetText(fmt::format("{}s", static_cast<int>(_timer)));
+}
+
 void OneMoreChance::setLocked(bool locked)
 {
     _timer = locked ? C::GameConfig::OMCTimer : 0.0f;
+    // Else the first frame shows the end of the last wait.
+    showTime();
     _view.time.GetObject().SetActive(locked);
     _view.payCoin.GetObject().SetActive(!locked);
     _view.close.GetObject().SetActive(!locked);

@@ -61,6 +61,7 @@ public:
 
 private:
     void Update() override;
+    void showTime();
     void setLocked(bool locked);
     void onTouchOutside();
     void playCoinClick();

@@ -4,6 +4,7 @@
 #include "battle/coins/Coin.h"
 #include "battle/effects/EffectSpawner.h"
 #include "battle/enemies/BlockCombine.h"
+#include "battle/health/BattleObjectMapper.h"
 #include "battle/shuriken/AimSupport.h"
 #include "battle/spawning/BlockSpawnerHolder.h"
 #include "chapter/run/TimeFreeze.h"
@@ -87,6 +88,7 @@ void GameplayController::OnShown()
 
 void GameplayController::OnHidden()
 {
+    battle::BattleObjectMapper::Instance().Clear();
     stopMusic();
     G::GameDataService().OnSaving = nullptr;
     G::AdsService().ShowBanner();
@@ -125,6 +127,10 @@ void GameplayController::startGame()
     _view.levelPanel.Init(_stage.Gun.Level());
     _view.unlockProgress.Init();
     _view.eventSpawner.Init();
+    // A run that was kept during the offer stands as it was left until the offer is answered.
+    if (_gameState == GameState::OMC) {
+        pause();
+    }
     wire();
     initOutfit();
 

@@ -246,6 +246,10 @@ void RewardMilestone::offerBoxes()
 
 void RewardMilestone::onBoxOpened(const MilestonePrize& prize)
 {
+    // Now rather than on leaving, so that a player who quits here has it too.
+    if (prize.Id == _autoEquipShurikenId) {
+        equipTutorialShuriken();
+    }
     if (prize.Type != RewardMilestoneType::NONE) {
         _layout.title.SetText(
             fmt::format("{}<color=green>{}</color>", TextHelper::GetTextByKey("reward_milestone_title"), prize.Name));
@@ -299,6 +303,12 @@ void RewardMilestone::compensate()
 
 void RewardMilestone::closeScene()
 {
+    equipTutorialShuriken();
+    foundation::SceneManager::Close(false);
+}
+
+void RewardMilestone::equipTutorialShuriken()
+{
     data::ProfileService& profile = G::ProfileService();
     const std::string id = std::exchange(_autoEquipShurikenId, {});
     if (!id.empty() && profile.HasShuriken(id)) {
@@ -307,7 +317,6 @@ void RewardMilestone::closeScene()
         }
         Preferences::SetInt(Keys::SurikenTutorial, TutorialDone);
     }
-    foundation::SceneManager::Close(false);
 }
 
 } // namespace classic

@@ -66,6 +66,7 @@ private:
     void wobble();
     void compensate();
     void closeScene();
+    void equipTutorialShuriken();
 
     Layout _layout;
     bool _isCompensation = false;

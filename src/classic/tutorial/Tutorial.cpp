@@ -38,7 +38,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float BannerSeconds = 0.35f;
 constexpr float AttackSeconds = 10.0f;
 constexpr int Outfits = 10;
 constexpr int LastFightStep = 5;
@@ -111,7 +110,7 @@ void Tutorial::startGame()
     _stage.EnergyCircle.Init();
     _stage.Joystick.Init(InitAngle);
     _stage.Joystick.ResetJoystick();
-    _layout.help.Init(BannerSeconds);
+    _layout.help.Init(HelpRollSeconds);
     wire();
     wearOutfit(_stage.Gun);
     StartTask(begin());
@@ -168,10 +167,9 @@ void Tutorial::onGameover()
 
 void Tutorial::setRunning(bool running)
 {
-    _stage.Gun.SetEnable(running);
-    _arena.Field().SetActiveAll(running, ActivePriority::Pause);
-    _arena.Ring().SetActiveAll(running);
-    _stage.UpgradeGunSpawner.SetActive(running);
+    // Only the player's side stops and goes again: the script keeps the spawners off and the enemies standing, and
+    // the gun off while it asks for aim, and a continue must not undo that.
+    _stage.Gun.SetEnable(running && !isAsking());
     _stage.Joystick.SetEnable(running);
     _arena.Aim().SetActive(running);
 }

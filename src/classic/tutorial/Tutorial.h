@@ -2,7 +2,9 @@
 
 #include "data/tables/BlockType.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TaskGroup.h"
 #include "foundation/screens/Controller.h"
+#include "foundation/widgets/Scroll.h"
 #include "player/Stage.h"
 
 #include <string_view>
@@ -19,9 +21,8 @@ class TimeFreeze;
 }
 
 namespace foundation {
-class Scroll;
 class XButton;
-} // namespace foundation
+}
 
 namespace player {
 class UpgradeGun;
@@ -72,8 +73,14 @@ private:
     void nextStep(int step);
     void spawn(data::BlockType type, int spawnPoint, int health, engine::Vec2 position);
     void askToAimAt(engine::Vec2 position);
-    void replaceHelp(std::string_view key, float autoHideSeconds);
+    /// Puts the text up, or only takes the banner down, once the text before has been up for as long as it asked.
+    /// `then` runs when that is done.
+    void changeHelp(std::optional<foundation::Scroll::Data> text, engine::Callback<> then = {}, float holdSeconds = 0);
+    engine::Task<> changeHelpAfterReading(std::optional<foundation::Scroll::Data> text, engine::Callback<> then,
+                                          float holdSeconds);
     void checkAim(float angle);
+    /// The step waits for the player to aim, with the gun off.
+    bool isAsking() const;
     void onBattleRemoved(battle::IBattleObject& obj);
     engine::Task<> finish();
     void showRewardMilestoneScene();
@@ -87,6 +94,9 @@ private:
     engine::Task<> showUnlockedEnemy(int blockType);
     /// Makes a callback that a dialog may keep for longer than this scene lasts.
     engine::Callback<> whileAlive(std::function<void()> action);
+
+    /// How long the banner takes to roll open or shut.
+    static constexpr float HelpRollSeconds = 0.35f;
 
     battle::Arena& _arena;
     player::Stage _stage;
@@ -102,6 +112,9 @@ private:
     int _currentStep = 0;
     float _targetAngle = 0.0f;
     int _blockDestroyCounter = 0;
+    /// In real time: until then, the banner's text is left up.
+    float _helpReadBy = 0.0f;
+    engine::TaskGroup _help;
 };
 
 void BuildTutorial(engine::Object& root);

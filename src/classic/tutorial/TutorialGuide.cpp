@@ -36,6 +36,7 @@ TutorialGuide::TutorialGuide(Object& hand, Object& mark, Vec2 stick) : _hand(han
 void TutorialGuide::Show(Vec2 character, Vec2 target)
 {
     const engine::Camera& camera = engine::Camera::Main();
+    _target = target;
     GetObject().SetActive(true);
     _mark.SetPosition(camera.WorldToCanvas(target));
     _mark.SetLocalScale(1.0f);
@@ -44,6 +45,11 @@ void TutorialGuide::Show(Vec2 character, Vec2 target)
     tween::Move(_hand, camera.WorldToCanvas(_stick + (target - character) * DragShare), DragSeconds)
         .SetEase(engine::Ease::InOutCubic)
         .SetLoops(engine::Tween::Endless, engine::LoopType::Restart);
+}
+
+bool TutorialGuide::IsShowing() const
+{
+    return GetObject().IsActiveInTree();
 }
 
 void TutorialGuide::Hide()

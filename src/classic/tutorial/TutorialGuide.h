@@ -16,10 +16,15 @@ public:
     void Show(engine::Vec2 character, engine::Vec2 target);
     void Hide();
 
+    bool IsShowing() const;
+    /// Where the player is asked to aim.
+    engine::Vec2 Target() const { return _target; }
+
 private:
     engine::Object& _hand;
     engine::Object& _mark;
     engine::Vec2 _stick{};
+    engine::Vec2 _target{};
 };
 
 } // namespace classic

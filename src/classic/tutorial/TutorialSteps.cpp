@@ -6,6 +6,7 @@
 #include "classic/tutorial/Tutorial.h"
 #include "classic/tutorial/TutorialGuide.h"
 #include "data/profile/ProfileService.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
@@ -45,6 +46,8 @@ constexpr float StartSeconds = 1.0f;
 constexpr float Stays = 0.0f;
 constexpr float BounceHelpSeconds = 2.0f;
 constexpr float EndingSeconds = 3.0f;
+/// A step that asks for nothing can be over as soon as it has begun, and its text would only flash by.
+constexpr float ReadingSeconds = 1.6f;
 
 Scroll::Data helpText(std::string_view key, float autoHideSeconds)
 {
@@ -87,19 +90,19 @@ void Tutorial::nextStep(int step)
     _layout.guide.Hide();
     switch (step) {
     case Aim:
-        _layout.help.Show(helpText("tutorial_text_1", Stays));
+        changeHelp(helpText("tutorial_text_1", Stays));
         spawn(BlockType::Onigiri, 24, 5, UpperRight);
         askToAimAt(UpperRight);
         TrackingManager::TrackTutorialStep("tt_basic01");
         break;
     case Throw:
         _stage.Gun.SetEnable(true);
-        replaceHelp("tutorial_text_2", Stays);
+        changeHelp(helpText("tutorial_text_2", Stays), {}, ReadingSeconds);
         TrackingManager::TrackTutorialStep("tt_basic02");
         break;
     case AimAtSlope:
         _blockDestroyCounter = 0;
-        replaceHelp("tutorial_text_3", Stays);
+        changeHelp(helpText("tutorial_text_3", Stays));
         spawn(BlockType::OnigiriSankakuTopLeft, 6, 10, UpperLeft);
         spawn(BlockType::Onigiri, 3, 7, LowerLeft);
         askToAimAt(UpperLeft);
@@ -107,11 +110,11 @@ void Tutorial::nextStep(int step)
         break;
     case Bounce:
         _stage.Gun.SetEnable(true);
-        replaceHelp("tutorial_text_4", BounceHelpSeconds);
+        changeHelp(helpText("tutorial_text_4", BounceHelpSeconds), {}, ReadingSeconds);
         break;
     case FreePlay:
         _blockDestroyCounter = 0;
-        _layout.help.Hide([this] {
+        changeHelp(std::nullopt, [this] {
             spawn(BlockType::OnigiriSankakuTopRight, 25, 10, UpperRight);
             spawn(BlockType::OnigiriSankakuBottomRight, 27, 10, LowerRight);
             spawn(BlockType::OnigiriSankakuTopLeft, 6, 10, UpperLeft);
@@ -119,7 +122,7 @@ void Tutorial::nextStep(int step)
         });
         break;
     default:
-        _layout.help.Show(helpText("tutorial_text_6", Stays), [this] { StartTask(finish()); });
+        changeHelp(helpText("tutorial_text_6", Stays), [this] { StartTask(finish()); });
         break;
     }
 }
@@ -136,14 +139,39 @@ void Tutorial::askToAimAt(Vec2 position)
     _layout.guide.Show(characterPosition(), position);
 }
 
-void Tutorial::replaceHelp(std::string_view key, float autoHideSeconds)
+void Tutorial::changeHelp(std::optional<Scroll::Data> text, engine::Callback<> then, float holdSeconds)
 {
-    _layout.help.Hide([this, text = helpText(key, autoHideSeconds)] { _layout.help.Show(text); });
+    // A later change takes the place of one that still waits.
+    _help.Restart(changeHelpAfterReading(std::move(text), std::move(then), holdSeconds));
+}
+
+engine::Task<> Tutorial::changeHelpAfterReading(std::optional<Scroll::Data> text, engine::Callback<> then,
+                                                float holdSeconds)
+{
+    co_await engine::RealSeconds(std::max(_helpReadBy - engine::Time::RealNow(), 0.0f));
+    const auto show = [this, text, then, holdSeconds] {
+        if (!text) {
+            then();
+            return;
+        }
+        _helpReadBy = engine::Time::RealNow() + HelpRollSeconds + holdSeconds;
+        _layout.help.Show(*text, then);
+    };
+    if (_layout.help.GetObject().IsActiveSelf()) {
+        _layout.help.Hide(show);
+    } else {
+        show();
+    }
+}
+
+bool Tutorial::isAsking() const
+{
+    return _currentStep == Aim || _currentStep == AimAtSlope;
 }
 
 void Tutorial::checkAim(float angle)
 {
-    if ((_currentStep == Aim || _currentStep == AimAtSlope) && std::abs(angle - _targetAngle) <= AimTolerance) {
+    if (isAsking() && std::abs(angle - _targetAngle) <= AimTolerance) {
         nextStep(_currentStep + 1);
     }
 }

@@ -25,7 +25,7 @@ fs::path findRoot()
         return chosen;
     }
     const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
-    for (const char* candidate : {"../share/hestral", "../../resources", "../resources"}) {
+    for (const char* candidate : {"../share/games/hestral", "../../resources", "../resources"}) {
         if (fs::is_directory(programFolder / candidate)) {
             return fs::canonical(programFolder / candidate);
         }

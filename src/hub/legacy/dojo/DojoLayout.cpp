@@ -74,9 +74,10 @@ DojoItemInfo& itemInfo(Object& room, DojoButton& button, foundation::XButton& up
     return panel.GetObject().Add<DojoItemInfo>(layout);
 }
 
+/// Pointing at the button's right end, where it hides neither its caption nor its price.
 foundation::XSkeletonGraphic& handOver(kit::Parent button)
 {
-    return widgets::Figure(button, "pickups/hand", "", 1.2f, {.name = "Hand", .anchor = kit::Centre, .at = {30, -30}});
+    return widgets::Figure(button, "pickups/hand", "", 1.2f, {.name = "Hand", .anchor = kit::Centre, .at = {100, -30}});
 }
 
 } // namespace

@@ -35,7 +35,10 @@ void StatPanel::SetActiveEnergys(float value)
 void StatPanel::SetDeactiveEnergys(float value)
 {
     for (std::size_t i = 0; i < _deactiveEnergys.size(); ++i) {
-        _deactiveEnergys[i]->SetFillAmount(value > static_cast<float>(i) ? 1.0f : 0.0f);
+        const bool isUsed = value > static_cast<float>(i);
+        _deactiveEnergys[i]->SetFillAmount(isUsed ? 1.0f : 0.0f);
+        // An unused pip leaves no gap, so that the rank follows the last pip.
+        _deactiveEnergys[i]->GetObject().SetActive(isUsed);
     }
 }
 

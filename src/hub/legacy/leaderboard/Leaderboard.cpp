@@ -50,6 +50,9 @@ void BuildLeaderboard(engine::Object& root)
     kit::Rays(loading, kit::color::Gold, 360);
     kit::Icon(loading, "ui/trophy", 160);
 
+    auto& noScores = kit::Body(well, "No scores yet.").GetObject();
+    noScores.SetActive(false);
+
     auto& pinned = ItemLeaderboard::Build(kit::Box(well, {.name = "Pinned"}));
     kit::Rounded(pinned, kit::color::Jade).GetObject().SetSiblingIndex(0);
     auto& highlight = kit::Rounded(well, kit::color::Jade).GetObject();
@@ -60,6 +63,7 @@ void BuildLeaderboard(engine::Object& root)
                                    .tabNearMe = nearMe,
                                    .scroll = scroll,
                                    .imgLoading = loading,
+                                   .noScores = noScores,
                                    .imgBgPlayer = highlight,
                                    .pinTop = kit::Box(well, {.anchor = kit::Top, .size = {kit::Full, RowHeight}}),
                                    .pinBottom = kit::Box(well, {.anchor = kit::Bottom, .size = {kit::Full, RowHeight}}),

@@ -86,6 +86,7 @@ bool LeaderboardManager::switchTo(LeaderboardTab tab)
     _isCheckPlayerInfo = false;
     _playerIndex.reset();
     _layout.pinned.GetObject().SetActive(false);
+    _layout.noScores.SetActive(false);
     widgets::PartsOf(_layout.tabGlobal).highlight->GetObject().SetActive(tab == LeaderboardTab::GLOBAL);
     widgets::PartsOf(_layout.tabNearMe).highlight->GetObject().SetActive(tab == LeaderboardTab::NEAR_ME);
     for (int i = 0; i < Count(); ++i) {
@@ -130,6 +131,7 @@ void LeaderboardManager::Update()
 void LeaderboardManager::draw()
 {
     _layout.imgBgPlayer.SetActive(false);
+    _layout.noScores.SetActive(rows().empty());
     drawRows(0);
     if (_currentLeaderboard == LeaderboardTab::GLOBAL) {
         _layout.scroll.Content().SetAnchoredY(0.0f);

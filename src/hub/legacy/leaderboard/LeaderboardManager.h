@@ -19,6 +19,8 @@ public:
         foundation::XButton& tabNearMe;
         engine::ui::ScrollView& scroll;
         engine::Object& imgLoading;
+        /// Said when a list has come back empty.
+        engine::Object& noScores;
         /// Goes behind the player's row.
         engine::Object& imgBgPlayer;
         /// The places of the first and the last row in view.

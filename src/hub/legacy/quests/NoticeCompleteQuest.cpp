@@ -18,13 +18,18 @@ constexpr float RestSeconds = 1.5f;
 
 void NoticeCompleteQuest::OnActive(const foundation::DataPtr&)
 {
-    // The end of a toast that the back key cut short must not close this one.
     _sequence.Kill();
     _layout.CheckIcon.SetFillAmount(0.0f);
     if (const auto data = Argument<NoticeData>()) {
         _layout.Description.SetValue(data->Description);
         StartAnimation();
     }
+}
+
+void NoticeCompleteQuest::OnHidden()
+{
+    // A toast that the back key cut short must not go on to close the next one.
+    _sequence.Kill();
 }
 
 void NoticeCompleteQuest::StartAnimation()

@@ -32,6 +32,7 @@ public:
     explicit NoticeCompleteQuest(const Layout& layout) : _layout(layout) {}
 
     void OnActive(const foundation::DataPtr& data) override;
+    void OnHidden() override;
     void StartAnimation();
     /// Does nothing when the toast has been closed already.
     void CloseScene();

@@ -49,6 +49,8 @@ void Quest::OnActive(const foundation::DataPtr&)
     }
     _layout.CoinPanel.Init(true);
     _layout.StaminaManager.Init(false);
+    // The older menu hands out the first quests when it unlocks this screen; opened by other means, it does so itself.
+    G::QuestService().InstanceFirstQuestList();
     _layout.Cards.SetData(G::ProfileService().GetAllQuestID());
     for (int i = 0; i < _layout.Cards.Count(); ++i) {
         QuestItem& card = _layout.Cards.GetItem(i);

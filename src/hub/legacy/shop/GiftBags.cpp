@@ -30,7 +30,11 @@ int ChooseCoinReward()
         profile.ResetChoseBag();
         profile.SetChosenBag(WelcomeBag);
     }
-    if (profile.GetChosenBagId() == NoBag || profile.GetCoinRewards().empty()) {
+    if (profile.GetCoinRewards().empty()) {
+        // A new profile holds bag 0 with nothing left in it.
+        profile.ResetChoseBag();
+    }
+    if (profile.GetChosenBagId() == NoBag) {
         if (profile.GetBagPool().empty()) {
             profile.CreateBagPool();
         }

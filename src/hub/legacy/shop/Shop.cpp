@@ -125,7 +125,9 @@ void Shop::watchAd()
         AdCoins::ShowNoVideo();
         return;
     }
+    // Each video is judged on its own: an earlier one that started must not stop this one from paying.
     _isReceivedReward = false;
+    _isVideoStarted = false;
     ads.AddRewardedAdReceivedRewardEvent(this, &Shop::onRewardAdReceivedRewards);
     ads.AddRewardedAdClosedEvent(this, &Shop::onRewardAdClosed);
     ads.AddRewardAdStartedEvent(this, &Shop::onRewardAdStarted);

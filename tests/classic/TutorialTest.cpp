@@ -1,0 +1,99 @@
+#include "classic/tutorial/Tutorial.h"
+
+#include "app/Screens.h"
+#include "battle/Arena.h"
+#include "battle/blocks/Block.h"
+#include "battle/health/Health.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Query.h"
+#include "foundation/C.h"
+#include "foundation/screens/SceneManager.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using foundation::SceneManager;
+
+class TutorialTest : public GameTest {
+protected:
+    TutorialTest()
+    {
+        app::RegisterScreens();
+        SceneManager::Scene(C::Scenes::Tutorial, true);
+    }
+
+    static bool Shows(std::string_view part)
+    {
+        return std::ranges::any_of(engine::ui::VisibleTexts(),
+                                   [part](const std::string& text) { return text.find(part) != std::string::npos; });
+    }
+
+    static std::vector<battle::IBattleObject*> Enemies()
+    {
+        std::vector<battle::IBattleObject*> enemies = engine::Scene::Find<battle::Arena>()->Field().GetAllObjects();
+        std::erase_if(enemies, [](battle::IBattleObject* object) { return !object->AsBlock(); });
+        return enemies;
+    }
+
+    static std::string Top() { return SceneManager::StackNames().back(); }
+
+    void Press(std::string_view name)
+    {
+        const auto control = engine::ui::FindControl(name);
+        ASSERT_TRUE(control) << name;
+        Tap(control->point);
+        Wait(1);
+    }
+
+    /// The tutorial's enemies stand still, so only this brings one to the ninja.
+    static void Charge(battle::IBattleObject& enemy) { enemy.GetObject().SetPosition({0, 0}); }
+
+    /// As a shuriken that is still in the air would.
+    static void KillAll()
+    {
+        for (battle::IBattleObject* enemy : Enemies()) {
+            enemy->Health().ApplyDamage(enemy->Health().Current());
+        }
+    }
+};
+
+TEST_F(TutorialTest, EnemiesKilledBeforeTheyAreAskedForStillLeadToTheEnd)
+{
+    ASSERT_TRUE(WaitUntil([] { return Shows("Hold and drag"); }, 5));
+    KillAll();
+    ASSERT_TRUE(WaitUntil([] { return Shows("slanted side"); }, 2));
+    EXPECT_EQ(Enemies().size(), 2);
+    KillAll();
+    ASSERT_TRUE(WaitUntil([] { return Enemies().size() == 4; }, 2));
+    KillAll();
+    ASSERT_TRUE(WaitUntil([] { return SceneManager::StackNames().back() == C::Scenes::RewardMilestone; }, 6));
+    EXPECT_EQ(Profile().TutorialStep(), 6);
+    EXPECT_EQ(Profile().ListRewardMilestoneData().size(), 2);
+}
+
+TEST_F(TutorialTest, TheFirstEnemyToReachTheNinjaOffersAContinueAndTheSecondEndsTheGame)
+{
+    ASSERT_TRUE(WaitUntil([] { return Shows("Hold and drag"); }, 5));
+    KillAll();
+    ASSERT_TRUE(WaitUntil([] { return Shows("slanted side"); }, 2));
+    // The one below is near enough to be swept away by the continue, the one on the left is not.
+    Charge(*Enemies().back());
+    ASSERT_TRUE(WaitUntil([] { return Top() == C::Scenes::OMCPopup; }, 5));
+    Profile().AddCoin(1000);
+    Wait(C::GameConfig::OMCTimer + 0.5f);
+    Press("Pay");
+    ASSERT_TRUE(WaitUntil([] { return Top() == C::Scenes::Tutorial; }, 3));
+    const engine::Vec2 standing = Enemies().front()->Position();
+    Wait(3);
+    // Nothing walks, nothing new comes.
+    ASSERT_EQ(Enemies().size(), 1);
+    EXPECT_EQ(Enemies().front()->Position(), standing);
+
+    Charge(*Enemies().front());
+    ASSERT_TRUE(WaitUntil([] { return Top() == C::Scenes::OverPopup && engine::ui::FindControl("Home"); }, 8));
+    Press("Home");
+    ASSERT_TRUE(WaitUntil([] { return Top() == C::Scenes::TarnelMainMenu; }, 10));
+    EXPECT_LT(Profile().TutorialStep(), 6);
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#include "app/Screens.h"
+#include "engine/core/Json.h"
+#include "engine/ui/Query.h"
+#include "foundation/C.h"
+#include "foundation/screens/SceneManager.h"
+#include "services/leaderboard/GameCenterManager.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using foundation::SceneManager;
+using testing::Contains;
+using testing::Not;
+namespace Scenes = C::Scenes;
+
+class LeaderboardScreenTest : public GameTest {
+protected:
+    LeaderboardScreenTest()
+    {
+        engine::Json board;
+        for (int i = 0; i < 120; ++i) {
+            board.Add(engine::Json::Object{{"id", std::to_string(i)}, {"name", "Rival"}, {"score", 1000 - 2 * i}});
+        }
+        PutFile("leaderboard.json", board.Dump());
+        // Rank 51, in the middle of the list around the player.
+        G::GameCenterManager().PostScoreToLeaderboard(901);
+        app::RegisterScreens();
+        SceneManager::Scene(Scenes::TarnelMainMenu, true);
+        WaitUntil(SceneManager::TopTakesInput);
+    }
+};
+
+TEST_F(LeaderboardScreenTest, TheListAroundThePlayerIsWholeWhenWorldPagesArriveMeanwhile)
+{
+    services::GameCenterManager& games = G::GameCenterManager();
+    SceneManager::View(Scenes::Leaderboard, false, true);
+    ASSERT_TRUE(WaitUntil([&] { return games.IsLoadingGlobalDone; }));
+    Wait(0.5f);
+    EXPECT_THAT(engine::ui::VisibleTexts(), Not(Contains("You")));
+
+    Tap(engine::ui::FindControl("Local").value().point);
+    // The world's further pages come in while the player's list is loading.
+    games.IsLoadingGlobalMoreDone = true;
+    Wait(2);
+    EXPECT_THAT(engine::ui::VisibleTexts(), Contains("You"));
+    EXPECT_THAT(engine::ui::VisibleTexts(), Contains("#51"));
+}
+
+} // namespace
