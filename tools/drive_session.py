@@ -6,6 +6,7 @@ decide what to do next. The game's log goes to a file.
 
 import json
 import os
+import random
 import signal
 import subprocess
 
@@ -46,24 +47,31 @@ class Session:
         line = self.process.stdout.readline()
         return json.loads(line) if line else None
 
-    def find_menu(self, steps=60):
-        """Presses back and taps homeward controls until the menu is alone on the stack. Returns the way taken, and
-        whether it got there."""
+    def find_menu(self, steps=60, seed=1):
+        """Looks for the way to the menu as a player would: the back key and the homeward controls in turn, and on a
+        screen that holds it for long, any control. Returns the way taken, and whether it got there."""
+        rng = random.Random(seed)
         way = []
+        tries = {}
         for step in range(steps):
             screen = self.dump()
             if screen is None:
                 return way, False
             if screen["screens"][-1:] == [MENU]:
                 return way, True
-            captions = {c["caption"] or c["name"] for c in screen["controls"]}
+            top = screen["screens"][-1] if screen["screens"] else "-"
+            tried = tries[top] = tries.get(top, 0) + 1
+            captions = sorted({c["caption"] or c["name"] for c in screen["controls"]})
             wanted = [caption for caption in HOMEWARD if caption in captions]
-            # Every fourth try is the back key, so that a homeward control that leads nowhere cannot trap the search.
-            if wanted and step % 4 != 3:
-                action = f'tap "{wanted[0]}"'
-            else:
+            if tried % 4 == 0 or not captions:
                 action = "key back"
-            way.append(f"{screen['screens'][-1] if screen['screens'] else '-'}: {action}")
+            elif tried > 8:
+                action = f'tap "{rng.choice(captions)}"'
+            elif wanted:
+                action = f'tap "{wanted[(tried - 1) % len(wanted)]}"'
+            else:
+                action = f'tap "{rng.choice(captions)}"'
+            way.append(f"{top}: {action}")
             self.send(action, "wait 1.5")
         return way, False
 

@@ -71,10 +71,11 @@ void ProfileService::keepCountsAndStyleInRange()
 {
     // Far beyond what play reaches, so that counting on, and the milestones' sums, cannot overflow.
     constexpr int MostCounted = 1 << 30;
-    for (int* count :
-         {&_profile.PlayTimes, &_profile.NumGameStarted, &_profile.BestScore, &_profile.CurrentMilestoneScore}) {
+    for (int* count : {&_profile.NumGameStarted, &_profile.BestScore, &_profile.CurrentMilestoneScore}) {
         *count = std::clamp(*count, 0, MostCounted);
     }
+    // Play time is added unchecked, and so may have become negative.
+    _profile.PlayTimes = std::clamp(_profile.PlayTimes, -MostCounted, MostCounted);
     if (_profile.TypeJoystick < JoystickType::BASIC || _profile.TypeJoystick > JoystickType::HIDDEN) {
         engine::Log::Warning("[ProfileService] There is no aiming style {}", static_cast<int>(_profile.TypeJoystick));
         _profile.TypeJoystick = JoystickType::BASIC;

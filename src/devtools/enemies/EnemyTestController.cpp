@@ -574,6 +574,7 @@ void EnemyTestController::applyWrapper(Block& block)
         _wrapperParams.emplace();
     }
     block.GetObject().GetOrAdd<battle::BlockWrapper>().SetParams(_wrapperParams);
+    std::erase_if(_wrapped, [](const engine::Ref<Block>& wrapped) { return !wrapped.Live(); });
     _wrapped.emplace_back(block);
     log(fmt::format("wrapped +{}% HP", static_cast<int>(std::nearbyint(_wrapperParams->HpBonusPercent * 100.0f))));
 }
@@ -665,9 +666,18 @@ engine::Task<> EnemyTestController::respawnSoon()
 
 void EnemyTestController::onFieldAdded(battle::IBattleObject& obj)
 {
-    if (auto* block = dynamic_cast<Block*>(&obj)) {
-        block->Health().OnDead.Unsubscribe(this, &EnemyTestController::onAnyDead);
-        block->Health().OnDead.Subscribe(this, &EnemyTestController::onAnyDead);
+    auto* block = dynamic_cast<Block*>(&obj);
+    if (!block) {
+        return;
+    }
+    block->Health().OnDead.Unsubscribe(this, &EnemyTestController::onAnyDead);
+    block->Health().OnDead.Subscribe(this, &EnemyTestController::onAnyDead);
+    // A wrapper stays on a pooled block into its later lives: only the blocks wrapped in this life keep theirs.
+    auto* wrapper = block->GetObject().Find<battle::BlockWrapper>();
+    const bool wrappedNow =
+        std::ranges::any_of(_wrapped, [block](const engine::Ref<Block>& wrapped) { return wrapped.Live() == block; });
+    if (wrapper && wrapper->Params() && !wrappedNow) {
+        wrapper->SetParams(std::nullopt);
     }
 }
 
