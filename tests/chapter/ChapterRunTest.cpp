@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 #include "battle/Arena.h"
 #include "battle/blocks/Block.h"
+#include "battle/blocks/BlockMove.h"
 #include "battle/blocks/BlockPool.h"
 #include "battle/field/Destroyer.h"
 #include "battle/shuriken/Ball.h"
@@ -277,6 +278,27 @@ TEST_F(ChapterRunTest, ASecondFreezingWindStartsTheTimeAnewAndAPauseDoesNotUseIt
     Wait(seconds - 1.0f);
     EXPECT_EQ(block.Position(), before);
     Wait(2);
+    EXPECT_NE(block.Position(), before);
+}
+
+TEST_F(ChapterRunTest, AnEnemyOnceFrozenStopsWithTheRestWhenTheRunIsLost)
+{
+    Start();
+    const battle::Block& block = Spawn({5.8f, 10.0f});
+    auto& spawner = Part<player::PowerUpItemsSpawner>();
+    player::PowerUp& wind = spawner.Create(data::PowerUpType::FREEZE_WIND, 1000);
+    spawner.OnPowerUp.Raise(wind);
+    Wait(wind.TimeLast() + 0.5f);
+    ASSERT_TRUE(block.BlockMove().Active());
+
+    Hit();
+    const Vec2 before = block.Position();
+    Expect(Scenes::TarnelLevelFail);
+    EXPECT_EQ(block.Position(), before) << "during the game-over second";
+    Press("ReviveForCoins");
+    Wait(0.5f);
+    EXPECT_EQ(block.Position(), before) << "while the revive clears the middle";
+    Wait(1.5f);
     EXPECT_NE(block.Position(), before);
 }
 

@@ -96,7 +96,7 @@ void LevelGameplayController::onStartAttack()
 
 void LevelGameplayController::onFinishCooldown()
 {
-    const bool holdsEnemies = std::exchange(_attackPhase, AttackPhase::Charging) == AttackPhase::Preparing;
+    _attackPhase = AttackPhase::Charging;
     _attackPreparation.Cancel();
     _stage.SpecialAttackOverlay.OnOKClicked.Unsubscribe(this);
     _stage.SpecialAttackOverlay.Hide();
@@ -104,10 +104,8 @@ void LevelGameplayController::onFinishCooldown()
     _stage.Gun.CancelSpecialAttack();
     _stage.Joystick.Show();
     _arena.Field().UseSpecialAttack(false);
-    // This outranks the pause that follows a loss, so then it is only for enemies that would stay stopped for good.
-    if (!_levelEnded || holdsEnemies) {
-        _arena.Field().SetActiveAll(true, ActivePriority::SpecialAttack);
-    }
+    // At the run's end the pause that follows stops them again.
+    _arena.Field().SetActiveAll(true, ActivePriority::SpecialAttack);
     refreshControls();
 }
 
