@@ -222,24 +222,27 @@ TEST_F(ChapterRunTest, ASpecialAttackRunsFromItsGestureUntilTheBarIsEmpty)
     EXPECT_TRUE(Part<player::Joystick>().Enable());
 }
 
-TEST_F(ChapterRunTest, ALossDuringASpecialAttackStopsTheNewcomersUntilTheRevive)
+TEST_F(ChapterRunTest, ALossDuringASpecialAttackStopsEveryoneUntilTheRevive)
 {
     Start();
+    const battle::Block& held = Spawn({-5.8f, 10.0f});
     FillEnergy();
     Wait(2);
     Press("OK");
     Wait(1);
     Drag({100.0f, 600.0f}, {1000.0f, 700.0f}, 5);
     Wait(1);
-    const battle::Block& block = Spawn({5.8f, 10.0f});
+    const battle::Block& newcomer = Spawn({5.8f, 10.0f});
     Hit();
-    const Vec2 before = block.Position();
+    const std::array before{held.Position(), newcomer.Position()};
     Expect(Scenes::TarnelLevelFail);
-    ASSERT_EQ(block.Position(), before);
+    ASSERT_EQ(held.Position(), before[0]);
+    ASSERT_EQ(newcomer.Position(), before[1]);
 
     Press("ReviveForCoins");
     Wait(2);
-    EXPECT_NE(block.Position(), before);
+    EXPECT_NE(held.Position(), before[0]);
+    EXPECT_NE(newcomer.Position(), before[1]);
 }
 
 TEST_F(ChapterRunTest, ResumingLeavesStoppedWhatASpecialAttackHasStopped)
