@@ -4,6 +4,7 @@
 #include "battle/blocks/BlockMove.h"
 #include "battle/blocks/BlockPool.h"
 #include "battle/field/Destroyer.h"
+#include "battle/shuriken/AimSupport.h"
 #include "battle/shuriken/Ball.h"
 #include "chapter/ChapterService.h"
 #include "chapter/LevelLaunchData.h"
@@ -220,6 +221,22 @@ TEST_F(ChapterRunTest, ASpecialAttackRunsFromItsGestureUntilTheBarIsEmpty)
     Wait(10);
     EXPECT_TRUE(Part<player::Gun>().Enable());
     EXPECT_TRUE(Part<player::Joystick>().Enable());
+}
+
+TEST_F(ChapterRunTest, ASpecialAttackPutsAFireBreathOutForGood)
+{
+    Start();
+    auto& spawner = Part<player::PowerUpItemsSpawner>();
+    spawner.OnPowerUp.Raise(spawner.Create(data::PowerUpType::FIRE_BREATH, 1000));
+    const engine::Object& aim = Part<battle::AimSupport>().GetObject();
+    Frames(2);
+    ASSERT_FALSE(aim.IsActiveSelf());
+
+    FillEnergy();
+    Wait(1);
+    Part<player::EnergyBar>().OnFinishCooldown.Raise();
+    Frames(2);
+    EXPECT_TRUE(aim.IsActiveSelf()) << "the breath's time is over with it";
 }
 
 TEST_F(ChapterRunTest, ALossDuringASpecialAttackStopsEveryoneUntilTheRevive)

@@ -59,6 +59,10 @@ void LevelGameplayController::onMaxEnergy()
     G::AudioPlayer().PlaySound(C::AudioIds::Sound::MaxEnergy);
     _attackPhase = AttackPhase::Preparing;
     _arena.Field().UseSpecialAttack(true);
+    // The attack puts a fire breath out for good: nothing lights it again, so its roar and its time end with it.
+    if (_activePowerUpTimer.erase(data::PowerUpType::FIRE_BREATH) > 0) {
+        onPowerUpEnd(data::PowerUpType::FIRE_BREATH);
+    }
     _stage.Gun.StopCurrentPowerUp();
     _arena.Field().SetActiveAll(false, ActivePriority::SpecialAttack);
     _stage.SpecialAttackOverlay.Show(SpecialAttackOverlay::Prepare);
