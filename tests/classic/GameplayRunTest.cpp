@@ -257,6 +257,22 @@ TEST_F(GameplayRunTest, ARunQuitDuringTheOfferComesBackToItWithTheFieldStill)
     Lose(Scenes::OverPopup);
 }
 
+TEST_F(GameplayRunTest, ARunQuitBetweenTheLossAndTheOfferComesBackToTheOffer)
+{
+    Open();
+    Kill();
+    Spawn({0.0f, 0.2f});
+    ASSERT_TRUE(WaitUntil([this] { return !Part<player::Gun>().Enable(); }));
+    Wait(0.2f);
+    ASSERT_EQ(Top(), Scenes::Gameplay);
+
+    Reopen();
+    ASSERT_TRUE(WaitUntil([] { return Top() == Scenes::OMCPopup && SceneManager::TopTakesInput(); }));
+    TopDialog<classic::OneMoreChance>().OnClose();
+    SceneManager::Close();
+    ASSERT_TRUE(WaitUntil([] { return Top() == Scenes::OverPopup; }));
+}
+
 TEST_F(GameplayRunTest, ARestartAndAGameAfterTheLastStartAfreshWithEverythingWired)
 {
     Open();
@@ -327,6 +343,28 @@ TEST_F(GameplayRunTest, EachOutfitThrowsItsOwnWay)
             EXPECT_NEAR(
                 engine::Dot(engine::Normalized(doubled[1]->Director()), engine::Normalized(doubled[2]->Director())),
                 -0.5f, 0.01f);
+        }
+    }
+}
+
+TEST_F(GameplayRunTest, OnlyTheLuckyOutfitThrowsCriticalHitsNowAndThen)
+{
+    constexpr int Shots = 400;
+    for (const auto& [id, some] : {std::pair{"chr001", false}, std::pair{"chr009", true}}) {
+        SCOPED_TRACE(id);
+        Profile().AddCharacter(id);
+        Profile().SetCurrentCharacter(id);
+        Open();
+        Shot();
+        for (int shot = 1; shot < Shots; ++shot) {
+            Part<player::Gun>().Shoot.Raise();
+        }
+        const auto crits = std::ranges::count_if(Balls(), &battle::Ball::IsCrit);
+        if (some) {
+            EXPECT_GT(crits, 0);
+            EXPECT_LT(crits, Shots / 10);
+        } else {
+            EXPECT_EQ(crits, 0);
         }
     }
 }

@@ -2,7 +2,14 @@
 
 #include "engine/core/JsonRecord.h"
 
+#include <algorithm>
+
 namespace data {
+
+namespace {
+/// A turn a frame would take days to reach it.
+constexpr int MostSpawnTurns = 1 << 24;
+} // namespace
 
 void GameData::PowerUp::Members(engine::JsonMembers& json)
 {
@@ -116,6 +123,12 @@ void GameData::Members(engine::JsonMembers& json)
     json("IndexCurrentReward", IndexCurrentReward);
     json("IsActiveFireRateMask", IsActiveFireRateMask);
     json("CurrentCountDownActiveMask", CurrentCountDownActiveMask);
+    // What no run reaches, a damaged snapshot can hold: the timeline has no place for a negative score, and the
+    // spawners count on from their turn.
+    if (json.Source()) {
+        Score = std::max(Score, 0);
+        LevelSpawnBlock = std::clamp(LevelSpawnBlock, 0, MostSpawnTurns);
+    }
 }
 
 } // namespace data
