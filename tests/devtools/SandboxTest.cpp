@@ -10,6 +10,7 @@
 #include "devtools/skills/SkillTestController.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/RigEntry.h"
+#include "engine/core/Owner.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "foundation/screens/SceneManager.h"
@@ -61,9 +62,10 @@ TEST_F(SkillTest, EverySkillCanBePickedUpToItsLimitAndPlaysAgainstTheDummies)
     }
     Wait(3.0f);
     Scene->ResetRun();
+    // Counted before the shurikens still in flight can fell a dummy.
+    EXPECT_EQ(Scene->Dummies().size(), 4U);
     Frames(2);
     EXPECT_EQ(Scene->RecordedShots(), 0);
-    EXPECT_EQ(Scene->Dummies().size(), 4U);
 }
 
 TEST_F(EnemyTest, EveryKindSpawnsByItselfAndEveryScenarioPlaysToItsEnd)
@@ -173,6 +175,33 @@ TEST_F(EnemyTest, AShieldTurnedByTheShieldScenarioShowsItsNewSideWhenHit)
     ASSERT_EQ(shown.size(), 2U);
     for (const std::string& name : shown) {
         EXPECT_TRUE(name.starts_with("shield_sushi2_") || name.starts_with("shield_sushi3_")) << name;
+    }
+}
+
+TEST_F(EnemyTest, ATamagoSetDownAboveTheCharacterSplitsAtItsShareOfTheWalk)
+{
+    auto& config = *engine::Scene::Find<EnemyTestConfig>();
+    config.AutoFire = false;
+    config.SplitDistPct = 0.1f;
+    config.SelectedEnemy = data::BlockType::Tamago;
+    config.TriggerSpawnSelected = true;
+    const battle::BattleField& field = engine::Scene::Find<battle::Arena>()->Field();
+    EXPECT_TRUE(WaitUntil([&] { return field.CountBlocks() == 2; }, 5.0f));
+}
+
+TEST_F(EnemyTest, TheGunFiresAtTheTunedRate)
+{
+    auto& config = *engine::Scene::Find<EnemyTestConfig>();
+    auto& gun = *engine::Scene::Find<player::Gun>();
+    const engine::Owner counter;
+    int shots = 0;
+    gun.Shoot.Subscribe(&counter, [&] { ++shots; });
+    for (const float rate : {2.0f, 10.0f}) {
+        config.FireRate = rate;
+        Wait(0.5f);
+        shots = 0;
+        Wait(2.0f);
+        EXPECT_NEAR(shots, rate * 2.0f, 2.0f) << rate;
     }
 }
 

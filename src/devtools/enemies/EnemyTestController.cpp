@@ -425,9 +425,10 @@ void EnemyTestController::spawnAoe(Vec2 centre, float radius, int damage)
     player::BombExplosion::Spawn(_arena.Effects(), centre).Init(radius, damage, false);
 }
 
+// The gun keeps the rate it was started with; the addition takes it to the tuned rate with the skills' bonuses.
 void EnemyTestController::applyStatsToGun()
 {
-    _gun.SetAdditionFirerate(_skills.Stats().Get(StatType::FireRate, _fireRate) - _fireRate);
+    _gun.SetAdditionFirerate(_skills.Stats().Get(StatType::FireRate, _fireRate) - _gun.FireRate());
     _gun.SetMultiplyFirerate(1.0f);
 }
 
@@ -508,6 +509,9 @@ Block* EnemyTestController::spawnOne(BlockType type)
     }
     applyMovement(*block);
     applyBehaviourTuning(*block);
+    if (_origin == Origin::FixedAbove || _origin == Origin::MouseClick) {
+        startPathInside(*block);
+    }
     if (_wrapNext) {
         applyWrapper(*block);
     }
@@ -565,6 +569,22 @@ void EnemyTestController::applyBehaviourTuning(Block& block)
         break;
     default:
         break;
+    }
+}
+
+// The mochi, the negikiri and the tamago count their walk from where they cross into the field. One set down inside
+// it never crosses, so it counts from where it stands.
+void EnemyTestController::startPathInside(Block& block)
+{
+    engine::Object& object = block.GetObject();
+    if (auto* invisible = object.Find<battle::BlockInvisible>()) {
+        invisible->SetIsTriggerInvisible(true);
+    }
+    if (auto* teleport = object.Find<battle::BlockTeleport>()) {
+        teleport->SetIsTriggerTeleport(true);
+    }
+    if (auto* split = object.Find<battle::BlockSplit>()) {
+        split->SetIsTriggerSplit(true);
     }
 }
 

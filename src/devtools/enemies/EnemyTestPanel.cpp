@@ -38,6 +38,12 @@ void trigger(const char* label, bool& flag, float share = 1.0f)
     }
 }
 
+/// A share from 0 to 1. Drag fields rather than sliders throughout: a slider's grab would hide the value.
+void share(const char* label, float& value)
+{
+    ImGui::DragFloat(label, &value, 0.005f, 0.0f, 1.0f, "%.2f", ImGuiSliderFlags_AlwaysClamp);
+}
+
 void pathChoice(const char* label, int& value)
 {
     Choice(label, value, data::MovePathTypeNames);
@@ -86,7 +92,7 @@ void EnemyTestPanel::drawSpawning()
     enumChoice("Origin", _cfg.Origin, OriginNames);
     // Greyed rather than hidden while another origin is chosen, so that the buttons below stay where they are.
     ImGui::BeginDisabled(_cfg.Origin != EnemyTestConfig::SpawnOrigin::Ring);
-    ImGui::SliderInt("RingIndex", &_cfg.RingIndex, 0, LastRingPoint);
+    ImGui::DragInt("RingIndex", &_cfg.RingIndex, 0.2f, 0, LastRingPoint, "%d", ImGuiSliderFlags_AlwaysClamp);
     ImGui::EndDisabled();
     ImGui::BeginDisabled(_cfg.Origin != EnemyTestConfig::SpawnOrigin::Side);
     enumChoice("SpawnSide", _cfg.SpawnSide, SideNames);
@@ -136,8 +142,8 @@ void EnemyTestPanel::drawFiring()
     ImGui::DragInt("MaxBounce", &_cfg.MaxBounce, 0.1f, 0, 99);
     ImGui::DragFloat("BallLifetime", &_cfg.BallLifetime, 0.05f, 0.1f, 60.0f, "%.2f s");
     ImGui::DragFloat("FireRate", &_cfg.FireRate, 0.05f, 0.1f, 40.0f, "%.2f /s");
-    ImGui::SliderFloat("TimeScale", &_cfg.TimeScale, 0.0f, 4.0f, "%.2f");
-    ImGui::SliderFloat("CameraZoom", &_cfg.CameraZoom, 4.0f, 20.0f, "%.1f");
+    ImGui::DragFloat("TimeScale", &_cfg.TimeScale, 0.01f, 0.0f, 4.0f, "%.2f", ImGuiSliderFlags_AlwaysClamp);
+    ImGui::DragFloat("CameraZoom", &_cfg.CameraZoom, 0.05f, 4.0f, 20.0f, "%.1f", ImGuiSliderFlags_AlwaysClamp);
 }
 
 void EnemyTestPanel::drawStatus()
@@ -187,13 +193,13 @@ void EnemyTestPanel::drawTuning()
     if (!ImGui::CollapsingHeader("Behaviour tuning")) {
         return;
     }
-    ImGui::SliderFloat("InvisibleMinDistPct", &_cfg.InvisibleMinDistPct, 0.0f, 1.0f, "%.2f");
-    ImGui::SliderFloat("InvisibleMaxDistPct", &_cfg.InvisibleMaxDistPct, 0.0f, 1.0f, "%.2f");
+    share("InvisibleMinDistPct", _cfg.InvisibleMinDistPct);
+    share("InvisibleMaxDistPct", _cfg.InvisibleMaxDistPct);
     ImGui::DragFloat("InvisibleSeconds", &_cfg.InvisibleSeconds, 0.05f, 0.0f, 20.0f, "%.2f s");
-    ImGui::SliderFloat("TeleportDistPct", &_cfg.TeleportDistPct, 0.0f, 1.0f, "%.2f");
-    ImGui::SliderFloat("SplitDistPct", &_cfg.SplitDistPct, 0.0f, 1.0f, "%.2f");
-    ImGui::SliderFloat("SpiralRunAround", &_cfg.SpiralRunAround, 0.0f, 1.0f, "%.2f");
-    ImGui::SliderFloat("AbsorbRate", &_cfg.AbsorbRate, 0.0f, 1.0f, "%.2f");
+    share("TeleportDistPct", _cfg.TeleportDistPct);
+    share("SplitDistPct", _cfg.SplitDistPct);
+    share("SpiralRunAround", _cfg.SpiralRunAround);
+    share("AbsorbRate", _cfg.AbsorbRate);
 }
 
 void EnemyTestPanel::drawKindRows()
