@@ -83,6 +83,28 @@ TEST_F(WaveDirectorTest, ABossWithItsOwnMoverComesIn)
     EXPECT_TRUE(WaitUntil([&] { return engine::Length(Field.GetAllBlocks().at(0)->Position()) < 6; }));
 }
 
+TEST_F(WaveDirectorTest, WavesEndingInNineBringATreasureButABossWaveDoesNot)
+{
+    // Halves round to the even neighbour: 1.5 gives 2, and so does 2.5.
+    Director.StartBlockHp = 1.5f;
+    Director.HpPerWave = 1;
+    play(R"({"wave_id": 19, "nodes": 1, "spawners_per_node": 1, "block_types": ["onigiri"], "cooldown": 20},
+             {"wave_id": 90, "nodes": 1, "spawners_per_node": 1, "block_types": ["onigiri"], "cooldown": 20},
+             {"wave_id": 29, "harmony": "BOSS", "block_types": ["onigiri"]})");
+    EXPECT_EQ(Logged("spawn treasure"), 1);
+    for (const int wave : {1, 2}) {
+        ASSERT_TRUE(WaitUntil([&] { return Director.CurrentWave() == wave && Field.CountBlocks() == 1; }));
+        EXPECT_EQ(Field.GetAllBlocks().front()->Health().Current(), 2) << wave;
+        Field.RemoveAll();
+    }
+    ASSERT_TRUE(WaitUntil([&] { return Director.CurrentWave() == 3 && Field.CountBlocks() == 1; }));
+    Block& boss = *Field.GetAllBlocks().front();
+    EXPECT_EQ(boss.Health().Current(), 8 + 3 - 1);
+    boss.Destroyer().DoDestroy();
+    EXPECT_TRUE(WaitUntil([&] { return Won; }));
+    EXPECT_EQ(Logged("spawn treasure"), 1);
+}
+
 TEST_F(WaveDirectorTest, AStrayIsCulledAndABadPositionSkipped)
 {
     play(R"({"fixed_spawner": [{"spawner_position": [38, 3], "delay": 1}]})");
@@ -104,6 +126,14 @@ TEST_F(WaveDirectorTest, TheShippedChaptersNameOnlyWhatExists)
             std::vector<std::string> kinds = wave.BlockTypes;
             std::ranges::transform(wave.Spawns, std::back_inserter(kinds), &chapter::SpawnPin::Type);
             std::ranges::transform(wave.FixedSpawner, std::back_inserter(kinds), &chapter::FixedSpawnGroup::Type);
+            if (wave.HasBoss()) {
+                kinds.push_back(wave.Boss);
+            }
+            for (const chapter::FixedSpawnGroup& group : wave.FixedSpawner) {
+                for (const int point : group.SpawnerPositions) {
+                    EXPECT_TRUE(point >= 0 && point < Arena.Ring().SpawnPointTotal()) << wave.Label << " " << point;
+                }
+            }
             for (const std::string& kind : kinds) {
                 EXPECT_TRUE(kind == "onigiri_sankaku" || Block::TryTypeFromId(kind)) << kind;
             }
