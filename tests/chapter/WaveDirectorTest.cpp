@@ -43,7 +43,7 @@ private:
 TEST_F(WaveDirectorTest, PinsComeOnceBurstsRepeatAndAClearFieldCutsTheCooldown)
 {
     play(R"({"block_types": ["onigiri"], "burst_count": 3, "cooldown": 20,
-             "spawns": [{"type": " Onigiri ", "hp_mult": 2.5}, {"clock": 6}]}, {"nodes": 0})");
+             "spawns": [{"type": " Onigiri ", "hp_mult": 2.5}, null, {"clock": 6}]}, {"nodes": 0})");
     EXPECT_EQ(Field.CountBlocks(), 2 + 4);
     EXPECT_EQ(Field.GetAllBlocks().front()->Health().Current(), 10);
     EXPECT_EQ(Field.GetAllBlocks().back()->Health().Current(), 4);
@@ -107,7 +107,7 @@ TEST_F(WaveDirectorTest, WavesEndingInNineBringATreasureButABossWaveDoesNot)
 
 TEST_F(WaveDirectorTest, AStrayIsCulledAndABadPositionSkipped)
 {
-    play(R"({"fixed_spawner": [{"spawner_position": [38, 3], "delay": 1}]})");
+    play(R"({"fixed_spawner": [null, {"spawner_position": [38, 3], "delay": 1}]})");
     Wait(1.1f);
     ASSERT_EQ(Field.CountBlocks(), 1);
     EXPECT_EQ(Logged("position 38 out of range"), 1);
