@@ -18,10 +18,6 @@ using engine::Object;
 namespace {
 
 constexpr engine::Color XpGlowColor{1.0f, 0.9f, 0.25f, 0.0f};
-/// A dusk that darkens the field under the top bar, so that what walks or flies there passes beneath it. It reaches
-/// above the screen, for when a banner moves the bar down.
-constexpr engine::Vec2 TopShadeSize{kit::Full, 460.0f};
-constexpr float TopShadeRise = 160.0f;
 
 void addChapterGround(battle::Arena& arena)
 {
@@ -37,8 +33,7 @@ RunHud& BuildRunHud(Object& root)
 {
     Object& top = kit::Box(kit::ScreenCanvas(root), {.name = "TopBar"});
     top.Add<foundation::TopBarGamePlayUI>();
-    kit::Art(top, "ui/top_shade", {.name = "Shade", .anchor = kit::Top, .at = {0, TopShadeRise}, .size = TopShadeSize})
-        .SetKeepAspect(false);
+    foundation::TopBarGamePlayUI::AddShade(top);
 
     auto& pause = widgets::IconButton(top, "ui/pause", kit::Quiet,
                                       {.name = "Pause", .anchor = kit::TopLeft, .at = {58, -54}, .size = {112, 112}});
