@@ -184,7 +184,7 @@ std::string AdsService::DescribeInterstitialGate()
         foundation::StringHelper::TryParse<std::int64_t>(Preferences::GetString(KEY_LAST_INTERSTITIAL_TIME, "0"))
             .value_or(0);
     std::int64_t since = -1;
-    if (last > 0) {
+    if (last != 0) {
         since = DateTime::UnixNow() - last;
         const int gap =
             gateSetting(_interstitialCapSeconds, "interstitial_capping_time", DEFAULT_INTERSTITIAL_CAP_SECONDS);

@@ -179,6 +179,9 @@ TEST_F(AdsServiceTest, AnInterstitialWaitsForTheWarmUpAndTheGapSinceAnyFullScree
     EXPECT_FALSE(Ads.CanShowInterstitial());
     platform::Preferences::SetString(AdsService::KEY_LAST_INTERSTITIAL_TIME, "soon");
     EXPECT_TRUE(Ads.CanShowInterstitial());
+    platform::Preferences::SetString(AdsService::KEY_LAST_INTERSTITIAL_TIME, "-1");
+    // Any stored time but 0 is a last showing, however far back.
+    EXPECT_THAT(Ads.DescribeInterstitialGate(), AllOf(StartsWith("ok|"), Not(EndsWith("|since_s=-1"))));
     ASSERT_TRUE(Offer());
     Press("CloseAd");
     EXPECT_FALSE(Ads.CanShowInterstitial());
