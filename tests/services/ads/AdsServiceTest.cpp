@@ -211,7 +211,18 @@ TEST_F(AdsServiceTest, TheBannerFollowsTheScreensAfterFiveMinutesAndKeepsClearOf
     ControllerSupporter::OnClose().Raise(dialog);
     EXPECT_TRUE(BannerShows());
     EXPECT_FALSE(open(Screen("GameplayLevel")));
-    EXPECT_TRUE(open(Screen("TarnelLevelFail")));
+    auto& levelFail = Screen("TarnelLevelFail");
+    EXPECT_TRUE(open(levelFail));
+    // A screen opened twice takes only its upper entry away when it closes.
+    EXPECT_FALSE(open(dialog));
+    EXPECT_TRUE(open(levelFail));
+    const auto close = [&](foundation::Controller& screen) {
+        ControllerSupporter::OnClose().Raise(screen);
+        Frames(2);
+        return BannerShows();
+    };
+    EXPECT_FALSE(close(levelFail));
+    EXPECT_TRUE(close(dialog));
 
     kit::Button(canvas, "Tall", kit::Primary, {.anchor = kit::Bottom, .at = {0, 220}, .size = {400, 400}});
     Wait(0.5f);
