@@ -1,5 +1,6 @@
 #include "battle/Arena.h"
 #include "battle/blocks/Block.h"
+#include "battle/enemies/BlockWrapper.h"
 #include "chapter/LevelData.h"
 #include "chapter/draft/SkillDef.h"
 #include "devtools/Tools.h"
@@ -7,6 +8,9 @@
 #include "devtools/enemies/EnemyTestController.h"
 #include "devtools/panels/PanelHost.h"
 #include "devtools/skills/SkillTestController.h"
+#include "engine/animation/Rig.h"
+#include "engine/animation/RigEntry.h"
+#include "engine/core/Owner.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "foundation/screens/SceneManager.h"
@@ -58,9 +62,10 @@ TEST_F(SkillTest, EverySkillCanBePickedUpToItsLimitAndPlaysAgainstTheDummies)
     }
     Wait(3.0f);
     Scene->ResetRun();
+    // Counted before the shurikens still in flight can fell a dummy.
+    EXPECT_EQ(Scene->Dummies().size(), 4U);
     Frames(2);
     EXPECT_EQ(Scene->RecordedShots(), 0);
-    EXPECT_EQ(Scene->Dummies().size(), 4U);
 }
 
 TEST_F(EnemyTest, EveryKindSpawnsByItselfAndEveryScenarioPlaysToItsEnd)
@@ -152,6 +157,77 @@ TEST_F(EnemyTest, AMergeLogsTheKindThatItMakes)
     config.TriggerScenarioMerge = true;
     EXPECT_TRUE(WaitUntil([&] { return Logged("merged → Salmon (mover)") == 1; }, 2.0f));
     EXPECT_EQ(Logged("merged → Onigiri"), 0);
+}
+
+TEST_F(EnemyTest, AShieldTurnedByTheShieldScenarioShowsItsNewSideWhenHit)
+{
+    auto& config = *engine::Scene::Find<EnemyTestConfig>();
+    config.AutoFire = false;
+    config.TriggerScenarioShield = true;
+    // The scenario's shots have hit the open shield by the time it reports.
+    ASSERT_TRUE(WaitUntil([&] { return Logged("(dropped)") == 1; }, 10.0f));
+    std::vector<std::string> shown;
+    for (const battle::Block* block : engine::Scene::Find<battle::Arena>()->Field().GetAllBlocks()) {
+        const engine::RigEntry* entry = block->Rig().Current();
+        shown.push_back(entry ? entry->Name() : "");
+    }
+    // Turned down and up: shield_sushi2_ and shield_sushi3_, never the side shield.
+    ASSERT_EQ(shown.size(), 2U);
+    for (const std::string& name : shown) {
+        EXPECT_TRUE(name.starts_with("shield_sushi2_") || name.starts_with("shield_sushi3_")) << name;
+    }
+}
+
+TEST_F(EnemyTest, ATamagoSetDownAboveTheCharacterSplitsAtItsShareOfTheWalk)
+{
+    auto& config = *engine::Scene::Find<EnemyTestConfig>();
+    config.AutoFire = false;
+    config.SplitDistPct = 0.1f;
+    config.SelectedEnemy = data::BlockType::Tamago;
+    config.TriggerSpawnSelected = true;
+    const battle::BattleField& field = engine::Scene::Find<battle::Arena>()->Field();
+    EXPECT_TRUE(WaitUntil([&] { return field.CountBlocks() == 2; }, 5.0f));
+}
+
+TEST_F(EnemyTest, TheGunFiresAtTheTunedRate)
+{
+    auto& config = *engine::Scene::Find<EnemyTestConfig>();
+    auto& gun = *engine::Scene::Find<player::Gun>();
+    const engine::Owner counter;
+    int shots = 0;
+    gun.Shoot.Subscribe(&counter, [&] { ++shots; });
+    for (const float rate : {2.0f, 10.0f}) {
+        config.FireRate = rate;
+        Wait(0.5f);
+        shots = 0;
+        Wait(2.0f);
+        EXPECT_NEAR(shots, rate * 2.0f, 2.0f) << rate;
+    }
+}
+
+TEST_F(EnemyTest, OnlyTheSpawnsMadeWhileWrappingAreWrapped)
+{
+    auto& config = *engine::Scene::Find<EnemyTestConfig>();
+    config.AutoFire = false;
+    const auto spawn = [&](bool wrapped) {
+        config.WrapNextSpawn = wrapped;
+        config.TriggerSpawnSelected = true;
+        Frames(2);
+    };
+    spawn(true);
+    spawn(true);
+    config.TriggerClearAll = true;
+    Frames(2);
+    for (int i = 0; i < 4; ++i) {
+        spawn(false);
+    }
+    spawn(true);
+    int wrapped = 0;
+    for (const battle::Block* block : engine::Scene::Find<battle::Arena>()->Field().GetAllBlocks()) {
+        const auto* wrapper = block->GetObject().Find<battle::BlockWrapper>();
+        wrapped += wrapper && wrapper->Params() ? 1 : 0;
+    }
+    EXPECT_EQ(wrapped, 1);
 }
 
 TEST_F(EnemyTest, APressOnAPanelIsKeptFromTheGameAndOneOnTheFieldIsNot)

@@ -407,6 +407,7 @@ TEST_F(TablesFuzz, DamagedTablesStopTheLoadNamingTheFile)
             FAIL() << "the damaged table is kept as " << LastInput("tables");
         }
     }
+    fs::remove(LastInput("tables"));
     chapter::LevelData::Reload();
 }
 

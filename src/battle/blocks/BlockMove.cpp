@@ -77,7 +77,9 @@ void BlockMove::SetActive(bool active, ActivePriority priority)
         }
         _currentActive = priority;
         _doMove = _deactiveStack.empty();
-    } else if (_currentActive >= priority) {
+    } else if (_currentActive >= priority || (!active && _doMove)) {
+        // A weaker stop still holds a block that the stronger request has let go: a freeze once lifted must not leave
+        // the block walking through every later pause.
         _currentActive = priority;
         _doMove = active;
     }

@@ -35,7 +35,7 @@ public:
     void OnGameOver() { _doMove = false; }
 
     /// `Force` always applies and resets the gate. `Freeze` and `SpecialAttack` stack, so both must let go. Any other
-    /// request applies if it is at least as strong as the last one that did.
+    /// request applies if it is at least as strong as the last one that did, or if it stops a block that walks.
     void SetActive(bool active, ActivePriority priority);
     bool Active() const { return _doMove && !IsCcFrozen(); }
     ActivePriority CurrentActive() const { return _currentActive; }

@@ -12,7 +12,8 @@ namespace battle {
 
 class Health;
 
-/// Writes a battle object's hit points, just in front of its body.
+/// Writes a battle object's hit points, just in front of its body. Once the body is in sight, a number that would hang
+/// over the side of the screen is drawn slid in.
 class HealthDisplay final : public engine::Component, public foundation::IPoolListener {
 public:
     static constexpr int TextOrderOffset = 1;
@@ -33,6 +34,7 @@ public:
 
 private:
     void LateUpdate() override;
+    void keepInSight();
 
     Health& _health;
     engine::WorldText& _text;

@@ -425,9 +425,10 @@ void EnemyTestController::spawnAoe(Vec2 centre, float radius, int damage)
     player::BombExplosion::Spawn(_arena.Effects(), centre).Init(radius, damage, false);
 }
 
+// The gun keeps the rate it was started with; the addition takes it to the tuned rate with the skills' bonuses.
 void EnemyTestController::applyStatsToGun()
 {
-    _gun.SetAdditionFirerate(_skills.Stats().Get(StatType::FireRate, _fireRate) - _fireRate);
+    _gun.SetAdditionFirerate(_skills.Stats().Get(StatType::FireRate, _fireRate) - _gun.FireRate());
     _gun.SetMultiplyFirerate(1.0f);
 }
 
@@ -508,6 +509,9 @@ Block* EnemyTestController::spawnOne(BlockType type)
     }
     applyMovement(*block);
     applyBehaviourTuning(*block);
+    if (_origin == Origin::FixedAbove || _origin == Origin::MouseClick) {
+        startPathInside(*block);
+    }
     if (_wrapNext) {
         applyWrapper(*block);
     }
@@ -568,12 +572,29 @@ void EnemyTestController::applyBehaviourTuning(Block& block)
     }
 }
 
+// The mochi, the negikiri and the tamago count their walk from where they cross into the field. One set down inside
+// it never crosses, so it counts from where it stands.
+void EnemyTestController::startPathInside(Block& block)
+{
+    engine::Object& object = block.GetObject();
+    if (auto* invisible = object.Find<battle::BlockInvisible>()) {
+        invisible->SetIsTriggerInvisible(true);
+    }
+    if (auto* teleport = object.Find<battle::BlockTeleport>()) {
+        teleport->SetIsTriggerTeleport(true);
+    }
+    if (auto* split = object.Find<battle::BlockSplit>()) {
+        split->SetIsTriggerSplit(true);
+    }
+}
+
 void EnemyTestController::applyWrapper(Block& block)
 {
     if (!_wrapperParams) {
         _wrapperParams.emplace();
     }
     block.GetObject().GetOrAdd<battle::BlockWrapper>().SetParams(_wrapperParams);
+    std::erase_if(_wrapped, [](const engine::Ref<Block>& wrapped) { return !wrapped.Live(); });
     _wrapped.emplace_back(block);
     log(fmt::format("wrapped +{}% HP", static_cast<int>(std::nearbyint(_wrapperParams->HpBonusPercent * 100.0f))));
 }
@@ -665,9 +686,18 @@ engine::Task<> EnemyTestController::respawnSoon()
 
 void EnemyTestController::onFieldAdded(battle::IBattleObject& obj)
 {
-    if (auto* block = dynamic_cast<Block*>(&obj)) {
-        block->Health().OnDead.Unsubscribe(this, &EnemyTestController::onAnyDead);
-        block->Health().OnDead.Subscribe(this, &EnemyTestController::onAnyDead);
+    auto* block = dynamic_cast<Block*>(&obj);
+    if (!block) {
+        return;
+    }
+    block->Health().OnDead.Unsubscribe(this, &EnemyTestController::onAnyDead);
+    block->Health().OnDead.Subscribe(this, &EnemyTestController::onAnyDead);
+    // A wrapper stays on a pooled block into its later lives: only the blocks wrapped in this life keep theirs.
+    auto* wrapper = block->GetObject().Find<battle::BlockWrapper>();
+    const bool wrappedNow =
+        std::ranges::any_of(_wrapped, [block](const engine::Ref<Block>& wrapped) { return wrapped.Live() == block; });
+    if (wrapper && wrapper->Params() && !wrappedNow) {
+        wrapper->SetParams(std::nullopt);
     }
 }
 

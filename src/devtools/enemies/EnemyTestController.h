@@ -79,6 +79,7 @@ private:
     battle::Block* spawnOne(data::BlockType type);
     void applyMovement(battle::Block& block);
     void applyBehaviourTuning(battle::Block& block);
+    void startPathInside(battle::Block& block);
     void applyWrapper(battle::Block& block);
     battle::Block* placeEnemy(data::BlockType type, engine::Vec2 position, bool canMove, int hp);
     void spawnFromRandomSide(data::BlockType type);

@@ -19,6 +19,7 @@ namespace {
 constexpr std::array<std::string_view, 4> OriginNames{"FixedAbove", "Ring", "Side", "MouseClick"};
 constexpr std::array<std::string_view, 4> SideNames{"Left", "Right", "Top", "Bottom"};
 constexpr float Half = 0.5f;
+constexpr float Third = 0.34f;
 constexpr int LastRingPoint = 37;
 
 template <class Enum, std::size_t N>
@@ -35,6 +36,12 @@ void trigger(const char* label, bool& flag, float share = 1.0f)
     if (WideButton(label, share)) {
         flag = true;
     }
+}
+
+/// A share from 0 to 1. Drag fields rather than sliders throughout: a slider's grab would hide the value.
+void share(const char* label, float& value)
+{
+    ImGui::DragFloat(label, &value, 0.005f, 0.0f, 1.0f, "%.2f", ImGuiSliderFlags_AlwaysClamp);
 }
 
 void pathChoice(const char* label, int& value)
@@ -83,12 +90,13 @@ void EnemyTestPanel::drawSpawning()
         ImGui::EndCombo();
     }
     enumChoice("Origin", _cfg.Origin, OriginNames);
-    if (_cfg.Origin == EnemyTestConfig::SpawnOrigin::Ring) {
-        ImGui::SliderInt("RingIndex", &_cfg.RingIndex, 0, LastRingPoint);
-    }
-    if (_cfg.Origin == EnemyTestConfig::SpawnOrigin::Side) {
-        enumChoice("SpawnSide", _cfg.SpawnSide, SideNames);
-    }
+    // Greyed rather than hidden while another origin is chosen, so that the buttons below stay where they are.
+    ImGui::BeginDisabled(_cfg.Origin != EnemyTestConfig::SpawnOrigin::Ring);
+    ImGui::DragInt("RingIndex", &_cfg.RingIndex, 0.2f, 0, LastRingPoint, "%d", ImGuiSliderFlags_AlwaysClamp);
+    ImGui::EndDisabled();
+    ImGui::BeginDisabled(_cfg.Origin != EnemyTestConfig::SpawnOrigin::Side);
+    enumChoice("SpawnSide", _cfg.SpawnSide, SideNames);
+    ImGui::EndDisabled();
     ImGui::DragFloat("SpawnDistance", &_cfg.SpawnDistance, 0.05f, 0.0f, 12.0f, "%.2f");
     ImGui::DragInt("SpawnHp", &_cfg.SpawnHp, 1.0f, 1, 99999);
     ImGui::DragFloat("SpeedMult", &_cfg.SpeedMult, 0.01f, 0.0f, 5.0f, "%.2f");
@@ -106,12 +114,13 @@ void EnemyTestPanel::drawSpawning()
 void EnemyTestPanel::drawScenarios()
 {
     Heading("Scenarios");
-    trigger("Pusher", _cfg.TriggerScenarioPusher, Half);
+    trigger("Pusher", _cfg.TriggerScenarioPusher, Third);
     ImGui::SameLine();
-    trigger("Merge", _cfg.TriggerScenarioMerge);
-    trigger("Spawner kill", _cfg.TriggerScenarioSpawnerKill, Half);
+    trigger("Merge", _cfg.TriggerScenarioMerge, Half);
     ImGui::SameLine();
-    trigger("Captain", _cfg.TriggerScenarioCaptain);
+    trigger("Spawner kill", _cfg.TriggerScenarioSpawnerKill);
+    trigger("Captain", _cfg.TriggerScenarioCaptain, Third);
+    ImGui::SameLine();
     trigger("Laser", _cfg.TriggerScenarioLaser, Half);
     ImGui::SameLine();
     trigger("Shield", _cfg.TriggerScenarioShield);
@@ -126,14 +135,15 @@ void EnemyTestPanel::drawFiring()
     ImGui::Checkbox("FreeAim", &_cfg.FreeAim);
     ImGui::SameLine();
     ImGui::Checkbox("AutoPlay", &_cfg.AutoPlay);
+    ImGui::SameLine();
     trigger("Fire one", _cfg.TriggerFireOne);
     ImGui::DragInt("BallDamage", &_cfg.BallDamage, 0.2f, 0, 9999);
     ImGui::DragFloat("BallSpeed", &_cfg.BallSpeed, 0.1f, 0.0f, 80.0f, "%.1f");
     ImGui::DragInt("MaxBounce", &_cfg.MaxBounce, 0.1f, 0, 99);
     ImGui::DragFloat("BallLifetime", &_cfg.BallLifetime, 0.05f, 0.1f, 60.0f, "%.2f s");
     ImGui::DragFloat("FireRate", &_cfg.FireRate, 0.05f, 0.1f, 40.0f, "%.2f /s");
-    ImGui::SliderFloat("TimeScale", &_cfg.TimeScale, 0.0f, 4.0f, "%.2f");
-    ImGui::SliderFloat("CameraZoom", &_cfg.CameraZoom, 4.0f, 20.0f, "%.1f");
+    ImGui::DragFloat("TimeScale", &_cfg.TimeScale, 0.01f, 0.0f, 4.0f, "%.2f", ImGuiSliderFlags_AlwaysClamp);
+    ImGui::DragFloat("CameraZoom", &_cfg.CameraZoom, 0.05f, 4.0f, 20.0f, "%.1f", ImGuiSliderFlags_AlwaysClamp);
 }
 
 void EnemyTestPanel::drawStatus()
@@ -151,7 +161,7 @@ void EnemyTestPanel::drawSkills()
     if (!skills.empty()) {
         _cfg.SkillIndex = std::clamp(_cfg.SkillIndex, 0, static_cast<int>(skills.size()) - 1);
         const std::string shown = fmt::format("{}: {}", _cfg.SkillIndex, skills[_cfg.SkillIndex].Name);
-        if (ImGui::BeginCombo("SkillIndex", shown.c_str())) {
+        if (ImGui::BeginCombo("SkillIndex", shown.c_str(), ImGuiComboFlags_HeightLargest)) {
             for (int i = 0; i < static_cast<int>(skills.size()); ++i) {
                 const std::string line = fmt::format("{}: {}", i, skills[i].Name);
                 if (ImGui::Selectable(line.c_str(), i == _cfg.SkillIndex)) {
@@ -161,7 +171,7 @@ void EnemyTestPanel::drawSkills()
             ImGui::EndCombo();
         }
     }
-    trigger("Add skill", _cfg.TriggerAddSkill, 0.34f);
+    trigger("Add skill", _cfg.TriggerAddSkill, Third);
     ImGui::SameLine();
     trigger("Add x5", _cfg.TriggerAddSkillX5, Half);
     ImGui::SameLine();
@@ -183,13 +193,13 @@ void EnemyTestPanel::drawTuning()
     if (!ImGui::CollapsingHeader("Behaviour tuning")) {
         return;
     }
-    ImGui::SliderFloat("InvisibleMinDistPct", &_cfg.InvisibleMinDistPct, 0.0f, 1.0f, "%.2f");
-    ImGui::SliderFloat("InvisibleMaxDistPct", &_cfg.InvisibleMaxDistPct, 0.0f, 1.0f, "%.2f");
+    share("InvisibleMinDistPct", _cfg.InvisibleMinDistPct);
+    share("InvisibleMaxDistPct", _cfg.InvisibleMaxDistPct);
     ImGui::DragFloat("InvisibleSeconds", &_cfg.InvisibleSeconds, 0.05f, 0.0f, 20.0f, "%.2f s");
-    ImGui::SliderFloat("TeleportDistPct", &_cfg.TeleportDistPct, 0.0f, 1.0f, "%.2f");
-    ImGui::SliderFloat("SplitDistPct", &_cfg.SplitDistPct, 0.0f, 1.0f, "%.2f");
-    ImGui::SliderFloat("SpiralRunAround", &_cfg.SpiralRunAround, 0.0f, 1.0f, "%.2f");
-    ImGui::SliderFloat("AbsorbRate", &_cfg.AbsorbRate, 0.0f, 1.0f, "%.2f");
+    share("TeleportDistPct", _cfg.TeleportDistPct);
+    share("SplitDistPct", _cfg.SplitDistPct);
+    share("SpiralRunAround", _cfg.SpiralRunAround);
+    share("AbsorbRate", _cfg.AbsorbRate);
 }
 
 void EnemyTestPanel::drawKindRows()

@@ -1,5 +1,6 @@
 #include "battle/Arena.h"
 #include "battle/blocks/Block.h"
+#include "battle/blocks/BlockAnimation.h"
 #include "battle/blocks/BlockMove.h"
 #include "battle/blocks/IBlockAnimPrefix.h"
 #include "battle/enemies/BlockCombine.h"
@@ -267,6 +268,8 @@ void EnemyTestController::setShieldSide(Block& block, int facing)
         return;
     }
     shield->DebugForceFacing(static_cast<battle::BlockShield::Facing>(facing));
+    // The block's own animations take the new side too, so that a hit does not show the shield where it was.
+    block.BlockAnimation().Init();
     play(block, shield->AnimPrefix() + "idle", true);
 }
 
