@@ -43,6 +43,9 @@ constexpr float SecondsToFillTheField = 8.0f;
 /// How often the throw is widened or narrowed to hold the number of shurikens in flight.
 constexpr int FramesBetweenAdjustments = 20;
 constexpr std::uint64_t Seed = 7;
+/// A quarter of the usual window, which rasterises the same pictures and glyphs at a quarter of the cost.
+constexpr int DrawnWidth = 270;
+constexpr int DrawnHeight = 480;
 
 /// What the chapters send, bosses and the roe that hatches from the egg nigiri aside.
 constexpr std::array Kinds{BlockType::Onigiri,
@@ -190,17 +193,22 @@ private:
 /// the fight.
 void HeavyFightFrame(benchmark::State& state)
 {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Log::PrintFrom(engine::LogLevel::Warning);
     drive::Device device({.seed = Seed});
-    std::optional<engine::Window> window(std::in_place, engine::Window::Options{.width = 540, .height = 960});
+    std::optional<engine::Window> window(std::in_place,
+                                         engine::Window::Options{.width = DrawnWidth, .height = DrawnHeight});
     engine::Mixer::Open();
 
     const auto load = static_cast<int>(state.range(0));
     HeavyFight fight(device, load);
     drive::Autoplay bot(device, drive::Autoplay::Style::Fight);
-    device.AfterFrame = [&] { fight.Feed(); };
+    // Drawn as in the window, so that what the fight has shown so far has been rasterised.
+    device.AfterFrame = [&] {
+        fight.Feed();
+        window->Draw();
+    };
     bot.Play(SecondsToFillTheField);
 
     const engine::DrawStats before = window->Stats();
