@@ -6,6 +6,8 @@
 #include "foundation/screens/Controller.h"
 #include "foundation/screens/SceneManager.h"
 #include "hub/TarnelNav.h"
+#include "platform/Settings.h"
+#include "services/tracking/TrackingManager.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -26,8 +28,10 @@ protected:
     }
 };
 
-TEST_F(TarnelItemsPageTest, BuyingAnItemLeavesTheGridWhereThePlayerScrolledIt)
+TEST_F(TarnelItemsPageTest, BuyingAnItemIsReportedAndLeavesTheGridWhereThePlayerScrolledIt)
 {
+    platform::Settings::Override("debug_build", true);
+    services::TrackingManager::Init({});
     Profile().AddCoin(1'000'000);
     SceneManager::Scene(C::Scenes::TarnelMainMenu, true);
     ASSERT_TRUE(WaitUntil(SceneManager::TopTakesInput));
@@ -50,6 +54,14 @@ TEST_F(TarnelItemsPageTest, BuyingAnItemLeavesTheGridWhereThePlayerScrolledIt)
     Press("Buy");
     EXPECT_TRUE(Profile().HasShuriken(last.Id));
     EXPECT_NEAR(grid.NormalizedPosition().y, 0.0f, 0.01f);
+    EXPECT_EQ(Logged(fmt::format("[TRACK] spend_virtual_currency | virtual_currency_name=coins | value={} | "
+                                 "item_id=purchase_shuriken | level_id=n/a",
+                                 last.Price)),
+              1);
+    EXPECT_EQ(Logged(fmt::format("[TRACK] bi_resource_event | flow_type=sink | from=n/a | to=purchase_shuriken | "
+                                 "virtual_currency_name=coins | value={} | level_id=n/a | balance={}",
+                                 last.Price, Profile().Coin())),
+              1);
 }
 
 } // namespace
