@@ -2,9 +2,11 @@
 #include "battle/Arena.h"
 #include "battle/blocks/Block.h"
 #include "battle/blocks/BlockPool.h"
+#include "battle/coins/Coin.h"
 #include "battle/field/Destroyer.h"
 #include "battle/health/Health.h"
 #include "battle/shuriken/Ball.h"
+#include "battle/spawning/BlockSpawnerHolder.h"
 #include "classic/dialogs/GameOver.h"
 #include "classic/dialogs/OneMoreChance.h"
 #include "classic/dialogs/Pause.h"
@@ -181,7 +183,7 @@ TEST_F(GameplayRunTest, AMaskThatWasOnWhenTheRunWasQuitRunsOutAndLeavesTheOldRat
     EXPECT_FLOAT_EQ(gun->FireRate(), rate);
 }
 
-TEST_F(GameplayRunTest, ARunQuitInTheMiddleComesBackWithItsScoreEnemiesItemsAndEnergy)
+TEST_F(GameplayRunTest, ARunQuitInTheMiddleComesBackWithItsScoreWaveCoinsEnemiesItemsAndEnergy)
 {
     Open();
     Kill();
@@ -217,12 +219,18 @@ TEST_F(GameplayRunTest, ARunQuitInTheMiddleComesBackWithItsScoreEnemiesItemsAndE
     const int score = Part<classic::Score>().Current();
     const auto blocks = standing();
     const auto kept = dropped(*items);
+    const int wave = Part<battle::BlockSpawnerHolder>().GetTurnCountBlockSpawner();
+    constexpr int Coins = 17;
+    Part<battle::Coin>().SetCurrent(Coins);
     ASSERT_GT(score, 0);
     ASSERT_FALSE(blocks.empty());
+    ASSERT_GT(wave, 0);
 
     Reopen();
     items = &Part<player::PowerUpItemsSpawner>();
     EXPECT_EQ(Part<classic::Score>().Current(), score);
+    EXPECT_EQ(Part<battle::BlockSpawnerHolder>().GetTurnCountBlockSpawner(), wave);
+    EXPECT_EQ(Part<battle::Coin>().Current(), Coins);
     EXPECT_EQ(standing(), blocks);
     EXPECT_EQ(dropped(*items), kept);
     EXPECT_NEAR(Part<player::EnergyBar>().Current(), 42.0f, 0.1f);
