@@ -204,6 +204,20 @@ TEST_F(SpecialAttackTest, TheEndOfAStunLiftsNoOtherHold)
     EXPECT_TRUE(frozen.BlockMove().Active());
 }
 
+TEST_F(SpecialAttackTest, AnEnemyKilledWhileStunnedCountsAsFrozen)
+{
+    Arm(Attack::LIGHTING_2);
+    auto& quests = Profile().ListProgressQuest();
+    quests.clear();
+    quests.emplace_back().ID = "Medium09";
+    Block& stunned = Spawn(Kind::Onigiri, {3, 8}, 2 * Damage);
+    Frames(2);
+    Stroke({{3, 8}});
+    Stroke({{3, 8}});
+    ASSERT_TRUE(stunned.Health().IsDead());
+    EXPECT_EQ(quests.front().ProgressScore, 1);
+}
+
 TEST_F(SpecialAttackTest, AFlickSendsAWhirlwindThatHoldsWhatItMeetsUntilItDiesDown)
 {
     const Block& block = Target({0, 10});
