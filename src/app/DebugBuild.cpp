@@ -202,6 +202,7 @@ Task<> DebugBuild::openFirstScene()
     if (elapsed < HastyBootSeconds) {
         co_await engine::Seconds(HeldSplashSeconds - elapsed);
     }
+    Log::Info("[BOOT] openFirstScene: opening it {:.2f} s after the start", engine::Scene::TimeSinceLoad() - started);
     chooseFirstScreen();
 }
 

@@ -5,6 +5,8 @@
 #include "engine/render/Screenshot.h"
 #include "platform/Platform.h"
 
+#include <chrono>
+
 namespace drive {
 
 using engine::Input;
@@ -52,7 +54,12 @@ void Device::Frame()
 {
     _clock.Advance(1.0 / FramesPerSecond);
     if (!_engine->IsPaused() && !HasExited()) {
+        const auto start = std::chrono::steady_clock::now();
         _engine->Tick();
+        _lastFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (AfterFrame) {
+            AfterFrame();
+        }
     }
     throwIfFailed();
 }

@@ -45,6 +45,11 @@ public:
 
     std::uint64_t Seed() const { return _clock.Seed(); }
 
+    /// Runs after every frame that the game played, for a benchmark that watches the game while the bot plays.
+    std::function<void()> AfterFrame;
+    /// How long the game took over the last frame, in real seconds.
+    double LastFrameSeconds() const { return _lastFrameSeconds; }
+
 private:
     void boot(const std::string& screen);
     void hear(engine::LogLevel level, std::string_view line);
@@ -58,6 +63,7 @@ private:
     engine::LogListener _listener;
     engine::VirtualTimeSource _clock;
     std::optional<engine::Engine> _engine;
+    double _lastFrameSeconds = 0.0;
 };
 
 } // namespace drive

@@ -199,8 +199,9 @@ TEST_F(BlockTest, ItsNumberStaysInFrontOfItAndBehindLowerBlocks)
     Block& upper = Spawn(Kind::Onigiri, {0, 5});
     Block& lower = Spawn(Kind::Onigiri, {0.5f, 4.5f});
     Frames(10);
-    EXPECT_EQ(upper.HealthDisplay().Text().SortingOrder(), upper.Rig().SortingOrder() + 1);
-    EXPECT_EQ(lower.HealthDisplay().Text().SortingOrder(), lower.Rig().SortingOrder() + 2);
+    EXPECT_EQ(upper.HealthDisplay().Text().SortingOrder(), upper.Rig().SortingOrder() + HealthDisplay::TextOrderOffset);
+    EXPECT_EQ(lower.HealthDisplay().Text().SortingOrder(),
+              lower.Rig().SortingOrder() + HealthDisplay::TextOrderOffset + 1);
     EXPECT_GT(lower.Rig().SortingOrder(), upper.HealthDisplay().Text().SortingOrder());
 }
 

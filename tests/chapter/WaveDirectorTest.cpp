@@ -8,6 +8,8 @@
 #include "engine/render/Picture.h"
 #include "support/BattleTest.h"
 
+#include <fmt/format.h>
+
 using battle::Block;
 
 namespace {
@@ -77,10 +79,17 @@ TEST_F(WaveDirectorTest, ABossHoldsItsDistanceAndAnyRemovalEndsItsWaveAndItsPowe
     EXPECT_TRUE(WaitUntil([&] { return engine::Length(boss.Position()) < 1; }));
 }
 
-TEST_F(WaveDirectorTest, ABossWithItsOwnMoverComesIn)
+TEST_F(WaveDirectorTest, ABossWithItsOwnMoverComesInAndHoldsOff)
 {
-    play(R"({"harmony": "BOSS", "block_types": ["tako_nigiri"]})");
-    EXPECT_TRUE(WaitUntil([&] { return engine::Length(Field.GetAllBlocks().at(0)->Position()) < 6; }));
+    for (const char* kind : {"tako_nigiri", "zigzag_sushi"}) {
+        play(fmt::format(R"({{"harmony": "BOSS", "block_types": ["{}"]}})", kind));
+        const Block& boss = *Field.GetAllBlocks().at(0);
+        EXPECT_TRUE(WaitUntil([&] { return engine::Length(boss.Position()) < 6; })) << kind;
+        Wait(30);
+        EXPECT_GT(engine::Length(boss.Position()), 2.2f) << kind;
+        Field.RemoveAll();
+        Frames(2);
+    }
 }
 
 TEST_F(WaveDirectorTest, WavesEndingInNineBringATreasureButABossWaveDoesNot)

@@ -41,10 +41,17 @@ public:
     ActivePriority CurrentActive() const { return _currentActive; }
     void CopyStatus(const BlockMove& source);
 
+    /// Whether a hold makes the block a frozen enemy in the kill records, as a freeze at the gate does.
+    enum class Hold { Plain, Frozen };
     /// Holds the block until the token is handed back. A token of an earlier life is ignored.
-    int Freeze();
-    void Unfreeze(int token) { _freezeTokens.erase(token); }
+    int Freeze(Hold hold = Hold::Plain);
+    void Unfreeze(int token)
+    {
+        _freezeTokens.erase(token);
+        _frozenTokens.erase(token);
+    }
     bool IsCcFrozen() const { return !_freezeTokens.empty(); }
+    bool IsHeldFrozen() const { return !_frozenTokens.empty(); }
 
     MoveMode Mode() const { return _mode; }
     void SetExternalDrive(bool on) { _mode = on ? MoveMode::ExternalDrive : MoveMode::Seeking; }
@@ -78,6 +85,7 @@ private:
     ActivePriority _currentActive = ActivePriority::Force;
     std::set<ActivePriority> _deactiveStack;
     std::set<int> _freezeTokens;
+    std::set<int> _frozenTokens;
     int _nextToken = 0;
 
     SpecialAttackData _specialAttackData;

@@ -16,7 +16,8 @@ class Health;
 /// over the side of the screen is drawn slid in.
 class HealthDisplay final : public engine::Component, public foundation::IPoolListener {
 public:
-    static constexpr int TextOrderOffset = 1;
+    /// One order is left between the body and its number, for what the body wears under the number.
+    static constexpr int TextOrderOffset = 2;
 
     HealthDisplay(Health& health, engine::WorldText& text, engine::Renderer& body);
 

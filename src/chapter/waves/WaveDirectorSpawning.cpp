@@ -180,7 +180,8 @@ void WaveDirector::setUpBoss(Block& boss, const WaveRecipe& recipe)
     boss.SetWaveId(_currentWave);
     boss.HealthDisplay().Refresh();
     enlarge(boss, positiveOr(recipe.Scale));
-    if (boss.GetObject().Find<battle::BlockMoveStrategy>()) {
+    if (auto* strategy = boss.GetObject().Find<battle::BlockMoveStrategy>()) {
+        strategy->HoldOff(BossBehavior::HoldDistance);
         boss.BlockMove().ApplySpeedMultiplier(positiveOr(recipe.SpeedMult));
         boss.BlockMove().SetActive(true, battle::ActivePriority::Force);
         boss.BlockMove().SetActive(!_paused, battle::ActivePriority::Pause);

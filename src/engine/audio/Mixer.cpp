@@ -61,6 +61,7 @@ void Mixer::Play(const AudioSource& source, const AudioClip& clip, bool loop)
     } else if (const int channel = Mix_GroupAvailable(-1); channel >= 0) {
         _channelUsers.at(channel) = &source;
         Mix_Volume(channel, volumeOf(source));
+        _lateDecodes += _decoded.contains(&clip) ? 0 : 1;
         Mix_PlayChannel(channel, decoded(clip), loop ? Forever : 0);
     }
     if (source.IsHeld()) {

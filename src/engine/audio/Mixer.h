@@ -30,6 +30,9 @@ public:
     void Refresh(const AudioSource& source);
     void Stop(const AudioSource& source);
 
+    /// Since the device opened: clips that were decoded only when first played, not having been preloaded.
+    int LateDecodes() const { return _lateDecodes; }
+
 private:
     static constexpr int ChannelCount = 64;
 
@@ -44,6 +47,7 @@ private:
     std::array<const AudioSource*, ChannelCount> _channelUsers{};
     _Mix_Music* _stream = nullptr;
     const AudioSource* _streamUser = nullptr;
+    int _lateDecodes = 0;
 };
 
 } // namespace engine

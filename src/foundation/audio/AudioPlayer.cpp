@@ -155,13 +155,14 @@ void AudioPlayer::applyMusic()
     if (!_currentMusicSource) {
         return;
     }
-    _currentMusicSource->SetClip(findAudioClipById(_currentMusicId));
-    if (_isEnableMusic) {
-        _currentMusicSource->Play();
-    } else {
+    if (!_isEnableMusic) {
         // Both: a jingle may have been started over the loop.
         _musicAudioSource->Stop();
         _musicLoopAudioSource->Stop();
+    } else if (!_currentMusicId.empty()) {
+        // A stopped music has nothing to play again.
+        _currentMusicSource->SetClip(findAudioClipById(_currentMusicId));
+        _currentMusicSource->Play();
     }
 }
 

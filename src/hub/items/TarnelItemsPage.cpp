@@ -132,7 +132,8 @@ void TarnelItemsPage::onSlot(std::size_t index)
         return;
     }
     const auto args = std::make_shared<TarnelItemDetail::Args>(_items[index]);
-    args->OnChanged = [page = engine::Ref(this)] { page->populateItems(); };
+    // The grid keeps its place: the player goes on from the item just bought.
+    args->OnChanged = [page = engine::Ref(this)] { page->refreshSlots(); };
     foundation::SceneManager::Popup(C::Scenes::TarnelItemDetail, true, args);
 }
 

@@ -179,6 +179,11 @@ TEST_F(AdsServiceTest, AnInterstitialWaitsForTheWarmUpAndTheGapSinceAnyFullScree
     EXPECT_FALSE(Ads.CanShowInterstitial());
     platform::Preferences::SetString(AdsService::KEY_LAST_INTERSTITIAL_TIME, "soon");
     EXPECT_TRUE(Ads.CanShowInterstitial());
+    platform::Preferences::SetString(AdsService::KEY_LAST_INTERSTITIAL_TIME, "-1");
+    // Any stored time but 0 is a last showing, however far back.
+    EXPECT_THAT(Ads.DescribeInterstitialGate(), AllOf(StartsWith("ok|"), Not(EndsWith("|since_s=-1"))));
+    platform::Preferences::SetString(AdsService::KEY_LAST_INTERSTITIAL_TIME, "-9223372036854775808");
+    EXPECT_THAT(Ads.DescribeInterstitialGate(), EndsWith("|since_s=9223372036854775807"));
     ASSERT_TRUE(Offer());
     Press("CloseAd");
     EXPECT_FALSE(Ads.CanShowInterstitial());

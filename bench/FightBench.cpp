@@ -1,0 +1,273 @@
+#include "battle/Arena.h"
+#include "battle/blocks/Block.h"
+#include "battle/blocks/BlockPool.h"
+#include "battle/field/Destroyer.h"
+#include "battle/shuriken/Ball.h"
+#include "battle/spawning/BlockSpawnerHolder.h"
+#include "chapter/LevelData.h"
+#include "chapter/LevelLaunchData.h"
+#include "chapter/draft/SkillDef.h"
+#include "chapter/run/LevelGameplayController.h"
+#include "drive/Autoplay.h"
+#include "drive/Device.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Shared.h"
+#include "engine/core/Time.h"
+#include "engine/render/BuildDrawList.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Object.h"
+#include "foundation/C.h"
+#include "foundation/screens/SceneManager.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <numeric>
+
+namespace {
+
+using battle::Block;
+using data::BlockType;
+using foundation::SceneManager;
+
+constexpr int EnemiesAtLoadOne = 150;
+constexpr int ShurikensAtLoadOne = 60;
+/// Enough that a few hits and a skill or two are needed, so that the field stays crowded but enemies still die.
+constexpr int EnemyHp = 40;
+constexpr int MeasuredFrames = 1200;
+constexpr float SecondsToLearnEverything = 600.0f;
+constexpr float SecondsToFillTheField = 8.0f;
+/// How often the throw is widened or narrowed to hold the number of shurikens in flight.
+constexpr int FramesBetweenAdjustments = 20;
+constexpr std::uint64_t Seed = 7;
+/// A quarter of the usual window, which rasterises the same pictures and glyphs at a quarter of the cost.
+constexpr int DrawnWidth = 270;
+constexpr int DrawnHeight = 480;
+
+/// What the chapters send, bosses and the roe that hatches from the egg nigiri aside.
+constexpr std::array Kinds{BlockType::Onigiri,
+                           BlockType::OnigiriSankakuBottomLeft,
+                           BlockType::OnigiriSankakuTopRight,
+                           BlockType::SalmonNigiri,
+                           BlockType::ZigZagSushi,
+                           BlockType::Uni,
+                           BlockType::DashingRiceball,
+                           BlockType::LaserSushi,
+                           BlockType::ShieldSushi,
+                           BlockType::MochiMizuSakura,
+                           BlockType::CaptainSushi,
+                           BlockType::Kakigori,
+                           BlockType::NegikiriSakura,
+                           BlockType::SalmonEggNigiri,
+                           BlockType::Tamago,
+                           BlockType::Gummybear,
+                           BlockType::Onigiri,
+                           BlockType::OnigiriSankakuTopLeft};
+
+std::string topScreen()
+{
+    const auto names = SceneManager::StackNames();
+    return names.empty() ? std::string() : names.back();
+}
+
+bool isFighting()
+{
+    return topScreen() == C::Scenes::GameplayLevel && SceneManager::TopTakesInput() && engine::Time::Scale() > 0.0f;
+}
+
+double percentile(std::vector<double> values, double share)
+{
+    if (values.empty()) {
+        return 0.0;
+    }
+    const auto rank = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
+    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(rank));
+    return values[rank];
+}
+
+/// A chapter run in the real game, driven by the bot, with every skill learnt to its last rank. Between frames the
+/// field is kept at its number of enemies through the ring of spawn points, and each throw is widened or narrowed so
+/// that about as many shurikens fly as asked.
+class HeavyFight {
+public:
+    HeavyFight(drive::Device& device, int load)
+        : _device(device), _enemies(EnemiesAtLoadOne * load), _shurikens(ShurikensAtLoadOne * load)
+    {
+        startRun();
+        learnEverySkill();
+    }
+
+    /// Between two frames, and not measured.
+    void Feed()
+    {
+        ++_frames;
+        _inFlight += flying();
+        if (_frames % FramesBetweenAdjustments == 0) {
+            const float mean = static_cast<float>(_inFlight) / FramesBetweenAdjustments;
+            const int step = mean < static_cast<float>(_shurikens) * 0.95f                         ? 1
+                             : mean > static_cast<float>(_shurikens) * 1.05f && _extraPerThrow > 0 ? -1
+                                                                                                   : 0;
+            _extraPerThrow += step;
+            if (step != 0) {
+                const_cast<chapter::RunStats&>(_run->Stats())
+                    .Add({chapter::StatType::ProjectileCount, static_cast<float>(step)});
+            }
+            _inFlight = 0;
+        }
+        battle::BlockSpawnerHolder& ring = _arena->Ring();
+        for (int missing = _enemies - _arena->Field().CountBlocks(); missing > 0; --missing) {
+            const BlockType kind = Kinds.at(static_cast<std::size_t>(_random.Range(0, std::ssize(Kinds))));
+            if (Block* block = ring.SpawnWaveBlock(_random.Range(0, ring.SpawnPointCount()), kind, 1.0f)) {
+                block->ApplyWaveHealth(EnemyHp);
+            }
+        }
+    }
+
+    int Flying() const { return flying(); }
+    int Enemies() const { return _arena->Field().CountBlocks(); }
+
+private:
+    void startRun()
+    {
+        if (!_device.WaitUntil([] { return SceneManager::TopTakesInput(); }, 60.0f)) {
+            throw std::runtime_error("the game did not boot");
+        }
+        SceneManager::Scene(C::Scenes::GameplayLevel, true, std::make_shared<chapter::LevelLaunchData>());
+        _device.WaitUntil([] { return topScreen() == C::Scenes::GameplayLevel; }, 10.0f);
+        _run = SceneManager::Top()->As<chapter::LevelGameplayController>();
+        _run->SetStartLives(std::numeric_limits<int>::max());
+        if (!_device.WaitUntil(isFighting, 10.0f)) {
+            throw std::runtime_error("the run did not start");
+        }
+        _arena = *_run->GetObject().FindInChildren<battle::Arena>(true);
+    }
+
+    /// Earns a level for every rank of every skill and lets the bot take the drafts, which it does at random, until
+    /// nothing is left to offer.
+    void learnEverySkill()
+    {
+        int ranks = 0;
+        for (const chapter::SkillDef& skill : chapter::LevelData::Skills().Skills) {
+            ranks += skill.MaxPicks;
+        }
+        const int goal = _run->Xp().Level() + ranks;
+        while (_run->Xp().Level() < goal) {
+            Block& block = _arena->PoolOf(BlockType::Onigiri).Spawn();
+            block.GetObject().SetPosition({5.0f, 5.0f});
+            block.Init({}, 1, 1);
+            _arena->Field().Add(block);
+            block.Destroyer().DoDestroy();
+        }
+        drive::Autoplay bot(_device, drive::Autoplay::Style::Fight);
+        int picked = 0;
+        for (float played = 0.0f; picked < ranks && played < SecondsToLearnEverything; played += 1.0f) {
+
+            bot.Play(1.0f);
+            while (_device.TakeLogLine("Skill picked")) {
+                ++picked;
+            }
+        }
+        if (picked < ranks) {
+            throw std::runtime_error(fmt::format("only {} of {} ranks were learnt", picked, ranks));
+        }
+    }
+
+    int flying() const { return static_cast<int>(_arena->GetObject().FindAllInChildren<battle::Ball>().size()); }
+
+    drive::Device& _device;
+    int _enemies = 0;
+    int _shurikens = 0;
+    engine::Ref<chapter::LevelGameplayController> _run;
+    engine::Ref<battle::Arena> _arena;
+    engine::Random _random{Seed};
+    int _frames = 0;
+    int _inFlight = 0;
+    int _extraPerThrow = 0;
+};
+
+/// One frame of the heavy fight: the game's update and the building of its draw list. The frame is also drawn, in a
+/// window without a display and unmeasured, to count its draw calls and whatever is first loaded in the middle of
+/// the fight.
+void HeavyFightFrame(benchmark::State& state)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::Log::PrintFrom(engine::LogLevel::Warning);
+    drive::Device device({.seed = Seed});
+    std::optional<engine::Window> window(std::in_place,
+                                         engine::Window::Options{.width = DrawnWidth, .height = DrawnHeight});
+    engine::Mixer::Open();
+
+    const auto load = static_cast<int>(state.range(0));
+    HeavyFight fight(device, load);
+    drive::Autoplay bot(device, drive::Autoplay::Style::Fight);
+    // Drawn as in the window, so that what the fight has shown so far has been rasterised.
+    device.AfterFrame = [&] {
+        fight.Feed();
+        window->Draw();
+    };
+    bot.Play(SecondsToFillTheField);
+
+    const engine::DrawStats before = window->Stats();
+    const int lateSoundsBefore = engine::Shared<engine::Mixer>().LateDecodes();
+    engine::DrawList list;
+    std::vector<double> frameMs;
+    double drawCalls = 0.0;
+    int mostDrawCalls = 0;
+    double enemies = 0.0;
+    double flying = 0.0;
+    int skipped = 0;
+    device.AfterFrame = [&] {
+        if (!isFighting()) {
+            ++skipped;
+            fight.Feed();
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        engine::BuildDrawList(list);
+        const double seconds =
+            device.LastFrameSeconds() + std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        frameMs.push_back(seconds * 1000.0);
+        enemies += fight.Enemies();
+        flying += fight.Flying();
+        window->Draw();
+        drawCalls += window->Stats().drawCalls;
+        mostDrawCalls = std::max(mostDrawCalls, window->Stats().drawCalls);
+        fight.Feed();
+    };
+    while (frameMs.size() < MeasuredFrames) {
+        bot.Play(1.0f);
+    }
+    std::size_t next = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        state.SetIterationTime(frameMs.at(next++) / 1000.0);
+    }
+    device.AfterFrame = nullptr;
+
+    const auto frames = static_cast<double>(frameMs.size());
+    state.counters["mean_ms"] = std::accumulate(frameMs.begin(), frameMs.end(), 0.0) / frames;
+    state.counters["p99_ms"] = percentile(frameMs, 0.99);
+    state.counters["draw_calls"] = drawCalls / frames;
+    state.counters["most_draw_calls"] = mostDrawCalls;
+    state.counters["enemies"] = enemies / frames;
+    state.counters["shurikens"] = flying / frames;
+    state.counters["skipped_frames"] = skipped;
+    state.counters["late_pictures"] = window->Stats().firstLoads - before.firstLoads;
+    state.counters["late_glyphs"] = window->Stats().glyphLoads - before.glyphLoads;
+    state.counters["late_sounds"] = engine::Shared<engine::Mixer>().LateDecodes() - lateSoundsBefore;
+    window.reset();
+    device.Quit();
+}
+
+BENCHMARK(HeavyFightFrame)
+    ->ArgName("load")
+    ->Arg(1)
+    ->Arg(4)
+    ->Iterations(MeasuredFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
