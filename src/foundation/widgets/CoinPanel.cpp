@@ -5,6 +5,10 @@
 #include "foundation/utils/StringHelper.h"
 #include "foundation/widgets/XText.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace foundation {
 
 void CoinPanel::Init(bool subscribe)
@@ -18,12 +22,19 @@ void CoinPanel::Init(bool subscribe)
 
 void CoinPanel::RefreshData()
 {
-    AddCoin(G::ProfileService().Coin() - _currentCoin);
+    show(G::ProfileService().Coin());
 }
 
 void CoinPanel::AddCoin(int amount)
 {
-    _currentCoin += amount;
+    // The balance stops at the largest int, and so does what the panel counts up to.
+    using Limits = std::numeric_limits<int>;
+    show(static_cast<int>(std::clamp<std::int64_t>(std::int64_t{_currentCoin} + amount, Limits::min(), Limits::max())));
+}
+
+void CoinPanel::show(int coins)
+{
+    _currentCoin = coins;
     _coinValue.SetValue(StringHelper::Grouped(_currentCoin));
 }
 

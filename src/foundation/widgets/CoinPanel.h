@@ -21,6 +21,7 @@ public:
 
 private:
     void OnEvent(const Event& event) override;
+    void show(int coins);
 
     XText& _coinValue;
     int _currentCoin = 0;
