@@ -54,8 +54,9 @@ void storeTable(std::string_view table, const CpcDownload::Lookup& lookup)
     try {
         platform::WriteFile(tablePath(), table);
     } catch (const platform::FileError& error) {
+        // The download itself went well: the values then come from the table already on disk, and a missing one makes
+        // the next start download again.
         Log::Warning("Error write cpc data file{}", error.what());
-        return;
     }
 
     const std::string now = DateTime::Now().ToString();

@@ -12,7 +12,8 @@
 
 int main(int argc, char** argv)
 {
-    const auto options = app::Options::Parse(argc, argv, "Hestral: a ninja, bouncing shurikens and angry sushi.", {});
+    const auto options =
+        app::Options::Parse(argc, argv, {.description = "Hestral: a ninja, bouncing shurikens and angry sushi."});
     try {
         engine::SystemTimeSource clock(options.seed.value_or(std::random_device()()));
         engine::Engine engine(clock);

@@ -39,10 +39,10 @@ void readScreen(const std::string& name, Options& options)
 
 } // namespace
 
-Options Options::Parse(int argc, char** argv, const std::string& description, const Operands& operands)
+Options Options::Parse(int argc, char** argv, const Usage& usage)
 {
     Options options;
-    CLI::App line(description, std::filesystem::path(argv[0]).filename());
+    CLI::App line(usage.description, std::filesystem::path(argv[0]).filename());
     const auto option = [&](const char* name, const char* value, const char* help, auto read) {
         const auto apply = [&options, read](const std::string& text) { read(text, options); };
         line.add_option_function<std::string>(name, apply, help)->type_name(value);
@@ -51,12 +51,14 @@ Options Options::Parse(int argc, char** argv, const std::string& description, co
     line.add_option("--data-dir", options.dataFolder, "Where saves and settings are kept")->type_name("DIR");
     option("--window", "WxH", "The window's size", readWindowSize);
     line.add_option("--seed", options.seed, "The random seed")->type_name("N");
-    option("--screen", "NAME", "Open this screen in place of the first one", readScreen);
-    if (operands.most > 0) {
-        line.add_option(operands.name, options.operands, operands.description)
+    if (usage.opensScreens) {
+        option("--screen", "NAME", "Open this screen in place of the first one", readScreen);
+    }
+    for (const Operand& operand : usage.operands) {
+        const auto keep = [&options](const std::string& text) { options.operands.push_back(text); };
+        line.add_option_function<std::string>(operand.name, keep, operand.description)
             ->type_name("")
-            ->expected(operands.least, operands.most)
-            ->required(operands.least > 0);
+            ->required(operand.required);
     }
     try {
         line.parse(argc, argv);

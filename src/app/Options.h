@@ -10,16 +10,23 @@ namespace app {
 
 /// The command line that the game and its tools share.
 struct Options {
-    /// A program's own arguments, which follow the options.
-    struct Operands {
+    /// One of a program's own arguments, which follow the options.
+    struct Operand {
         std::string name;
         std::string description;
-        int least = 0;
-        int most = 0;
+        bool required = true;
+    };
+
+    /// What a program takes besides the options that all share.
+    struct Usage {
+        std::string description;
+        std::vector<Operand> operands;
+        /// Whether `--screen` is offered.
+        bool opensScreens = true;
     };
 
     /// Ends the process after printing the help, the version or what is wrong.
-    static Options Parse(int argc, char** argv, const std::string& description, const Operands& operands);
+    static Options Parse(int argc, char** argv, const Usage& usage);
 
     /// Empty, zero or absent when not given.
     std::filesystem::path dataFolder;

@@ -41,6 +41,7 @@
 #include "hub/legacy/daily/DailyReward.h"
 #include "hub/legacy/dojo/Dojo.h"
 #include "hub/legacy/leaderboard/Leaderboard.h"
+#include "hub/legacy/menu/MainMenu.h"
 #include "hub/legacy/quests/NoticeCompleteQuest.h"
 #include "hub/legacy/quests/Quest.h"
 #include "hub/legacy/shop/Shop.h"
@@ -84,6 +85,7 @@ std::vector<Screen> allScreens()
         {S::GameplayLevel, chapter::BuildGameplayLevel, Launch::Scene},
         {S::Loading, BuildLoading},
         {S::LoadingContent, classic::BuildLoadingContent, Launch::Scene},
+        {S::MainMenu, hub::legacy::BuildMainMenu, Launch::Scene},
         {S::OMCPopup, classic::BuildOneMoreChance, Launch::View},
         {S::OverPopup, classic::BuildGameOver, Launch::View},
         {S::Pause, classic::BuildPause, Launch::View},
@@ -163,6 +165,11 @@ void LaunchScreen(std::string_view name)
 {
     const std::vector<Screen> screens = allScreens();
     const auto screen = std::ranges::find(screens, name, &Screen::name);
+    if (screen == screens.end() && engine::Scene::IsRegistered(name)) {
+        // A scene of the developer tools, which the game does not list.
+        SceneManager::Scene(name, true);
+        return;
+    }
     if (screen == screens.end() || screen->launch == Launch::Never) {
         throw engine::InvalidOperation("No screen named '" + std::string(name) + "' can be opened on its own");
     }

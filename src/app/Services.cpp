@@ -1,15 +1,18 @@
 #include "app/Services.h"
 
 #include "chapter/ChapterService.h"
+#include "classic/dialogs/Warning.h"
 #include "data/cloud/CloudController.h"
 #include "data/profile/ProfileService.h"
 #include "data/quests/QuestService.h"
 #include "data/saves/GameDataService.h"
 #include "data/tables/DataService.h"
 #include "engine/scene/Object.h"
+#include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/events/MessageBus.h"
+#include "foundation/screens/SceneManager.h"
 #include "hub/legacy/quests/QuestNoticePresenter.h"
 #include "services/ads/AdsService.h"
 #include "services/leaderboard/GameCenterManager.h"
@@ -19,11 +22,24 @@
 
 namespace app {
 
+namespace {
+
+void showRefundNotice(const data::RefundNotice& notice)
+{
+    const auto argument = std::make_shared<classic::WarningRemoveDojo::Data>();
+    argument->Title = notice.Title;
+    argument->Content = notice.Content;
+    argument->CoinsNum = notice.CoinsNum;
+    foundation::SceneManager::View(C::Scenes::WarningRemoveDojo, false, true, argument, true);
+}
+
+} // namespace
+
 engine::Task<> InitServices()
 {
     G::Provide(std::make_unique<services::GameCenterManager>());
     G::Provide(std::make_unique<foundation::MessageBus>());
-    G::Provide(std::make_unique<data::DataService>());
+    G::Provide(std::make_unique<data::DataService>()).ShowRefundNotice = showRefundNotice;
     co_await G::DataService().Init();
 
     G::Provide(data::GameDataService::CreateIns());

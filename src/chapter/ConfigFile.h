@@ -12,4 +12,20 @@ inline std::optional<engine::Json> FindConfigFile(std::string_view resource)
     return engine::Resources::Exists(path) ? std::optional(engine::Json::Load(path)) : std::nullopt;
 }
 
+/// A list of records in which a null entry is a gap that the reader skips, not a fault.
+template <class Record>
+void ListWithGaps(engine::JsonMembers& json, std::string_view name, std::vector<Record>& list)
+{
+    std::vector<std::optional<Record>> rows(list.begin(), list.end());
+    json(name, rows);
+    if (json.Source()) {
+        list.clear();
+        for (std::optional<Record>& row : rows) {
+            if (row) {
+                list.push_back(std::move(*row));
+            }
+        }
+    }
+}
+
 } // namespace chapter

@@ -64,6 +64,27 @@ std::string topScreen()
     return names.empty() ? std::string() : names.back();
 }
 
+/// Where a finger can go: a finger that came down on the display along the top would press its pause button.
+Rect reachable()
+{
+    const Rect view = Camera::Main().View().Grown(-0.1f);
+    return {view.min, view.max - Vec2{0.0f, HudHeight}};
+}
+
+/// Squeezed against the edge of the display, a stroke at an enemy there could be too short for a swipe: it is moved
+/// whole instead.
+void slideOnto(std::vector<Vec2>& points, const Rect& area)
+{
+    Rect bounds{points.front(), points.front()};
+    for (const Vec2& point : points) {
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
+    const Vec2 offset = glm::max(area.min - bounds.min, Vec2{}) + glm::min(area.max - bounds.max, Vec2{});
+    for (Vec2& point : points) {
+        point += offset;
+    }
+}
+
 bool runHasEnded()
 {
     return SceneManager::TopTakesInput() && std::ranges::count(EndScreens, topScreen()) > 0;
@@ -210,6 +231,7 @@ bool Autoplay::makeGesture()
         for (const float step : {-3.0f, -2.0f, -1.0f, 0.0f, 1.0f, 2.0f, 1.0f, 0.0f, -1.0f, -2.0f}) {
             points.push_back(at + across * step);
         }
+        slideOnto(points, reachable());
         break;
     case Type::LIGHTING_1:
         _device.Shake(RestSeconds);
@@ -292,11 +314,9 @@ std::optional<Vec2> Autoplay::aimPoint()
 void Autoplay::stroke(const std::vector<Vec2>& points)
 {
     lift();
+    const Rect reach = reachable();
     for (const Vec2& point : points) {
-        // A finger that came down on the display along the top would press its pause button.
-        const Rect reach = Camera::Main().View().Grown(-0.1f);
-        touch(
-            {std::clamp(point.x, reach.min.x, reach.max.x), std::clamp(point.y, reach.min.y, reach.max.y - HudHeight)});
+        touch(glm::clamp(point, reach.min, reach.max));
         _device.Frame();
     }
     lift();

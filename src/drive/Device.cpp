@@ -145,7 +145,9 @@ void Device::hear(engine::LogLevel level, std::string_view line)
         _log.pop_front();
     }
     _log.emplace_back(line);
-    if (level == engine::LogLevel::Error) {
+    // A warning of something missing (a text, a sound, an animation) is a fault of the game's own files.
+    const bool missingResource = level == engine::LogLevel::Warning && line.find("] missing ") != line.npos;
+    if (level == engine::LogLevel::Error || missingResource) {
         _errors.emplace_back(line);
     }
 }
@@ -155,7 +157,7 @@ void Device::throwIfFailed()
 {
     for (const std::string& error : std::exchange(_errors, {})) {
         if (std::ranges::none_of(_allowedErrors, [&](auto& part) { return error.find(part) != error.npos; })) {
-            throw std::runtime_error("the game logged an error: " + error);
+            throw std::runtime_error("the game logged an error or a missing resource: " + error);
         }
     }
     if (_engine && engine::Engine::RequestedExit().value_or(EXIT_SUCCESS) != EXIT_SUCCESS) {

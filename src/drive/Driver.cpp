@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Query.h"
 #include "foundation/screens/SceneManager.h"
+#include "hub/legacy/menu/MainMenu.h"
 
 #include <iostream>
 #include <map>
@@ -81,6 +82,7 @@ void Driver::execute(const std::string& command, const Arguments& arguments)
         {"expect", 1, 1, &Driver::expect},
         {"expect-no", 1, 1, &Driver::expectNo},
         {"allow-error", 1, 1, &Driver::allowError},
+        {"older-menu", 0, 0, &Driver::olderMenu},
         {"autoplay", 1, 2, &Driver::autoplay},
         {"monkey", 1, 1, &Driver::monkey},
         {"dump", 0, 0, &Driver::dump},
@@ -208,6 +210,12 @@ void Driver::expectNo(const Arguments& arguments)
 void Driver::allowError(const Arguments& arguments)
 {
     _device.AllowError(arguments[0]);
+}
+
+void Driver::olderMenu(const Arguments&)
+{
+    // The game never does this: the older menu only ever opens the current one.
+    hub::legacy::MainMenu::RedirectToTarnel = false;
 }
 
 void Driver::autoplay(const Arguments& arguments)

@@ -39,6 +39,7 @@ private:
     void expect(const Arguments& arguments);
     void expectNo(const Arguments& arguments);
     void allowError(const Arguments& arguments);
+    void olderMenu(const Arguments& arguments);
     void autoplay(const Arguments& arguments);
     void monkey(const Arguments& arguments);
     void dump(const Arguments& arguments);

@@ -6,8 +6,9 @@
 int main(int argc, char** argv)
 {
     const auto options = app::Options::Parse(
-        argc, argv, "Plays Hestral from a script, on a virtual clock and with no window. See docs/driver.md.",
-        {.name = "SCRIPT", .description = "The script's file, or - for standard input", .least = 1, .most = 1});
+        argc, argv,
+        {.description = "Plays Hestral from a script, on a virtual clock and with no window. See docs/driver.md.",
+         .operands = {{.name = "SCRIPT", .description = "The script's file, or - for standard input"}}});
     const std::string& path = options.operands.front();
     try {
         std::ifstream file(path);

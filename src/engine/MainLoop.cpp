@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 #include <chrono>
+#include <map>
+#include <optional>
 #include <thread>
 
 namespace engine {
@@ -14,6 +16,91 @@ namespace {
 constexpr std::chrono::nanoseconds FramePeriod{1'000'000'000 / 60};
 // A signal does not always wake SDL's wait.
 constexpr int PausedPollMilliseconds = 250;
+
+DeviceEvent::Key keyOf(SDL_Keycode code)
+{
+    using Key = DeviceEvent::Key;
+    static const std::map<SDL_Keycode, Key> keys{
+        {SDLK_TAB, Key::Tab},
+        {SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, Key::Right},
+        {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},
+        {SDLK_PAGEUP, Key::PageUp},
+        {SDLK_PAGEDOWN, Key::PageDown},
+        {SDLK_HOME, Key::Home},
+        {SDLK_END, Key::End},
+        {SDLK_INSERT, Key::Insert},
+        {SDLK_DELETE, Key::Delete},
+        {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_SPACE, Key::Space},
+        {SDLK_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_ESCAPE, Key::Escape},
+        {SDLK_a, Key::A},
+        {SDLK_c, Key::C},
+        {SDLK_v, Key::V},
+        {SDLK_x, Key::X},
+        {SDLK_y, Key::Y},
+        {SDLK_z, Key::Z},
+    };
+    const auto found = keys.find(code);
+    return found == keys.end() ? Key::Other : found->second;
+}
+
+DeviceEvent::Button buttonOf(Uint8 button)
+{
+    switch (button) {
+    case SDL_BUTTON_LEFT:
+        return DeviceEvent::Button::Left;
+    case SDL_BUTTON_RIGHT:
+        return DeviceEvent::Button::Right;
+    case SDL_BUTTON_MIDDLE:
+        return DeviceEvent::Button::Middle;
+    default:
+        return DeviceEvent::Button::Other;
+    }
+}
+
+std::optional<DeviceEvent> ToDeviceEvent(const SDL_Event& event)
+{
+    using Kind = DeviceEvent::Kind;
+    DeviceEvent seen;
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+        seen.kind = Kind::Move;
+        seen.position = Vec2(event.motion.x, event.motion.y);
+        return seen;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        seen.kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release;
+        seen.position = Vec2(event.button.x, event.button.y);
+        seen.button = buttonOf(event.button.button);
+        return seen;
+    case SDL_MOUSEWHEEL:
+        seen.kind = Kind::Wheel;
+        seen.wheel = {event.wheel.preciseX, event.wheel.preciseY};
+        return seen;
+    case SDL_TEXTINPUT:
+        seen.kind = Kind::Text;
+        seen.text = event.text.text;
+        return seen;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        seen.kind = event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp;
+        seen.key = keyOf(event.key.keysym.sym);
+        const Uint16 mods = event.key.keysym.mod;
+        seen.ctrl = (mods & KMOD_CTRL) != 0;
+        seen.shift = (mods & KMOD_SHIFT) != 0;
+        seen.alt = (mods & KMOD_ALT) != 0;
+        seen.super = (mods & KMOD_GUI) != 0;
+        return seen;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 MainLoop::MainLoop(Engine& engine, Window& window) : _engine(engine), _window(window) {}
@@ -34,7 +121,7 @@ int MainLoop::Run()
             continue;
         }
         _engine.Tick();
-        _window.Draw();
+        _window.Draw(Overlay);
         nextFrame = std::max(nextFrame + FramePeriod, steady_clock::now());
         std::this_thread::sleep_until(nextFrame);
     }
@@ -45,8 +132,11 @@ int MainLoop::Run()
 // SDL reports a touch screen's first finger as the mouse, and SIGINT and SIGTERM as SDL_QUIT.
 void MainLoop::handle(const SDL_Event& event)
 {
-    if (Intercept && Intercept(event)) {
-        return;
+    if (Intercept) {
+        const std::optional<DeviceEvent> seen = ToDeviceEvent(event);
+        if (seen && Intercept(*seen)) {
+            return;
+        }
     }
     switch (event.type) {
     case SDL_QUIT:
@@ -113,7 +203,7 @@ void MainLoop::handleWindow(const SDL_Event& event)
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         if (_engine.IsPaused()) {
-            _window.Draw();
+            _window.Draw(Overlay);
         }
         break;
     default:

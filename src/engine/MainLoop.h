@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/DeviceEvent.h"
+
 #include <functional>
 
 union SDL_Event;
@@ -7,6 +9,7 @@ union SDL_Event;
 namespace engine {
 
 class Engine;
+class Overlay;
 class Window;
 
 /// Runs the engine in a window at 60 frames a second, and turns the desktop's events into a phone's: the mouse is the
@@ -16,7 +19,9 @@ public:
     MainLoop(Engine& engine, Window& window);
 
     /// Sees each event first and returns true to keep it from the game. For tools with panels of their own.
-    std::function<bool(const SDL_Event&)> Intercept;
+    std::function<bool(const DeviceEvent&)> Intercept;
+    /// Drawn over every frame when set; whoever fills it does so during the frame.
+    const engine::Overlay* Overlay = nullptr;
 
     /// Returns the program's exit code.
     int Run();

@@ -10,6 +10,11 @@ namespace hub {
 
 using Tab = TarnelMainMenu::Tab;
 
+namespace {
+/// The ninja on the Home tab stands taller than the other tabs' icons, its head over the tab's rim.
+constexpr kit::Place HomePortrait{.at = {0, 40}, .size = {150, 150}};
+} // namespace
+
 CoinCounter& BuildPageFrame(engine::Object& page, Tab shownTab)
 {
     widgets::IconButton(page, "ui/gear", kit::Quiet, {.name = "Settings", .anchor = kit::TopLeft, .at = {40, -40}})
@@ -20,6 +25,9 @@ CoinCounter& BuildPageFrame(engine::Object& page, Tab shownTab)
         auto& button = widgets::Tab(bar, caption, icon);
         widgets::PartsOf(button).highlight->GetObject().SetActive(tab == shownTab);
         button.OnClicked.Subscribe(&page, [tab] { TarnelNav::Go(tab); });
+        if (tab == Tab::Home) {
+            kit::Put(widgets::PartsOf(button).icon->GetObject(), HomePortrait);
+        }
     };
     addTab(Tab::Items, "Items", "ui/shuriken");
     addTab(Tab::Home, "Home", "items/chr001");

@@ -34,16 +34,19 @@ void TarnelHaptic::SetEnabled(bool enabled)
     platform::Preferences::SetInt(Key, enabled ? 1 : 0);
 }
 
-void SettingsPanel::Build(kit::Parent dialog)
+void SettingsPanel::Build(kit::Parent dialog, Rows rows)
 {
-    auto& panel = dialog.Get().Add<SettingsPanel>({.sound = widgets::SwitchRow(dialog, "ui/sound", "Sound"),
-                                                   .music = widgets::SwitchRow(dialog, "ui/music", "Music"),
-                                                   .haptic = widgets::SwitchRow(dialog, "ui/vibration", "Haptic")});
+    if (rows == Rows::All) {
+        dialog.Get().Add<SettingsPanel>({.sound = widgets::SwitchRow(dialog, "ui/sound", "Sound"),
+                                         .music = widgets::SwitchRow(dialog, "ui/music", "Music"),
+                                         .haptic = widgets::SwitchRow(dialog, "ui/vibration", "Haptic")});
+    }
+    engine::Object& owner = dialog.Get();
     auto& links = kit::Row(dialog, {.gap = 20});
-    widgets::Button(links, "Controls", kit::Blue, {.size = {370, 116}}).OnClicked.Subscribe(&panel, [] {
+    widgets::Button(links, "Controls", kit::Blue, {.size = {370, 116}}).OnClicked.Subscribe(&owner, [] {
         foundation::SceneManager::Popup(C::Scenes::ChooseController, true);
     });
-    widgets::Button(links, "Privacy", kit::Quiet, {.size = {370, 116}}).OnClicked.Subscribe(&panel, openPolicy);
+    widgets::Button(links, "Privacy", kit::Quiet, {.size = {370, 116}}).OnClicked.Subscribe(&owner, openPolicy);
     kit::Label(dialog, fmt::format("v{} - {}", Application::Version(), Application::VersionCode), kit::Note);
 }
 

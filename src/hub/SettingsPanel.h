@@ -14,12 +14,15 @@ public:
     static void SetEnabled(bool enabled);
 };
 
-/// The rows that the settings and the pause dialog share: three switches, the way to the control chooser and the
-/// privacy policy, and the version. The switches take their state whenever the dialog is activated.
+/// The rows of the settings dialog: three switches, the way to the control chooser and the privacy policy, and the
+/// version. The pause dialog shares all but the switches. The switches take their state whenever the dialog is
+/// activated.
 class SettingsPanel final : public engine::Component {
 public:
+    enum class Rows { All, WithoutSwitches };
+
     /// Appends the rows to a dialog's column.
-    static void Build(kit::Parent dialog);
+    static void Build(kit::Parent dialog, Rows rows = Rows::All);
 
     struct Options {
         foundation::XToggle& sound;

@@ -50,7 +50,7 @@ Object& lockNotice(Object& page)
 {
     auto& lock = kit::Column(page, {.gap = 10}, {.name = "Lock", .at = {0, -560}});
     kit::Icon(lock, "ui/lock", 170);
-    kit::Label(lock, "Clear the chapter before");
+    kit::Label(lock, "Clear the chapter before it to unlock");
     return lock;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Shared.h"
 #include "platform/GuardedFile.h"
 
+#include <algorithm>
 #include <map>
 
 namespace platform {
@@ -78,6 +79,13 @@ void set(std::string_view key, const Value& value)
 int Preferences::GetInt(std::string_view key, int fallback)
 {
     return get(key, fallback);
+}
+
+int Preferences::GetCount(std::string_view key)
+{
+    // Far beyond any count that play reaches, and far below the largest int.
+    constexpr int MostCounted = 1 << 30;
+    return std::clamp(GetInt(key), 0, MostCounted);
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback)

@@ -12,6 +12,9 @@ namespace platform {
 class Preferences {
 public:
     static int GetInt(std::string_view key, int fallback = 0);
+    /// A count kept under the key, 0 by default. What a damaged or edited file holds is brought into range, so that
+    /// counting on from it cannot overflow.
+    static int GetCount(std::string_view key);
     static float GetFloat(std::string_view key, float fallback = 0.0f);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
 

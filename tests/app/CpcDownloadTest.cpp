@@ -90,13 +90,23 @@ TEST_F(CpcDownloadTest, AFailureKeepsTheOldTableAndItsTime)
     Start(Server.Stall("/silent"));
     EXPECT_TRUE(WaitUntil([&] { return Logged("cpc data file error:Request timeout") == 3; }, 400.0f));
 
-    BlockWrites("cpc.csv");
-    Start(Server.Answer("/cpc.csv", 200, "new"));
-    WaitForLog("Error write cpc data file");
-
     EXPECT_EQ(FileText("cpc.csv"), "old");
     EXPECT_EQ(Preferences::GetString(StampKey), stamp);
     EXPECT_FALSE(Preferences::HasKey("cpc_value_banner_android"));
+}
+
+TEST_F(CpcDownloadTest, ATableThatCannotBeWrittenStillCountsAsTheDaysDownload)
+{
+    Preferences::SetString(StampKey, HoursAgo(30));
+    PutFile("cpc.csv", "old");
+    BlockWrites("cpc.csv");
+    Start(Server.Answer("/cpc.csv", 200, "new"));
+    WaitForLog("Download successfully");
+
+    EXPECT_EQ(Logged("Error write cpc data file"), 1);
+    EXPECT_EQ(FileText("cpc.csv"), "old");
+    EXPECT_EQ(Preferences::GetString(StampKey), DateTime::Now().ToString());
+    EXPECT_EQ(Preferences::GetFloat("cpc_value_banner_android"), 0.01f);
 }
 
 } // namespace

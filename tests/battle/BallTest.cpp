@@ -150,4 +150,32 @@ TEST_F(BallTest, TheAimGuideAppearsLateAndShowsTheRebound)
     EXPECT_NEAR(points(2)[1].y - points(2)[0].y, -12, 0.01f);
 }
 
+TEST_F(BallTest, AShurikenReboundsWhereAndHowTheAimGuideShows)
+{
+    AimSupport& aim = Arena.Aim();
+    aim.Init(-90);
+    Wait(1.2f);
+    // At the side and the top arms of three corner walls.
+    for (const float angle : {125.0f, 60.0f, -50.0f, 108.0f}) {
+        SCOPED_TRACE(angle);
+        aim.SetRotate(angle);
+        aim.SetDirection(Direction(angle));
+        const auto guide = [&](std::size_t segment) { return aim.Lines().at(segment)->Points(); };
+        ASSERT_EQ(guide(1).size(), 2u) << "the guide shows a rebound";
+        const Vec2 mark = guide(0)[1];
+        const Vec2 rebound = Normalized(guide(1)[1] - guide(1)[0]);
+
+        const Ref ball(Throw(Direction(angle), Direction(angle), {.maxBounce = 1}));
+        std::optional<Vec2> struckAt;
+        ball->OnBounce.Subscribe(&Arena, [&](const BallBounceInfo& bounce) {
+            struckAt = bounce.Position;
+            EXPECT_LT(Distance(Normalized(bounce.Ball->Director()), rebound), 0.01f);
+        });
+        ASSERT_TRUE(WaitUntil([&] { return !ball.Live(); }, 2));
+        ASSERT_TRUE(struckAt);
+        // Reported after the step in which it struck, so up to a step's flight past the mark.
+        EXPECT_LT(Distance(*struckAt, mark), 0.45f);
+    }
+}
+
 } // namespace

@@ -4,11 +4,15 @@
 #include "battle/effects/EffectDestroyer.h"
 #include "battle/field/PooledObjectDestroy.h"
 #include "battle/health/BattleObjectMapper.h"
+#include "battle/health/HealthDisplay.h"
+#include "engine/animation/Rig.h"
 #include "engine/core/Random.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Scene.h"
+#include "player/powerups/FreezeHitEffect.h"
 #include "support/BattleTest.h"
 
 using namespace battle;
@@ -34,7 +38,7 @@ protected:
     BattleFieldTest()
     {
         const auto plain = [](Object& object) -> Effect& { return object.Add<Effect>(); };
-        Effects.AddPools({{Effect::Type::FREEZE_HIT, plain}, {Effect::Type::ENERGY, plain}});
+        Effects.AddPools({player::FreezeHitEffect::Template(), {Effect::Type::ENERGY, plain}});
     }
 
     Item& Drop(BattleObjectKind kind, Vec2 position, bool isOnSpecialAttack = false)
@@ -109,12 +113,19 @@ TEST_F(BattleFieldTest, TheFreezingWindHoldsEveryBlockInIce)
     Field.UsePowerUp(true, data::PowerUpType::FREEZE_WIND);
     Wait(0.5f);
     EXPECT_EQ(survivor.Position(), Vec2(0, 6));
+    const auto* ice = survivor.GetObject().FindInChildren<player::FreezeHitEffect>();
+    ASSERT_TRUE(ice);
+    const Rig& iceLook = ice->GetObject().Get<Rig>();
+    const WorldText& number = survivor.HealthDisplay().Text();
+    EXPECT_EQ(iceLook.SortingLayer(), number.SortingLayer()) << "The ice is drawn between the body and its number";
+    EXPECT_LT(survivor.Rig().SortingOrder(), iceLook.SortingOrder());
+    EXPECT_LT(iceLook.SortingOrder(), number.SortingOrder());
     victim.Health().ApplyDamage(10);
     EXPECT_EQ(Effects.Count(Effect::Type::FREEZE_HIT), 1);
 
     Field.UsePowerUp(false, data::PowerUpType::FREEZE_WIND);
     EXPECT_TRUE(survivor.BlockMove().Active());
-    EXPECT_EQ(Effects.Count(Effect::Type::FREEZE_HIT), 0);
+    EXPECT_TRUE(WaitUntil([&] { return Effects.Count(Effect::Type::FREEZE_HIT) == 0; }, 3.0f)) << "It thaws away";
 }
 
 TEST_F(BattleFieldTest, ASpecialAttackLendsMarkersAndTakesOnlyThoseBack)

@@ -4,7 +4,9 @@
 #include "battle/health/HealthDisplay.h"
 #include "data/saves/GameDataService.h"
 #include "engine/animation/Rig.h"
+#include "engine/render/Picture.h"
 #include "engine/render/WorldText.h"
+#include "engine/scene/Camera.h"
 #include "support/BattleTest.h"
 
 using namespace battle;
@@ -148,7 +150,10 @@ TEST_F(BlockTest, TheGateWeighsRequests)
         {{{false, Freeze}, {false, SpecialAttack}, {true, Freeze}, {true, SpecialAttack}}, true},
         {{{false, Pause}}, false},
         {{{false, Pause}, {true, Pause}}, true},
-        {{{false, Freeze}, {true, Freeze}, {false, Pause}}, true},
+        {{{false, Freeze}, {true, Freeze}, {false, Pause}}, false},
+        {{{false, Freeze}, {true, Freeze}, {false, Pause}, {true, Pause}}, true},
+        {{{false, Teleport}, {true, Teleport}, {false, Pause}}, false},
+        {{{false, Freeze}, {false, Pause}, {true, Pause}}, false},
         {{{false, Pause}, {true, Teleport}}, true},
         {{{false, Freeze}, {true, Teleport}}, false},
         {{{false, Freeze}, {false, SpecialAttack}, {true, Force}}, true},
@@ -194,9 +199,30 @@ TEST_F(BlockTest, ItsNumberStaysInFrontOfItAndBehindLowerBlocks)
     Block& upper = Spawn(Kind::Onigiri, {0, 5});
     Block& lower = Spawn(Kind::Onigiri, {0.5f, 4.5f});
     Frames(10);
-    EXPECT_EQ(upper.HealthDisplay().Text().SortingOrder(), upper.Rig().SortingOrder() + 1);
-    EXPECT_EQ(lower.HealthDisplay().Text().SortingOrder(), lower.Rig().SortingOrder() + 2);
+    EXPECT_EQ(upper.HealthDisplay().Text().SortingOrder(), upper.Rig().SortingOrder() + HealthDisplay::TextOrderOffset);
+    EXPECT_EQ(lower.HealthDisplay().Text().SortingOrder(),
+              lower.Rig().SortingOrder() + HealthDisplay::TextOrderOffset + 1);
     EXPECT_GT(lower.Rig().SortingOrder(), upper.HealthDisplay().Text().SortingOrder());
+}
+
+TEST_F(BlockTest, ItsNumberIsDrawnWithinTheScreenOnceItsBodyIsInSight)
+{
+    const Rect view = Camera::Main().View();
+    const auto drawnSpan = [](const Block& block) {
+        const WorldText& number = block.HealthDisplay().Text();
+        const Rect art = number.Layout().Bounds();
+        return number.GetObject().DrawTransform().Bounds(
+            {art.min / ArtUnitsPerWorldUnit, art.max / ArtUnitsPerWorldUnit});
+    };
+    Block& right = Stand(Kind::Onigiri, {view.max.x - 0.2f, 0}, 1234);
+    Block& left = Stand(Kind::Onigiri, {view.min.x + 0.2f, 3}, 1234);
+    Block& outside = Stand(Kind::Onigiri, {view.max.x + 0.8f, -3}, 1234);
+    Frames(3);
+    EXPECT_LE(drawnSpan(right).max.x, view.max.x);
+    EXPECT_GE(drawnSpan(left).min.x, view.min.x);
+    // A body still out of sight keeps its number with it.
+    EXPECT_EQ(outside.HealthDisplay().Text().GetObject().DrawTransform().origin,
+              outside.HealthDisplay().Text().GetObject().Position());
 }
 
 } // namespace

@@ -3,8 +3,13 @@
 #include "battle/spawning/IScore.h"
 #include "battle/spawning/Spawner.h"
 #include "data/profile/ProfileService.h"
+#include "data/tables/DataService.h"
+#include "engine/ui/Text.h"
 #include "foundation/G.h"
 #include "foundation/utils/BezierJump.h"
+#include "foundation/utils/StringHelper.h"
+#include "foundation/widgets/CoinPanel.h"
+#include "foundation/widgets/XText.h"
 #include "support/BattleTest.h"
 
 using namespace battle;
@@ -53,6 +58,54 @@ TEST_F(SpawningTest, TheRingCountsWavesOnlyBetweenItsSetUpAndAPause)
     EXPECT_EQ(Ring.CurrentWaveId(), 3);
 }
 
+TEST_F(SpawningTest, TheFirstWaveComesEarlyAndEachTurnsBlocksBelongToIt)
+{
+    const float interval = Tables().Timeline().LevelRanges.front().TimeToNextWave;
+    std::vector<int> waves;
+    Ring.OnNewWave.Subscribe(&Arena, [&](int wave) { waves.push_back(wave); });
+    Ring.OnSpawnBlock.Subscribe(&Arena, [&](const Block& block) { EXPECT_EQ(block.WaveId(), waves.back()); });
+    Ring.Init({});
+    EXPECT_TRUE(waves.empty()) << "the count's own reset is not a wave";
+
+    Wait(0.05f * interval - 0.05f);
+    EXPECT_TRUE(waves.empty());
+    Wait(0.1f);
+    EXPECT_EQ(waves, std::vector{1});
+    Wait(interval - 0.1f);
+    EXPECT_EQ(waves, std::vector{1});
+    Wait(0.1f);
+    EXPECT_EQ(waves, (std::vector{1, 2}));
+}
+
+TEST_F(SpawningTest, InOrderSpawnsGoRoundTheSidesAndUseEveryPointOfASideOnce)
+{
+    Ring.Init({});
+    constexpr std::array<std::pair<int, int>, 4> Sides{{{0, 12}, {12, 19}, {19, 31}, {31, 38}}};
+    const auto indexOf = [&](const Object& point) {
+        for (int i = 0; i < Ring.SpawnPointTotal(); ++i) {
+            if (Ring.SpawnPositionAt(i) == point.Position()) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    std::vector<int> top;
+    // Seven rounds use up the top side; the eighth must still find a point there.
+    for (int round = 0; round < 8; ++round) {
+        for (const auto& [first, end] : Sides) {
+            const int point = indexOf(Ring.TransformParentSequence());
+            ASSERT_GE(point, first);
+            ASSERT_LT(point, end);
+            if (first == 12) {
+                top.push_back(point);
+            }
+        }
+    }
+    std::vector<int> firstSeven(top.begin(), top.begin() + 7);
+    std::ranges::sort(firstSeven);
+    EXPECT_EQ(firstSeven, (std::vector{12, 13, 14, 15, 16, 17, 18}));
+}
+
 TEST_F(SpawningTest, ABlockFromTheRingHasItsKindsSize)
 {
     Ring.Init({});
@@ -91,6 +144,55 @@ TEST_F(SpawningTest, ACarrierPaysOnlyWhenKilledAndItsCoinsFlyOff)
     EXPECT_EQ(Effects.Count(Effect::Type::COLLECT_COIN), amount);
     Wait(2.0f);
     EXPECT_EQ(Effects.Count(Effect::Type::COLLECT_COIN), 0);
+}
+
+TEST_F(SpawningTest, EveryKillPaysInASpecialAttackAndNoneBeforeTheTutorialIsDone)
+{
+    Coin& coins = Arena.Coins();
+    const int kakigori = Tables().BlockConfig().DropCointAmountPerMonster.at(Block::ConfigIndex(Kind::Kakigori));
+
+    Profile().SetTutorialStep(7);
+    coins.Init();
+    coins.UseSpecialAttack(true);
+    Block& plain = Stand(Kind::Kakigori, {0, 4});
+    plain.Coin.reset();
+    plain.Health().ApplyDamage(100);
+    Wait(0.4f);
+    EXPECT_EQ(coins.Current(), kakigori);
+
+    Profile().SetTutorialStep(6);
+    coins.Init();
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_FALSE(Stand(Kind::Onigiri, {0, 4}).Coin);
+    }
+    Block& carrier = Stand(Kind::Tamago, {0, 4});
+    coins.AddCoinEffectToBlock(carrier);
+    carrier.Health().ApplyDamage(100);
+    Wait(0.4f);
+    EXPECT_EQ(coins.Current(), 0);
+}
+
+TEST_F(SpawningTest, ARewardBoxHitIsThePlayersAtOnceAndTheCountersOnArrival)
+{
+    Object& counter = Object::Create("Counter");
+    auto& panel = counter.Add<foundation::CoinPanel>(counter.Add<foundation::XText>(counter.Add<ui::Text>()));
+    Coin& coins = Arena.Coins();
+    coins.CoinPanel = panel;
+    Profile().SetTutorialStep(7);
+    coins.Init();
+    const int perHit = Tables().RewardBoxConfig().CoinPerHit;
+    const int before = Profile().Coin();
+    const std::string shown = counter.Get<foundation::XText>().Value();
+
+    Object& box = Object::Create("Box");
+    box.SetPosition({0, -6});
+    coins.InitCoinEffectRewardBox(box);
+    EXPECT_EQ(coins.Current(), perHit);
+    EXPECT_EQ(Profile().Coin(), before + perHit);
+    Wait(0.5f);
+    EXPECT_EQ(counter.Get<foundation::XText>().Value(), shown);
+    ASSERT_TRUE(WaitUntil([&] { return Effects.Count(Effect::Type::COLLECT_COIN) == 0; }, 5.0f));
+    EXPECT_EQ(counter.Get<foundation::XText>().Value(), foundation::StringHelper::Grouped(before + perHit));
 }
 
 TEST_F(SpawningTest, AScoreBeyondTheTimelineStillHasARange)

@@ -1,8 +1,10 @@
 #include "app/Screens.h"
 #include "battle/Arena.h"
 #include "battle/blocks/Block.h"
+#include "battle/blocks/BlockMove.h"
 #include "battle/blocks/BlockPool.h"
 #include "battle/field/Destroyer.h"
+#include "battle/shuriken/AimSupport.h"
 #include "battle/shuriken/Ball.h"
 #include "chapter/ChapterService.h"
 #include "chapter/LevelLaunchData.h"
@@ -221,24 +223,43 @@ TEST_F(ChapterRunTest, ASpecialAttackRunsFromItsGestureUntilTheBarIsEmpty)
     EXPECT_TRUE(Part<player::Joystick>().Enable());
 }
 
-TEST_F(ChapterRunTest, ALossDuringASpecialAttackStopsTheNewcomersUntilTheRevive)
+TEST_F(ChapterRunTest, ASpecialAttackPutsAFireBreathOutForGood)
 {
     Start();
+    auto& spawner = Part<player::PowerUpItemsSpawner>();
+    spawner.OnPowerUp.Raise(spawner.Create(data::PowerUpType::FIRE_BREATH, 1000));
+    const engine::Object& aim = Part<battle::AimSupport>().GetObject();
+    Frames(2);
+    ASSERT_FALSE(aim.IsActiveSelf());
+
+    FillEnergy();
+    Wait(1);
+    Part<player::EnergyBar>().OnFinishCooldown.Raise();
+    Frames(2);
+    EXPECT_TRUE(aim.IsActiveSelf()) << "the breath's time is over with it";
+}
+
+TEST_F(ChapterRunTest, ALossDuringASpecialAttackStopsEveryoneUntilTheRevive)
+{
+    Start();
+    const battle::Block& held = Spawn({-5.8f, 10.0f});
     FillEnergy();
     Wait(2);
     Press("OK");
     Wait(1);
     Drag({100.0f, 600.0f}, {1000.0f, 700.0f}, 5);
     Wait(1);
-    const battle::Block& block = Spawn({5.8f, 10.0f});
+    const battle::Block& newcomer = Spawn({5.8f, 10.0f});
     Hit();
-    const Vec2 before = block.Position();
+    const std::array before{held.Position(), newcomer.Position()};
     Expect(Scenes::TarnelLevelFail);
-    ASSERT_EQ(block.Position(), before);
+    ASSERT_EQ(held.Position(), before[0]);
+    ASSERT_EQ(newcomer.Position(), before[1]);
 
     Press("ReviveForCoins");
     Wait(2);
-    EXPECT_NE(block.Position(), before);
+    EXPECT_NE(held.Position(), before[0]);
+    EXPECT_NE(newcomer.Position(), before[1]);
 }
 
 TEST_F(ChapterRunTest, ResumingLeavesStoppedWhatASpecialAttackHasStopped)
@@ -277,6 +298,27 @@ TEST_F(ChapterRunTest, ASecondFreezingWindStartsTheTimeAnewAndAPauseDoesNotUseIt
     Wait(seconds - 1.0f);
     EXPECT_EQ(block.Position(), before);
     Wait(2);
+    EXPECT_NE(block.Position(), before);
+}
+
+TEST_F(ChapterRunTest, AnEnemyOnceFrozenStopsWithTheRestWhenTheRunIsLost)
+{
+    Start();
+    const battle::Block& block = Spawn({5.8f, 10.0f});
+    auto& spawner = Part<player::PowerUpItemsSpawner>();
+    player::PowerUp& wind = spawner.Create(data::PowerUpType::FREEZE_WIND, 1000);
+    spawner.OnPowerUp.Raise(wind);
+    Wait(wind.TimeLast() + 0.5f);
+    ASSERT_TRUE(block.BlockMove().Active());
+
+    Hit();
+    const Vec2 before = block.Position();
+    Expect(Scenes::TarnelLevelFail);
+    EXPECT_EQ(block.Position(), before) << "during the game-over second";
+    Press("ReviveForCoins");
+    Wait(0.5f);
+    EXPECT_EQ(block.Position(), before) << "while the revive clears the middle";
+    Wait(1.5f);
     EXPECT_NE(block.Position(), before);
 }
 

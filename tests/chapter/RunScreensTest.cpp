@@ -7,6 +7,8 @@
 #include "engine/ui/Query.h"
 #include "foundation/C.h"
 #include "foundation/screens/SceneManager.h"
+#include "platform/Settings.h"
+#include "services/tracking/TrackingManager.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -56,6 +58,9 @@ protected:
 
 TEST_F(RunScreensTest, AReviveCostsItsRisingPriceOnceAndNeverMoreThanThePlayerHas)
 {
+    // As the debug build does, the events are logged.
+    platform::Settings::Override("debug_build", true);
+    services::TrackingManager::Init({});
     const int price = Tables().BlockConfig().ReviveCost + 2 * Tables().BlockConfig().ReviveIncrement;
     int revives = 0;
     const auto data = std::make_shared<LevelFailed::Data>();
@@ -75,6 +80,15 @@ TEST_F(RunScreensTest, AReviveCostsItsRisingPriceOnceAndNeverMoreThanThePlayerHa
     EXPECT_EQ(revives, 1);
     EXPECT_EQ(Top(), Scenes::TarnelWavePanel);
     EXPECT_FALSE(data->OnRetry);
+    // The payment is reported once, for the first chapter, with the balance that it left.
+    EXPECT_EQ(Logged(fmt::format("[TRACK] spend_virtual_currency | virtual_currency_name=coins | value={} | "
+                                 "item_id=continue | level_id=0001",
+                                 price)),
+              1);
+    EXPECT_EQ(Logged(fmt::format("[TRACK] bi_resource_event | flow_type=sink | from=n/a | to=continue | "
+                                 "virtual_currency_name=coins | value={0} | level_id=0001 | balance={0}",
+                                 price)),
+              1);
 }
 
 TEST_F(RunScreensTest, TheRewardIsTripledOnceAndOnlyForAWholeVideo)
@@ -117,12 +131,19 @@ TEST_F(RunScreensTest, TheOlderDraftRerollsPicksAndReportsItsClosingOnce)
     EXPECT_THAT(heard, testing::ElementsAre("Quick Hands", "closed"));
 }
 
-TEST_F(RunScreensTest, TheOlderSkillListCountsRepeatedPicks)
+TEST_F(RunScreensTest, TheOlderSkillListCountsRepeatedPicksAndSaysSoWhenThereAreNone)
 {
     const auto data = std::make_shared<SkillLearned::Data>();
     data->Entries = {{&Skill, 1}, {&Skill, 3}};
     Open(Scenes::SkillLearned, data);
     EXPECT_THAT(engine::ui::VisibleTexts(), testing::IsSupersetOf({"Quick Hands", "Quick Hands  x3"}));
+    EXPECT_THAT(engine::ui::VisibleTexts(), testing::Not(Contains(testing::StartsWith("None yet"))));
+    SceneManager::Close();
+    Settle();
+
+    Open(Scenes::SkillLearned, std::make_shared<SkillLearned::Data>());
+    EXPECT_THAT(engine::ui::VisibleTexts(), Contains(testing::StartsWith("None yet")));
+    EXPECT_THAT(engine::ui::VisibleTexts(), testing::Not(Contains(testing::StartsWith("Quick Hands"))));
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "engine/render/Picture.h"
 #include "support/BattleTest.h"
 
+#include <fmt/format.h>
+
 using battle::Block;
 
 namespace {
@@ -43,7 +45,7 @@ private:
 TEST_F(WaveDirectorTest, PinsComeOnceBurstsRepeatAndAClearFieldCutsTheCooldown)
 {
     play(R"({"block_types": ["onigiri"], "burst_count": 3, "cooldown": 20,
-             "spawns": [{"type": " Onigiri ", "hp_mult": 2.5}, {"clock": 6}]}, {"nodes": 0})");
+             "spawns": [{"type": " Onigiri ", "hp_mult": 2.5}, null, {"clock": 6}]}, {"nodes": 0})");
     EXPECT_EQ(Field.CountBlocks(), 2 + 4);
     EXPECT_EQ(Field.GetAllBlocks().front()->Health().Current(), 10);
     EXPECT_EQ(Field.GetAllBlocks().back()->Health().Current(), 4);
@@ -77,15 +79,44 @@ TEST_F(WaveDirectorTest, ABossHoldsItsDistanceAndAnyRemovalEndsItsWaveAndItsPowe
     EXPECT_TRUE(WaitUntil([&] { return engine::Length(boss.Position()) < 1; }));
 }
 
-TEST_F(WaveDirectorTest, ABossWithItsOwnMoverComesIn)
+TEST_F(WaveDirectorTest, ABossWithItsOwnMoverComesInAndHoldsOff)
 {
-    play(R"({"harmony": "BOSS", "block_types": ["tako_nigiri"]})");
-    EXPECT_TRUE(WaitUntil([&] { return engine::Length(Field.GetAllBlocks().at(0)->Position()) < 6; }));
+    for (const char* kind : {"tako_nigiri", "zigzag_sushi"}) {
+        play(fmt::format(R"({{"harmony": "BOSS", "block_types": ["{}"]}})", kind));
+        const Block& boss = *Field.GetAllBlocks().at(0);
+        EXPECT_TRUE(WaitUntil([&] { return engine::Length(boss.Position()) < 6; })) << kind;
+        Wait(30);
+        EXPECT_GT(engine::Length(boss.Position()), 2.2f) << kind;
+        Field.RemoveAll();
+        Frames(2);
+    }
+}
+
+TEST_F(WaveDirectorTest, WavesEndingInNineBringATreasureButABossWaveDoesNot)
+{
+    // Halves round to the even neighbour: 1.5 gives 2, and so does 2.5.
+    Director.StartBlockHp = 1.5f;
+    Director.HpPerWave = 1;
+    play(R"({"wave_id": 19, "nodes": 1, "spawners_per_node": 1, "block_types": ["onigiri"], "cooldown": 20},
+             {"wave_id": 90, "nodes": 1, "spawners_per_node": 1, "block_types": ["onigiri"], "cooldown": 20},
+             {"wave_id": 29, "harmony": "BOSS", "block_types": ["onigiri"]})");
+    EXPECT_EQ(Logged("spawn treasure"), 1);
+    for (const int wave : {1, 2}) {
+        ASSERT_TRUE(WaitUntil([&] { return Director.CurrentWave() == wave && Field.CountBlocks() == 1; }));
+        EXPECT_EQ(Field.GetAllBlocks().front()->Health().Current(), 2) << wave;
+        Field.RemoveAll();
+    }
+    ASSERT_TRUE(WaitUntil([&] { return Director.CurrentWave() == 3 && Field.CountBlocks() == 1; }));
+    Block& boss = *Field.GetAllBlocks().front();
+    EXPECT_EQ(boss.Health().Current(), 8 + 3 - 1);
+    boss.Destroyer().DoDestroy();
+    EXPECT_TRUE(WaitUntil([&] { return Won; }));
+    EXPECT_EQ(Logged("spawn treasure"), 1);
 }
 
 TEST_F(WaveDirectorTest, AStrayIsCulledAndABadPositionSkipped)
 {
-    play(R"({"fixed_spawner": [{"spawner_position": [38, 3], "delay": 1}]})");
+    play(R"({"fixed_spawner": [null, {"spawner_position": [38, 3], "delay": 1}]})");
     Wait(1.1f);
     ASSERT_EQ(Field.CountBlocks(), 1);
     EXPECT_EQ(Logged("position 38 out of range"), 1);
@@ -104,6 +135,14 @@ TEST_F(WaveDirectorTest, TheShippedChaptersNameOnlyWhatExists)
             std::vector<std::string> kinds = wave.BlockTypes;
             std::ranges::transform(wave.Spawns, std::back_inserter(kinds), &chapter::SpawnPin::Type);
             std::ranges::transform(wave.FixedSpawner, std::back_inserter(kinds), &chapter::FixedSpawnGroup::Type);
+            if (wave.HasBoss()) {
+                kinds.push_back(wave.Boss);
+            }
+            for (const chapter::FixedSpawnGroup& group : wave.FixedSpawner) {
+                for (const int point : group.SpawnerPositions) {
+                    EXPECT_TRUE(point >= 0 && point < Arena.Ring().SpawnPointTotal()) << wave.Label << " " << point;
+                }
+            }
             for (const std::string& kind : kinds) {
                 EXPECT_TRUE(kind == "onigiri_sankaku" || Block::TryTypeFromId(kind)) << kind;
             }

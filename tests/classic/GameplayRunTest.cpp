@@ -2,9 +2,11 @@
 #include "battle/Arena.h"
 #include "battle/blocks/Block.h"
 #include "battle/blocks/BlockPool.h"
+#include "battle/coins/Coin.h"
 #include "battle/field/Destroyer.h"
 #include "battle/health/Health.h"
 #include "battle/shuriken/Ball.h"
+#include "battle/spawning/BlockSpawnerHolder.h"
 #include "classic/dialogs/GameOver.h"
 #include "classic/dialogs/OneMoreChance.h"
 #include "classic/dialogs/Pause.h"
@@ -181,7 +183,7 @@ TEST_F(GameplayRunTest, AMaskThatWasOnWhenTheRunWasQuitRunsOutAndLeavesTheOldRat
     EXPECT_FLOAT_EQ(gun->FireRate(), rate);
 }
 
-TEST_F(GameplayRunTest, ARunQuitInTheMiddleComesBackWithItsScoreEnemiesItemsAndEnergy)
+TEST_F(GameplayRunTest, ARunQuitInTheMiddleComesBackWithItsScoreWaveCoinsEnemiesItemsAndEnergy)
 {
     Open();
     Kill();
@@ -217,12 +219,18 @@ TEST_F(GameplayRunTest, ARunQuitInTheMiddleComesBackWithItsScoreEnemiesItemsAndE
     const int score = Part<classic::Score>().Current();
     const auto blocks = standing();
     const auto kept = dropped(*items);
+    const int wave = Part<battle::BlockSpawnerHolder>().GetTurnCountBlockSpawner();
+    constexpr int Coins = 17;
+    Part<battle::Coin>().SetCurrent(Coins);
     ASSERT_GT(score, 0);
     ASSERT_FALSE(blocks.empty());
+    ASSERT_GT(wave, 0);
 
     Reopen();
     items = &Part<player::PowerUpItemsSpawner>();
     EXPECT_EQ(Part<classic::Score>().Current(), score);
+    EXPECT_EQ(Part<battle::BlockSpawnerHolder>().GetTurnCountBlockSpawner(), wave);
+    EXPECT_EQ(Part<battle::Coin>().Current(), Coins);
     EXPECT_EQ(standing(), blocks);
     EXPECT_EQ(dropped(*items), kept);
     EXPECT_NEAR(Part<player::EnergyBar>().Current(), 42.0f, 0.1f);
@@ -255,6 +263,22 @@ TEST_F(GameplayRunTest, ARunQuitDuringTheOfferComesBackToItWithTheFieldStill)
     EXPECT_TRUE(Part<player::Gun>().Enable());
     EXPECT_NE(walker->Position(), left);
     Lose(Scenes::OverPopup);
+}
+
+TEST_F(GameplayRunTest, ARunQuitBetweenTheLossAndTheOfferComesBackToTheOffer)
+{
+    Open();
+    Kill();
+    Spawn({0.0f, 0.2f});
+    ASSERT_TRUE(WaitUntil([this] { return !Part<player::Gun>().Enable(); }));
+    Wait(0.2f);
+    ASSERT_EQ(Top(), Scenes::Gameplay);
+
+    Reopen();
+    ASSERT_TRUE(WaitUntil([] { return Top() == Scenes::OMCPopup && SceneManager::TopTakesInput(); }));
+    TopDialog<classic::OneMoreChance>().OnClose();
+    SceneManager::Close();
+    ASSERT_TRUE(WaitUntil([] { return Top() == Scenes::OverPopup; }));
 }
 
 TEST_F(GameplayRunTest, ARestartAndAGameAfterTheLastStartAfreshWithEverythingWired)
@@ -327,6 +351,28 @@ TEST_F(GameplayRunTest, EachOutfitThrowsItsOwnWay)
             EXPECT_NEAR(
                 engine::Dot(engine::Normalized(doubled[1]->Director()), engine::Normalized(doubled[2]->Director())),
                 -0.5f, 0.01f);
+        }
+    }
+}
+
+TEST_F(GameplayRunTest, OnlyTheLuckyOutfitThrowsCriticalHitsNowAndThen)
+{
+    constexpr int Shots = 400;
+    for (const auto& [id, some] : {std::pair{"chr001", false}, std::pair{"chr009", true}}) {
+        SCOPED_TRACE(id);
+        Profile().AddCharacter(id);
+        Profile().SetCurrentCharacter(id);
+        Open();
+        Shot();
+        for (int shot = 1; shot < Shots; ++shot) {
+            Part<player::Gun>().Shoot.Raise();
+        }
+        const auto crits = std::ranges::count_if(Balls(), &battle::Ball::IsCrit);
+        if (some) {
+            EXPECT_GT(crits, 0);
+            EXPECT_LT(crits, Shots / 10);
+        } else {
+            EXPECT_EQ(crits, 0);
         }
     }
 }

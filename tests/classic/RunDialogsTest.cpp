@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 #include "app/TovikBootstrap.h"
 #include "classic/dialogs/GameOver.h"
+#include "classic/dialogs/LoadingContent.h"
 #include "classic/dialogs/OneMoreChance.h"
 #include "classic/dialogs/Pause.h"
 #include "classic/dialogs/Rating.h"
@@ -90,6 +91,19 @@ TEST_F(RunDialogsTest, EveryUnlockPositionIsAnnouncedAndTheNoticeClosesItself)
         EXPECT_EQ(Top(), Scenes::UnlockEnemy);
         Wait(3.5f);
         EXPECT_EQ(Top(), Scenes::TarnelWavePanel);
+    }
+}
+
+TEST_F(RunDialogsTest, EveryTipOfTheWayHomeShowsItsPicture)
+{
+    SceneManager::Scene(Scenes::LoadingContent, true);
+    ASSERT_TRUE(WaitUntil([] { return SceneManager::CurrentSceneName() == Scenes::LoadingContent; }));
+    const auto& tips = Tables().LoadingContent().ContentData;
+    ASSERT_FALSE(tips.empty());
+    for (std::size_t i = 0; i < tips.size(); ++i) {
+        SceneManager::Top()->As<LoadingContent>().ShowTip(i);
+        Frames(2);
+        EXPECT_THAT(engine::ui::VisibleTexts(), testing::Contains(tips[i].Name));
     }
 }
 

@@ -66,6 +66,18 @@ TEST(TableRecords, UpgradesGrowFromTheSecondLevel)
     EXPECT_EQ(DataService::GetKatanaDamageAtLevel(&katana, 3), 12.0f);
 }
 
+TEST(TableRecords, APowerUpHasAPriceAndLevelsForEachRank)
+{
+    const std::string lists = R"("level": [5, 5], "multiplier": [1.2, 1.3], "basecoin": [100, 200], )";
+    const std::string rest = R"("id": "pw004", "poweradditionperlevel": 0.5)";
+    EXPECT_EQ(read<PowerUp>(lists + R"("rank": 2, )" + rest).Rank, 2);
+    for (const char* rank : {"0", "-1", "3", "\"x\""}) {
+        EXPECT_THAT([&] { read<PowerUp>(lists + "\"rank\": " + rank + ", " + rest); },
+                    testing::ThrowsMessage<FormatError>(HasSubstr("pw004")))
+            << rank;
+    }
+}
+
 using TableFileTest = EngineTest;
 
 TEST_F(TableFileTest, ABadTableNamesItsFileAndMember)

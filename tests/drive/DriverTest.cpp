@@ -35,7 +35,7 @@ TEST(DriverTest, AFailureNamesItsLine)
     }
 }
 
-TEST(DriverTest, AnErrorInTheLogFailsTheScriptUnlessAllowed)
+TEST(DriverTest, AnErrorOrAMissingResourceInTheLogFailsTheScriptUnlessAllowed)
 {
     drive::Device device({});
     device.AllowError("expected");
@@ -43,6 +43,11 @@ TEST(DriverTest, AnErrorInTheLogFailsTheScriptUnlessAllowed)
     device.Frame();
     engine::Log::Error("a surprise");
     EXPECT_THAT([&] { device.Frame(); }, ThrowsMessage<std::runtime_error>(HasSubstr("a surprise")));
+
+    engine::Log::Warning("[Test] a passing remark");
+    device.Frame();
+    engine::Log::Warning("[TextHelper] missing text 'nothing'");
+    EXPECT_THAT([&] { device.Frame(); }, ThrowsMessage<std::runtime_error>(HasSubstr("missing text 'nothing'")));
 }
 
 } // namespace

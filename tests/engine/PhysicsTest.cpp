@@ -58,6 +58,55 @@ TEST_F(PhysicsTest, ABulletReboundsWithoutLossFromAThinWallHeadOnOrGrazing)
     }
 }
 
+TEST_F(PhysicsTest, ABulletIntoACornerOrCaughtInsideASolidComesOutTheWayItShould)
+{
+    struct Case {
+        Vec2 start;
+        Vec2 velocity;
+        Vec2 after;
+    };
+    // Into a corner and straight back out; from inside a box out by its nearest side.
+    for (const Case& shot : {Case{{}, {15, 15.2f}, {-15, -15.2f}}, Case{{5.7f, 0}, {-10, 0}, {10, 0}}}) {
+        Trace.clear();
+        const std::array solids{&place({2, 0}, Shape::Box({0.2f, 10})), &place({0, 2}, Shape::Box({10, 0.2f})),
+                                &place({5, 0}, Shape::Box({2, 2}))};
+        Collider& star = place(shot.start, Shape::Circle(0.3f));
+        watch(star);
+        const Body& body = launch(star, shot.velocity);
+        Wait(0.5f);
+        EXPECT_EQ(Trace, shot.after.x < 0 ? "!!" : "!");
+        EXPECT_NEAR(body.Velocity().x, shot.after.x, 0.01f);
+        EXPECT_NEAR(body.Velocity().y, shot.after.y, 0.01f);
+        for (Collider* collider : solids) {
+            collider->GetObject().Destroy();
+        }
+        star.GetObject().Destroy();
+        Frames(1);
+    }
+}
+
+TEST_F(PhysicsTest, AContactEndsWhenTheBulletLeavesOrEitherPartyGoes)
+{
+    Collider& wall = place({0, 1}, Shape::Box({400, 0.05f}));
+    wall.OnCollisionEnter.Subscribe(this, [this] { Trace += "!"; });
+    wall.OnCollisionExit.Subscribe(this, [this] { Trace += "."; });
+    Collider& star = place({}, Shape::Circle(0.3f));
+    Body& body = launch(star, {0, 20});
+    Wait(0.5f);
+    EXPECT_EQ(Trace, "!.");
+    const auto after = [&](auto change) {
+        Trace.clear();
+        change();
+        Frames(2);
+        return Trace;
+    };
+    EXPECT_EQ(after([&] { star.GetObject().SetPosition({0, 0.68f}), body.SetVelocity({}); }), "!");
+    EXPECT_EQ(after([&] { wall.SetEnabled(false), wall.SetEnabled(true); }), ".!");
+    EXPECT_EQ(after([&] { star.Ignore(wall); }), ".");
+    EXPECT_EQ(after([&] { star.Ignore(wall, false); }), "!");
+    EXPECT_EQ(after([&] { star.GetObject().Destroy(); }), ".");
+}
+
 TEST_F(PhysicsTest, BulletsAndPlainCollidersPassThroughTheirOwnKind)
 {
     Collider& star = place({-2, 0}, Shape::Circle(0.5f));

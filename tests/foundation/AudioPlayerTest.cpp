@@ -85,4 +85,7 @@ TEST_F(AudioPlayerTest, TheStoredSwitchesSilenceAndMusicIsRememberedUntilStopped
     player.StopBackgroundMusic();
     player.SetIsEnableMusic(true);
     EXPECT_FALSE(Of(Loop).IsPlaying() || Of(Jingle).IsPlaying());
+    player.SetIsEnableMusic(false);
+    player.SetIsEnableMusic(true);
+    EXPECT_EQ(Logged("missing sound"), 0);
 }

@@ -24,6 +24,16 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypeAcrossARestart)
     EXPECT_FALSE(Preferences::HasKey("gone"));
 }
 
+TEST_F(PreferencesTest, ACountFromAnEditedFileLeavesRoomToCountOn)
+{
+    RestartPlatform(
+        [this] { PutFile("preferences.json", R"({"most": 2147483647, "least": -2147483648, "some": 7})"); });
+    EXPECT_EQ(Preferences::GetCount("most"), 1 << 30);
+    EXPECT_EQ(Preferences::GetCount("least"), 0);
+    EXPECT_EQ(Preferences::GetCount("some"), 7);
+    EXPECT_EQ(Preferences::GetCount("none"), 0);
+}
+
 TEST_F(PreferencesTest, AFailedWriteIsTriedAgainAtThePause)
 {
     AllowError("Cannot write");

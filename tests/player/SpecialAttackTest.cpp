@@ -2,9 +2,11 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Query.h"
 #include "platform/Preferences.h"
+#include "platform/Settings.h"
 #include "player/SkeletonColorBlink.h"
 #include "player/attacks/SpecialAttackController.h"
 #include "player/attacks/SpecialAttackOverlay.h"
+#include "services/tracking/TrackingManager.h"
 #include "support/PlayerTest.h"
 
 using namespace engine;
@@ -204,6 +206,20 @@ TEST_F(SpecialAttackTest, TheEndOfAStunLiftsNoOtherHold)
     EXPECT_TRUE(frozen.BlockMove().Active());
 }
 
+TEST_F(SpecialAttackTest, AnEnemyKilledWhileStunnedCountsAsFrozen)
+{
+    Arm(Attack::LIGHTING_2);
+    auto& quests = Profile().ListProgressQuest();
+    quests.clear();
+    quests.emplace_back().ID = "Medium09";
+    Block& stunned = Spawn(Kind::Onigiri, {3, 8}, 2 * Damage);
+    Frames(2);
+    Stroke({{3, 8}});
+    Stroke({{3, 8}});
+    ASSERT_TRUE(stunned.Health().IsDead());
+    EXPECT_EQ(quests.front().ProgressScore, 1);
+}
+
 TEST_F(SpecialAttackTest, AFlickSendsAWhirlwindThatHoldsWhatItMeetsUntilItDiesDown)
 {
     const Block& block = Target({0, 10});
@@ -270,9 +286,12 @@ TEST_F(SpecialAttackTest, CirclesWidenAndStrengthenTheStandingWhirlwind)
 
 TEST_F(SpecialAttackTest, TheIntroKeepsAnEarlyOKAndShowsUntilAnAttackHasStarted)
 {
+    platform::Settings::Override("debug_build", true);
+    services::TrackingManager::Init({});
     Equip(Attack::KATANA_BASIC);
     Overlay.Show(SpecialAttackOverlay::Prepare);
     Wait(0.35f);
+    EXPECT_EQ(Logged("tt_basic05"), 1);
     const auto ok = ui::FindControl("OK");
     ASSERT_TRUE(ok);
     Tap(ok->point);
@@ -289,6 +308,7 @@ TEST_F(SpecialAttackTest, TheIntroKeepsAnEarlyOKAndShowsUntilAnAttackHasStarted)
     Wait(1.1f);
     EXPECT_FALSE(ui::FindControl("OK"));
     EXPECT_TRUE(Shows("SWIPE!"));
+    EXPECT_EQ(Logged("tt_basic05"), 1);
 }
 
 TEST_F(SpecialAttackTest, TheShakeHintNamesTheKeyAndNeverComesLate)

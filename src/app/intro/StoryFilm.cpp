@@ -117,7 +117,7 @@ Clip StageStoryFilm(Object& stage)
     }
 
     caption(film, stage, "One quiet night, someone left the sushi out under the full moon.", 0.3f, 3.9f);
-    caption(film, stage, "It woke up. It was not pleased.", 4.2f, 7.8f);
+    caption(film, stage, "It woke up.<br>It was not pleased.", 4.2f, 7.8f);
     caption(film, stage, "Luckily, one ninja had skipped dinner.", LeapAt, TitleAt - 0.2f);
 
     Object& logo = BuildLogo(stage, {.at = {0, 520}});

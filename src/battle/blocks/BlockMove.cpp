@@ -47,6 +47,7 @@ void BlockMove::Init(Vec2 target, float speed)
     _isFinishSpecialAffect = false;
     _mode = MoveMode::Seeking;
     _freezeTokens.clear();
+    _frozenTokens.clear();
 
     _strategy = GetObject().Find<BlockMoveStrategy>();
     if (_strategy) {
@@ -60,6 +61,7 @@ void BlockMove::onDestroyed()
 {
     _deactiveStack.clear();
     _freezeTokens.clear();
+    _frozenTokens.clear();
     _mode = MoveMode::Seeking;
 }
 
@@ -77,7 +79,9 @@ void BlockMove::SetActive(bool active, ActivePriority priority)
         }
         _currentActive = priority;
         _doMove = _deactiveStack.empty();
-    } else if (_currentActive >= priority) {
+    } else if (_currentActive >= priority || (!active && _doMove)) {
+        // A weaker stop still holds a block that the stronger request has let go: a freeze once lifted must not leave
+        // the block walking through every later pause.
         _currentActive = priority;
         _doMove = active;
     }
@@ -89,9 +93,12 @@ void BlockMove::CopyStatus(const BlockMove& source)
     _currentActive = source._currentActive;
 }
 
-int BlockMove::Freeze()
+int BlockMove::Freeze(Hold hold)
 {
     _freezeTokens.insert(++_nextToken);
+    if (hold == Hold::Frozen) {
+        _frozenTokens.insert(_nextToken);
+    }
     return _nextToken;
 }
 

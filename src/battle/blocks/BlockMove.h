@@ -35,16 +35,23 @@ public:
     void OnGameOver() { _doMove = false; }
 
     /// `Force` always applies and resets the gate. `Freeze` and `SpecialAttack` stack, so both must let go. Any other
-    /// request applies if it is at least as strong as the last one that did.
+    /// request applies if it is at least as strong as the last one that did, or if it stops a block that walks.
     void SetActive(bool active, ActivePriority priority);
     bool Active() const { return _doMove && !IsCcFrozen(); }
     ActivePriority CurrentActive() const { return _currentActive; }
     void CopyStatus(const BlockMove& source);
 
+    /// Whether a hold makes the block a frozen enemy in the kill records, as a freeze at the gate does.
+    enum class Hold { Plain, Frozen };
     /// Holds the block until the token is handed back. A token of an earlier life is ignored.
-    int Freeze();
-    void Unfreeze(int token) { _freezeTokens.erase(token); }
+    int Freeze(Hold hold = Hold::Plain);
+    void Unfreeze(int token)
+    {
+        _freezeTokens.erase(token);
+        _frozenTokens.erase(token);
+    }
     bool IsCcFrozen() const { return !_freezeTokens.empty(); }
+    bool IsHeldFrozen() const { return !_frozenTokens.empty(); }
 
     MoveMode Mode() const { return _mode; }
     void SetExternalDrive(bool on) { _mode = on ? MoveMode::ExternalDrive : MoveMode::Seeking; }
@@ -78,6 +85,7 @@ private:
     ActivePriority _currentActive = ActivePriority::Force;
     std::set<ActivePriority> _deactiveStack;
     std::set<int> _freezeTokens;
+    std::set<int> _frozenTokens;
     int _nextToken = 0;
 
     SpecialAttackData _specialAttackData;

@@ -20,6 +20,9 @@ public:
     virtual void Tick(float dt, bool active) = 0;
     /// A skill has put the block somewhere else, and it is to carry on from there.
     virtual void OnDisplaced() {}
+    /// Keeps at least this far short of the target for the rest of the life, as a boss does. A way that holds off by
+    /// itself may ignore it.
+    virtual void HoldOff(float /*distance*/) {}
 
 protected:
     explicit BlockMoveStrategy(Block& block);

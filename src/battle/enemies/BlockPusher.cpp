@@ -4,7 +4,6 @@
 #include "battle/blocks/Block.h"
 #include "battle/blocks/BlockAnimation.h"
 #include "battle/blocks/BlockMove.h"
-#include "battle/enemies/BlockWrapper.h"
 #include "battle/field/BattleField.h"
 #include "battle/field/Destroyer.h"
 #include "battle/health/Health.h"
@@ -28,10 +27,10 @@ constexpr int ImpactVibrato = 6;
 constexpr float ImpactElasticity = 0.5f;
 constexpr float NoDistance = 0.01f;
 
+/// A wrapped block may be proof against pushes, and so is a boss.
 bool canBePushed(const Block& block)
 {
-    const auto* wrapper = block.GetObject().Find<BlockWrapper>();
-    return !block.Destroyer().IsDestroy() && block.Health().Current() > 0 && !(wrapper && wrapper->IsPushImmune());
+    return !block.Destroyer().IsDestroy() && block.Health().Current() > 0 && !block.IsPushImmune();
 }
 
 } // namespace

@@ -49,6 +49,7 @@ void BlockZigZagMover::Init(Vec2 start, Vec2 target)
     _totalDistance = Distance(start, target);
     _axis = _totalDistance > NoDistance ? (target - start) / _totalDistance : Vec2{0.0f, -1.0f};
     _travelled = 0.0f;
+    _holdOff = 0.0f;
     _block.BlockAnimation().SetBaseDarkTint(ColorOf(_tint));
 }
 
@@ -58,7 +59,7 @@ void BlockZigZagMover::Tick(float dt, bool active)
         return;
     }
     const data::BlockData& tuning = TuningOf(_block);
-    const float end = _totalDistance - tuning.ZigZagHoldDistance;
+    const float end = _totalDistance - std::max(tuning.ZigZagHoldDistance, _holdOff);
     if (_travelled < end) {
         const float step = _move.Veclocity() * dt / std::hypot(waveAt(tuning, _travelled).slope, 1.0f);
         _travelled = std::min(_travelled + step, end);

@@ -13,6 +13,7 @@ public:
     void Init(engine::Vec2 start, engine::Vec2 target) override;
     void Tick(float dt, bool active) override;
     void OnDisplaced() override;
+    void HoldOff(float distance) override { _holdOff = distance; }
 
 private:
     TintPreset _tint = TintPreset::Cyan;
@@ -22,6 +23,7 @@ private:
     float _totalDistance = 0.0f;
     /// Along the axis.
     float _travelled = 0.0f;
+    float _holdOff = 0.0f;
 };
 
 } // namespace battle

@@ -12,10 +12,12 @@ namespace battle {
 
 class Health;
 
-/// Writes a battle object's hit points, just in front of its body.
+/// Writes a battle object's hit points, just in front of its body. Once the body is in sight, a number that would hang
+/// over the side of the screen is drawn slid in.
 class HealthDisplay final : public engine::Component, public foundation::IPoolListener {
 public:
-    static constexpr int TextOrderOffset = 1;
+    /// One order is left between the body and its number, for what the body wears under the number.
+    static constexpr int TextOrderOffset = 2;
 
     HealthDisplay(Health& health, engine::WorldText& text, engine::Renderer& body);
 
@@ -33,6 +35,7 @@ public:
 
 private:
     void LateUpdate() override;
+    void keepInSight();
 
     Health& _health;
     engine::WorldText& _text;

@@ -61,7 +61,7 @@ void reportBlock(const Block& block, Weapon weapon)
         {TargetType::CoinEnemy, block.Coin || heldBy == ActivePriority::SpecialAttack},
         {TargetType::DangerEnemy, block.HasWarning()},
         {TargetType::EnergyEnemy, block.Energy.has_value()},
-        {TargetType::FreezedEnemy, heldBy == ActivePriority::Freeze},
+        {TargetType::FreezedEnemy, heldBy == ActivePriority::Freeze || block.BlockMove().IsHeldFrozen()},
     };
     for (const auto& [state, applies] : states) {
         if (applies) {

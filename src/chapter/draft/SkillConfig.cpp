@@ -1,5 +1,6 @@
 #include "chapter/draft/SkillConfig.h"
 
+#include "chapter/ConfigFile.h"
 #include "engine/core/JsonRecord.h"
 
 namespace chapter {
@@ -25,7 +26,7 @@ void SkillConfig::Members(engine::JsonMembers& json)
     json("rarity_weight_multipliers", RarityWeightMultipliers);
     json("bounce_damage_cumulative", BounceDamageCumulative);
     json("pool_draw_enabled", PoolDrawEnabled);
-    json("pools", Pools);
+    ListWithGaps(json, "pools", Pools);
     json("levelup_safe_wait_max_seconds", LevelUpSafeWaitMaxSeconds);
     json("levelup_safe_enemy_radius", LevelUpSafeEnemyRadius);
     json("levelup_resume_ramp_seconds", LevelUpResumeRampSeconds);

@@ -1,5 +1,6 @@
 #include "chapter/draft/SkillDef.h"
 
+#include "chapter/ConfigFile.h"
 #include "engine/core/JsonRecord.h"
 #include "foundation/utils/StringHelper.h"
 
@@ -159,17 +160,7 @@ const SkillDef* SkillCatalog::Find(std::string_view id) const
 
 void SkillCatalog::Members(engine::JsonMembers& json)
 {
-    // A null row is a gap in the list, not a fault.
-    std::vector<std::optional<SkillDef>> rows(Skills.begin(), Skills.end());
-    json("skills", rows);
-    if (json.Source()) {
-        Skills.clear();
-        for (std::optional<SkillDef>& row : rows) {
-            if (row) {
-                Skills.push_back(std::move(*row));
-            }
-        }
-    }
+    ListWithGaps(json, "skills", Skills);
 }
 
 } // namespace chapter

@@ -259,7 +259,8 @@ void LevelGameplayController::unwire()
 
 void LevelGameplayController::OnAppPause(bool paused)
 {
-    if (_wired && !_levelEnded) {
+    // A run whose set-up failed half-way has no analytics.
+    if (_wired && !_levelEnded && _analytics) {
         _analytics->TrackAppPause(paused, acquiredSkillsForTracking());
     }
 }

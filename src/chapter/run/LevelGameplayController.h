@@ -112,6 +112,8 @@ private:
     std::vector<CardDraft::Choice> drawChoices();
     void openCardDraft();
     void onSkillPicked(const SkillDef& def);
+    /// Only while time stands still, as it does under a draft.
+    static void playSkillPickedFx();
     engine::Task<> afterDraftClosed();
     void endDraftChain(bool ramped);
     std::vector<SkillLearned::Entry> learnedSkills() const;

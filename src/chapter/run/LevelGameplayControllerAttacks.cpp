@@ -59,6 +59,10 @@ void LevelGameplayController::onMaxEnergy()
     G::AudioPlayer().PlaySound(C::AudioIds::Sound::MaxEnergy);
     _attackPhase = AttackPhase::Preparing;
     _arena.Field().UseSpecialAttack(true);
+    // The attack puts a fire breath out for good: nothing lights it again, so its roar and its time end with it.
+    if (_activePowerUpTimer.erase(data::PowerUpType::FIRE_BREATH) > 0) {
+        onPowerUpEnd(data::PowerUpType::FIRE_BREATH);
+    }
     _stage.Gun.StopCurrentPowerUp();
     _arena.Field().SetActiveAll(false, ActivePriority::SpecialAttack);
     _stage.SpecialAttackOverlay.Show(SpecialAttackOverlay::Prepare);
@@ -96,7 +100,7 @@ void LevelGameplayController::onStartAttack()
 
 void LevelGameplayController::onFinishCooldown()
 {
-    const bool holdsEnemies = std::exchange(_attackPhase, AttackPhase::Charging) == AttackPhase::Preparing;
+    _attackPhase = AttackPhase::Charging;
     _attackPreparation.Cancel();
     _stage.SpecialAttackOverlay.OnOKClicked.Unsubscribe(this);
     _stage.SpecialAttackOverlay.Hide();
@@ -104,10 +108,8 @@ void LevelGameplayController::onFinishCooldown()
     _stage.Gun.CancelSpecialAttack();
     _stage.Joystick.Show();
     _arena.Field().UseSpecialAttack(false);
-    // This outranks the pause that follows a loss, so then it is only for enemies that would stay stopped for good.
-    if (!_levelEnded || holdsEnemies) {
-        _arena.Field().SetActiveAll(true, ActivePriority::SpecialAttack);
-    }
+    // At the run's end the pause that follows stops them again.
+    _arena.Field().SetActiveAll(true, ActivePriority::SpecialAttack);
     refreshControls();
 }
 

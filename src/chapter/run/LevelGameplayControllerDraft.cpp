@@ -116,10 +116,15 @@ void LevelGameplayController::onSkillPicked(const SkillDef& def)
     const std::string summary = SkillSystem(_runStats, _stage.PowerUpStats).Apply(def);
     _skillRuntime->OnSkillPicked(def, _skillPool->TimesPicked(def.Id));
     Log::Info("[LevelGameplayController] Skill picked: {}", summary);
+    playSkillPickedFx();
+    _scheduler->ConsumePick();
+}
+
+void LevelGameplayController::playSkillPickedFx()
+{
     if (foundation::TimeScaler::IsPaused()) {
         G::AudioPlayer().PlaySound(C::AudioIds::Sound::LevelUp);
     }
-    _scheduler->ConsumePick();
 }
 
 engine::Task<> LevelGameplayController::afterDraftClosed()

@@ -81,6 +81,7 @@ void LevelGameplayController::onPowerUpEnd(PowerUpType type)
 void LevelGameplayController::onUpgradeGun(player::UpgradeGun& item)
 {
     _runStats.Add({.Type = StatType::FireRate, .Flat = item.Amount()});
+    playSkillPickedFx();
 }
 
 } // namespace chapter

@@ -33,6 +33,7 @@ RunHud& BuildRunHud(Object& root)
 {
     Object& top = kit::Box(kit::ScreenCanvas(root), {.name = "TopBar"});
     top.Add<foundation::TopBarGamePlayUI>();
+    foundation::TopBarGamePlayUI::AddShade(top);
 
     auto& pause = widgets::IconButton(top, "ui/pause", kit::Quiet,
                                       {.name = "Pause", .anchor = kit::TopLeft, .at = {58, -54}, .size = {112, 112}});

@@ -106,7 +106,7 @@ void RunAnalytics::startAttempt()
 int RunAnalytics::incrementAttempts() const
 {
     const std::string key = fmt::format("chapter_attempts_{}", _chapterId);
-    const int attempts = Preferences::GetInt(key) + 1;
+    const int attempts = Preferences::GetCount(key) + 1;
     Preferences::SetInt(key, attempts);
     Preferences::Save();
     return attempts;

@@ -4,11 +4,16 @@
 #include "engine/core/Event.h"
 #include "kit/Place.h"
 
+namespace engine::ui {
+class Image;
+}
+
 namespace chapter {
 
 class TarnelSkillSlot;
 
-/// The skills of a run as icons in a well, which scrolls when there are more than two rows.
+/// The skills of a run as icons in a well, which scrolls when there are more than two rows: then the third peeps in
+/// under a fade, which clears as the list reaches its end.
 class SkillGrid final : public engine::Component {
 public:
     enum class Slots { Still, Tappable };
@@ -21,6 +26,7 @@ public:
         engine::Object& container;
         /// Shown in place of an empty grid.
         engine::Object& hint;
+        engine::ui::Image& fade;
         Slots slots = Slots::Still;
     };
 
@@ -33,6 +39,7 @@ public:
 
 private:
     void addSlot();
+    void onScrolled(engine::Vec2 position);
 
     Options _parts;
     std::vector<TarnelSkillSlot*> _instantiatedSlots;

@@ -13,7 +13,9 @@ void SkillLearned::OnActive(const foundation::DataPtr&)
     for (engine::Object* slot : std::exchange(_slots, {})) {
         slot->Destroy();
     }
-    for (const auto data = ArgumentOf<Data>(*this); const auto& [skill, count] : data->Entries) {
+    const auto data = ArgumentOf<Data>(*this);
+    _hint.SetActive(data->Entries.empty());
+    for (const auto& [skill, count] : data->Entries) {
         auto& row = kit::Row(_list, {.align = kit::Left}, {.size = {kit::Full, kit::Hug}});
         TarnelSkillSlot::Build(row).Show(*skill);
         kit::Label(row, count > 1 ? fmt::format("{}  x{}", skill->Name, count) : skill->Name, kit::Strong);
@@ -35,7 +37,8 @@ void BuildSkillLearned(engine::Object& root)
     auto& dialog = kit::Dialog(canvas, "SKILLS LEARNED");
     auto& well = kit::Well(dialog, {.size = {kit::Full, 900}});
     auto& list = kit::ScrollList(well, {.gap = 16, .padding = {16}}, {.margin = {6, 6}});
-    auto& screen = root.Add<SkillLearned>(list.Content().GetObject());
+    auto& hint = kit::Label(well, "None yet. Level up to learn one!", kit::Prose);
+    auto& screen = root.Add<SkillLearned>(list.Content().GetObject(), hint.GetObject());
     widgets::CloseButton(dialog).OnClicked.Subscribe(&screen, &SkillLearned::OnKeyBack);
     foundation::MakeScreen<foundation::SceneLegacyAnimation>(screen, dialog.GetObject());
 }

@@ -22,13 +22,15 @@ public:
         engine::Callback<> OnClosed;
     };
 
-    explicit SkillLearned(engine::Object& list) : _list(list) {}
+    /// The hint stands in the list's place while it is empty.
+    SkillLearned(engine::Object& list, engine::Object& hint) : _list(list), _hint(hint) {}
 
     void OnActive(const foundation::DataPtr& data) override;
     void OnHidden() override;
 
 private:
     engine::Object& _list;
+    engine::Object& _hint;
     std::vector<engine::Object*> _slots;
 };
 

@@ -10,7 +10,8 @@ namespace chapter {
 
 class SkillGrid;
 
-/// The popup over a paused run: the skills learned so far, the settings, and the ways on and home.
+/// The popup over a paused run: the skills learned so far, the controls and the privacy policy, and the ways on and
+/// home.
 class TarnelPause final : public foundation::Controller {
 public:
     struct Data : foundation::Data {

@@ -10,7 +10,7 @@ void BuildTarnelPause(engine::Object& root)
 {
     auto& dialog = kit::Dialog(kit::ScreenCanvas(root), "Paused", kit::Indigo, {.at = {0, 20}});
     auto& skills = SkillGrid::Build(dialog, SkillGrid::Slots::Tappable);
-    hub::SettingsPanel::Build(dialog);
+    hub::SettingsPanel::Build(dialog, hub::SettingsPanel::Rows::WithoutSwitches);
     auto& buttons = kit::Row(dialog, {.gap = 20});
     auto& pause = root.Add<TarnelPause>(TarnelPause::Layout{
         .skills = skills,

@@ -8,7 +8,6 @@ namespace chapter {
 
 namespace {
 constexpr float MoveSpeed = 1.5f;
-constexpr float HoldDistance = 3.5f;
 constexpr float SwayAmplitude = 1.2f;
 constexpr float SwaySpeed = 0.9f;
 } // namespace

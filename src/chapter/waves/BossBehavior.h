@@ -15,6 +15,9 @@ namespace chapter {
 /// Walks a boss to a holding distance from the middle and sways it there. It lasts for one life of the pooled block.
 class BossBehavior final : public engine::Component, public foundation::IPoolListener {
 public:
+    /// How far from the middle a boss stops, also one that walks its own way.
+    static constexpr float HoldDistance = 3.5f;
+
     explicit BossBehavior(battle::Block& block);
 
     /// Only a positive factor counts.

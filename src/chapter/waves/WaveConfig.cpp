@@ -1,5 +1,6 @@
 #include "chapter/waves/WaveConfig.h"
 
+#include "chapter/ConfigFile.h"
 #include "engine/core/JsonRecord.h"
 
 namespace chapter {
@@ -42,8 +43,8 @@ void WaveRecipe::Members(engine::JsonMembers& json)
     json("block_types", BlockTypes);
     json("sides", Sides);
     json("formation", Formation);
-    json("spawns", Spawns);
-    json("fixed_spawner", FixedSpawner);
+    ListWithGaps(json, "spawns", Spawns);
+    ListWithGaps(json, "fixed_spawner", FixedSpawner);
     const auto [least, most] = std::minmax(Nodes, SpawnersPerNode);
     if (json.Source() && (least < -MostNodes || most > MostNodes)) {
         json.Source()->Fail("nodes or spawners_per_node is out of range");

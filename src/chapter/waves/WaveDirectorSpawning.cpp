@@ -151,7 +151,12 @@ void WaveDirector::spawnWaveBoss(const WaveRecipe& recipe)
     }
     point = point < 0 ? randomPoint() : point;
     const int hp = scaledHp(waveEnemyHp(), BossHpMul);
-    enlarge(*spawn(point, kind, hp, positiveOr(recipe.SpeedMult)), positiveOr(BossScaleMul));
+    Block* boss = spawn(point, kind, hp, positiveOr(recipe.SpeedMult));
+    if (!boss) {
+        Log::Warning("[WaveDirector] wave {}: BOSS '{}' spawn failed", _currentWave, recipe.Boss);
+        return;
+    }
+    enlarge(*boss, positiveOr(BossScaleMul));
     Log::Info("[WaveDirector] wave {}: BOSS '{}'->{} hp={} scale×{} idx={}", _currentWave, recipe.Boss, NameOf(kind),
               hp, positiveOr(BossScaleMul), point);
 }
@@ -175,7 +180,8 @@ void WaveDirector::setUpBoss(Block& boss, const WaveRecipe& recipe)
     boss.SetWaveId(_currentWave);
     boss.HealthDisplay().Refresh();
     enlarge(boss, positiveOr(recipe.Scale));
-    if (boss.GetObject().Find<battle::BlockMoveStrategy>()) {
+    if (auto* strategy = boss.GetObject().Find<battle::BlockMoveStrategy>()) {
+        strategy->HoldOff(BossBehavior::HoldDistance);
         boss.BlockMove().ApplySpeedMultiplier(positiveOr(recipe.SpeedMult));
         boss.BlockMove().SetActive(true, battle::ActivePriority::Force);
         boss.BlockMove().SetActive(!_paused, battle::ActivePriority::Pause);

@@ -53,7 +53,8 @@ void BuildChooseController(engine::Object& root)
     auto& canvas = kit::ScreenCanvas(root);
     kit::Shade(canvas, kit::color::Dim.WithAlpha(0.4f));
     auto& dialog = kit::Dialog(canvas, "Controls");
-    auto& window = kit::Box(dialog, {.size = {kit::Full, 960}});
+    // Tall enough for all five ways to aim, so that none hides below the fold.
+    auto& window = kit::Box(dialog, {.size = {kit::Full, 1090}});
     auto& scroll = kit::ScrollList(window, {.gap = 10, .padding = 8});
     auto& list = scroll.Content().GetObject().Add<ControlList>(std::array{BASIC, TOUCH, DRAG, TAP, HIDDEN});
 

@@ -6,6 +6,9 @@ namespace engine::ui {
 class Image;
 class Text;
 } // namespace engine::ui
+namespace foundation {
+class XSkeletonGraphic;
+}
 
 namespace classic {
 
@@ -13,7 +16,9 @@ namespace classic {
 class LoadingContent final : public foundation::Controller {
 public:
     struct Layout {
+        /// For what has no rig.
         engine::ui::Image& picture;
+        foundation::XSkeletonGraphic& figure;
         engine::ui::Text& caption;
         engine::ui::Text& tip;
     };
@@ -22,6 +27,8 @@ public:
 
     void OnActive(const foundation::DataPtr& data) override;
     void OnKeyBack() override {}
+    /// That one of the tips table.
+    void ShowTip(std::size_t index) const;
 
 private:
     void showTip() const;

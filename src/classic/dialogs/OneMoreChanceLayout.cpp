@@ -26,7 +26,7 @@ void BuildOneMoreChance(engine::Object& root)
     auto& canvas = kit::ScreenCanvas(root);
     auto& outside = kit::Solid(canvas, kit::color::Dim).GetObject().Add<PressArea>();
     auto& coins = kit::Pill(canvas, "ui/coin", "0", {.anchor = kit::TopRight, .at = {-40, -58}});
-    auto& dialog = kit::Dialog(canvas, "One more chance", {.at = {0, -30}});
+    auto& dialog = kit::Dialog(canvas, "One more chance", {.at = {0, 40}});
     auto& scene = kit::Well(dialog, {.size = {kit::Full, 270}});
     auto& ninja = widgets::Figure(scene, "characters/ninja", "idle", 1.3f, {.at = {-230, -10}});
     auto& description =

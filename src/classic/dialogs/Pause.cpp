@@ -106,8 +106,8 @@ void BuildPause(engine::Object& root)
     auto& quests = QuestItemInPauseList::Build(dialog);
     AudioSwitches::Build(dialog, "btn_pause_");
     auto& links = kit::Row(dialog, {.gap = 20});
-    auto& help = widgets::Button(links, "Help", kit::Blue, {.size = {370, 116}});
-    auto& control = widgets::Button(links, "Controls", kit::Blue, {.size = {370, 116}});
+    auto& help = widgets::Button(links, "Help", {kit::Blue, "ui/help"}, {.size = {370, 116}});
+    auto& control = widgets::Button(links, "Controls", {kit::Blue, "ui/gear"}, {.size = {370, 116}});
     auto& buttons = kit::Row(dialog, {.gap = 20});
     auto& pause = root.Add<Pause>(
         Pause::Layout{.coins = coins.GetObject().Add<foundation::CoinPanel>(widgets::AsText(coins.Text)),

@@ -52,7 +52,8 @@ void QuestItemInPause::Build(engine::Object& row)
     const kit::Flow line{.gap = 16, .padding = {24, 0, 24, 0}};
     kit::Put(row, {.size = Size});
     auto& background = kit::Well(row, {.size = Size});
-    auto& information = kit::Row(row, line, kit::Cover);
+    // The prizes keep clear of the mark of a new quest on the corner.
+    auto& information = kit::Row(row, {.gap = 16, .padding = {24, 0, 56, 0}}, kit::Cover);
     auto& texts = kit::Column(information, {.gap = 4, .align = kit::Left}, {.size = {kit::Full, kit::Hug}});
     auto& description = kit::Label(texts, "", kit::Strong.Sized(34).Left(), {.size = {kit::Full, 46}});
     auto& bar = kit::Bar(texts, kit::Jade, {.size = {kit::Full, 38}});

@@ -26,7 +26,7 @@ void BuildSpecialAttackHelp(engine::Object& root)
     for (const std::string_view katana : {"items/ktn001", "items/ktn003", "items/ktn005"}) {
         kit::Icon(katanas, katana, 220);
     }
-    kit::Label(dialog, "Every katana has its own", kit::Strong);
+    kit::Label(dialog, "Every katana has its own attack", kit::Strong);
     kit::Body(dialog, "Beat enemies inside your circle to fill the energy bar, then unleash the attack. Every enemy it "
                       "beats drops coins.");
     auto& help = root.Add<SpecialAttackHelp>();

@@ -1,6 +1,8 @@
 #include "classic/dialogs/UnlockEnemy.h"
 
+#include "battle/blocks/BlockKinds.h"
 #include "data/tables/DataService.h"
+#include "engine/animation/Rig.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/screens/Screen.h"
@@ -21,6 +23,17 @@ std::string_view enemyAt(int position)
     return id == "onigiri_sankaku" ? "onigiri" : id;
 }
 
+/// Lets the enemy's figure breathe as it does on the field.
+void playIdle(engine::Rig& rig, std::string_view path)
+{
+    const auto& kinds = battle::BlockKinds();
+    const auto kind = std::ranges::find(kinds, path, &battle::BlockKind::Rig);
+    const std::string idle = kind == kinds.end() ? "" : std::string(kind->AnimPrefix) + "idle";
+    if (rig.HasAnimation(idle)) {
+        rig.Play(idle, engine::Loop::Yes);
+    }
+}
+
 } // namespace
 
 void UnlockEnemy::OnActive(const foundation::DataPtr&)
@@ -31,7 +44,9 @@ void UnlockEnemy::OnActive(const foundation::DataPtr&)
         const auto enemy = std::ranges::find(enemies, id, &data::Enemy::Id);
         _name.SetText(enemy == enemies.end() ? "" : enemy->Name);
         OnHidden();
-        auto& figure = widgets::Figure(_icon, fmt::format("enemies/{}", id), "", 1.3f);
+        const std::string rig = fmt::format("enemies/{}", id);
+        auto& figure = widgets::Figure(_icon, rig, "", 1.3f);
+        playIdle(figure.Rig(), rig);
         _currentIcon = figure.GetObject();
     }
     StartRoutine(closeLater());

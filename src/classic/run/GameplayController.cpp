@@ -130,7 +130,6 @@ void GameplayController::startGame()
     // A run that was kept during the offer stands as it was left until the offer is answered.
     if (_gameState == GameState::OMC) {
         pause();
-        _stage.Gun.DoAnimation(false);
     }
     wire();
     initOutfit();

@@ -52,6 +52,8 @@ void GameplayController::onLose(battle::Block& block)
     G::AudioPlayer().PauseLoopBackgroundMusic();
     const bool offersChance = std::exchange(_canDoOMC, false);
     if (offersChance) {
+        // Pending from here: a run that is kept before the offer opens comes back to it, not to a loss.
+        _gameState = GameState::OMC;
         pause();
         _stage.Gun.DoAnimation(false);
     } else {

@@ -63,6 +63,7 @@ void BuildGameplay(Object& root)
     engine::Canvas& canvas = kit::ScreenCanvas(root);
     Object& top = kit::Box(canvas, {.name = "TopBar"});
     top.Add<foundation::TopBarGamePlayUI>();
+    foundation::TopBarGamePlayUI::AddShade(top);
     auto& pause = widgets::IconButton(top, "ui/pause", kit::Quiet,
                                       {.name = "Pause", .anchor = kit::TopLeft, .at = {58, -54}, .size = {112, 112}});
     Score& score = Score::Build(top, arena.Field());

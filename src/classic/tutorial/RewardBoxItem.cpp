@@ -119,8 +119,13 @@ void RewardBoxItem::grant(const MilestonePrize& prize)
     if (prize.Type == RewardMilestoneType::KATANA) {
         G::ProfileService().SetUnlockKatana(true);
     }
+    const bool flies = prize.Type == RewardMilestoneType::GOLD && !_coins.Live();
+    if (flies) {
+        // The counter takes the coins in when they land.
+        _layout.coinPanel.Hold();
+    }
     prize.Grant();
-    if (prize.Type == RewardMilestoneType::GOLD) {
+    if (flies) {
         flyCoins();
     }
     services::TrackingManager::TrackEarnVirtualCurrency("reward_box", prize.CurrencyName(), prize.Num, "n/a");
@@ -128,14 +133,16 @@ void RewardBoxItem::grant(const MilestonePrize& prize)
 
 void RewardBoxItem::flyCoins()
 {
-    if (_coins.Live()) {
-        return;
-    }
     auto& effect = foundation::CollectCoinEffect::Spawn(_layout.effectRoot);
     _coins = effect.GetObject();
     G::AudioPlayer().PlaySound(Sound::CoinDrop1);
-    effect.StartAnim(FlyingCoins, _layout.reward.GetObject().Position(), _layout.coinPanel.Target(), FlightSeconds, {},
-                     false, false);
+    const auto landed = [counter = engine::Ref<hub::CoinCounter>(_layout.coinPanel)] {
+        if (counter) {
+            counter->CountUp({});
+        }
+    };
+    effect.StartAnim(FlyingCoins, _layout.reward.GetObject().Position(), _layout.coinPanel.Target(), FlightSeconds,
+                     landed, false, false);
 }
 
 } // namespace classic

@@ -8,6 +8,7 @@
 #include "classic/tutorial/TutorialGuide.h"
 #include "engine/ui/Slider.h"
 #include "foundation/screens/Screen.h"
+#include "foundation/widgets/TopBarGamePlayUI.h"
 #include "foundation/widgets/Widgets.h"
 #include "hub/CoinCounter.h"
 #include "player/Joystick.h"
@@ -20,6 +21,7 @@ void BuildTutorial(engine::Object& root)
     const player::Stage stage(root, arena);
 
     engine::Object& hud = kit::Box(kit::ScreenCanvas(root), {.name = "Hud"});
+    foundation::TopBarGamePlayUI::AddShade(hud);
     Score& score = Score::Build(hud, arena.Field());
     arena.Ring().SetScore(score);
     hub::CoinCounter::Build(hud);

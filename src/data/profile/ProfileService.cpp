@@ -3,6 +3,7 @@
 #include "data/saves/DelaySaver.h"
 #include "data/saves/LocalPersistentService.h"
 #include "data/tables/DataService.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
@@ -10,6 +11,7 @@
 #include "platform/Preferences.h"
 #include "platform/analytics/ICrashReporter.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace data {
@@ -56,10 +58,28 @@ engine::Task<> ProfileService::Init()
     if (_profile.Migrate()) {
         _delaySaver.SaveNow();
     }
+    keepUnlockedKindsInRange();
+    keepRanksInRange();
+    keepCountsAndStyleInRange();
     co_await engine::Seconds(SettleSeconds);
     co_await engine::EndOfFrame();
     G::DataService().CheckHiddenDojo();
     InitStamina();
+}
+
+void ProfileService::keepCountsAndStyleInRange()
+{
+    // Far beyond what play reaches, so that counting on, and the milestones' sums, cannot overflow.
+    constexpr int MostCounted = 1 << 30;
+    for (int* count : {&_profile.NumGameStarted, &_profile.BestScore, &_profile.CurrentMilestoneScore}) {
+        *count = std::clamp(*count, 0, MostCounted);
+    }
+    // Play time is added unchecked, and so may have become negative.
+    _profile.PlayTimes = std::clamp(_profile.PlayTimes, -MostCounted, MostCounted);
+    if (_profile.TypeJoystick < JoystickType::BASIC || _profile.TypeJoystick > JoystickType::HIDDEN) {
+        engine::Log::Warning("[ProfileService] There is no aiming style {}", static_cast<int>(_profile.TypeJoystick));
+        _profile.TypeJoystick = JoystickType::BASIC;
+    }
 }
 
 void ProfileService::SaveBackup()

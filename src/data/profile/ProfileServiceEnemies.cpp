@@ -1,7 +1,10 @@
 #include "data/profile/ProfileService.h"
 
 #include "data/tables/DataService.h"
+#include "engine/core/Log.h"
 #include "foundation/G.h"
+
+#include <algorithm>
 
 namespace data {
 
@@ -18,6 +21,17 @@ int lastThresholdIndex()
 }
 
 } // namespace
+
+void ProfileService::keepUnlockedKindsInRange()
+{
+    // The first kind is open from the start, and the last threshold opens the last.
+    const int kinds = std::clamp(BlockTypeUnlocked(), 1, std::max(lastThresholdIndex(), 1));
+    if (kinds != BlockTypeUnlocked()) {
+        engine::Log::Warning("[ProfileService] BlockTypeUnlocked {} is out of reach; it becomes {}",
+                             BlockTypeUnlocked(), kinds);
+        _profile.BlockTypeUnlocked = kinds;
+    }
+}
 
 bool ProfileService::IsUnclockAll() const
 {

@@ -2,9 +2,11 @@
 
 #include "data/profile/UpgradeFields.h"
 #include "data/tables/DataService.h"
+#include "engine/core/Log.h"
 #include "foundation/G.h"
 #include "platform/Preferences.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace data {
@@ -17,6 +19,8 @@ using platform::Preferences;
 /// Old levels below this one had gained nothing that could be converted.
 constexpr int LowestConvertedLevel = 2;
 constexpr float OldKatanaDamagePerLevel = 1.0f;
+/// Far more than a player buys, and far below what the sum over the ranks could overflow at.
+constexpr int MostPowerUpLevels = 1 << 20;
 
 template <class Table>
 const typename Table::value_type& fieldsOf(const Table& table, std::string_view id)
@@ -95,6 +99,24 @@ int ProfileService::GetCurrentLevelPowerUp(std::string_view id) const
 int ProfileService::GetCurrentRankPowerUp(std::string_view id) const
 {
     return _profile.PowerUpRankSystemData.*fieldsOf(AllPowerUpFields, id).rank;
+}
+
+void ProfileService::keepRanksInRange()
+{
+    for (const PowerUpFields& powerUp : AllPowerUpFields) {
+        const PowerUp* row = G::DataService().GetPowerUpDataByID(powerUp.id);
+        int& rank = _profile.PowerUpRankSystemData.*powerUp.rank;
+        int& level = _profile.PowerUpSystemData.*powerUp.level;
+        // One past the catalogue's last rank is reached by play, and from there on the level grows.
+        const int reachableRank = std::clamp(rank, 1, row ? std::max(row->Rank, 0) + 1 : 1);
+        const int reachableLevel = std::clamp(level, 0, MostPowerUpLevels);
+        if (reachableRank != rank || reachableLevel != level) {
+            engine::Log::Warning("[ProfileService] {} rank {} level {} is out of reach; it becomes rank {} level {}",
+                                 powerUp.id, rank, level, reachableRank, reachableLevel);
+            rank = reachableRank;
+            level = reachableLevel;
+        }
+    }
 }
 
 void ProfileService::UpgradePowerUp(std::string_view id, int price)

@@ -1,8 +1,18 @@
 #include "data/saves/GameData.h"
 
 #include "engine/core/JsonRecord.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
 
 namespace data {
+
+namespace {
+/// A turn a frame would take days to reach it.
+constexpr int MostSpawnTurns = 1 << 24;
+/// Far more than an enemy is worth, and far from what the run's sum could overflow at.
+constexpr int MostBlockScore = 1 << 16;
+} // namespace
 
 void GameData::PowerUp::Members(engine::JsonMembers& json)
 {
@@ -87,6 +97,9 @@ void GameData::Block::Members(engine::JsonMembers& json)
     json("InvisibleData", InvisibleData);
     json("SplitData", SplitData);
     json("TeleportData", TeleportData);
+    if (json.Source()) {
+        Score = std::clamp(Score, 0, MostBlockScore);
+    }
 }
 
 void GameData::ProgressQuest::Members(engine::JsonMembers& json)
@@ -116,6 +129,18 @@ void GameData::Members(engine::JsonMembers& json)
     json("IndexCurrentReward", IndexCurrentReward);
     json("IsActiveFireRateMask", IsActiveFireRateMask);
     json("CurrentCountDownActiveMask", CurrentCountDownActiveMask);
+    // What no run reaches, a damaged snapshot can hold: the timeline has no place for a negative score, and the
+    // spawners count on from their turn.
+    if (json.Source()) {
+        Score = std::max(Score, 0);
+        LevelSpawnBlock = std::clamp(LevelSpawnBlock, 0, MostSpawnTurns);
+        const auto unknown = std::ranges::remove_if(
+            Blocks, [](const Block& block) { return static_cast<std::size_t>(block.Type) >= BlockTypeNames.size(); });
+        if (!unknown.empty()) {
+            engine::Log::Warning("[GameData] {} enemies of no known kind are left out", unknown.size());
+            Blocks.erase(unknown.begin(), unknown.end());
+        }
+    }
 }
 
 } // namespace data

@@ -10,6 +10,9 @@ class JsonMembers;
 
 namespace data {
 
+/// Far beyond the field, which reaches some 12 units from its middle: what a save file holds is kept within it.
+inline constexpr float SerializedDistanceLimit = 10000.0f;
+
 /// A direction as the save file holds it.
 struct SerializableVector2 {
     SerializableVector2() = default;

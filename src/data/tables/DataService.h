@@ -21,11 +21,20 @@
 #include "data/tables/rewards/EndGameRewardData.h"
 #include "data/tables/rewards/RewardMilestoneData.h"
 #include "data/tables/rewards/StaminaConfig.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Task.h"
 
 #include <map>
 
 namespace data {
+
+/// The news that retired items were taken back, for whoever puts it on screen.
+struct RefundNotice {
+    std::string Title;
+    std::string Content;
+    /// The coins given back, as text.
+    std::string CoinsNum;
+};
 
 /// Holds the design tables, looks their rows up, and combines them with the player's progress into the numbers that
 /// the game plays with. Nothing changes once the boot is over, so rows may be kept by reference.
@@ -108,6 +117,10 @@ public:
     void CheckHiddenDojo();
     /// The coins that `CheckHiddenDojo` has refunded.
     int TotalCoinBack() const { return _totalCoinBack; }
+    /// Tells of the refund, every time it is called, if there has been one.
+    void CheckShowWarningRemoveDojo() const;
+    /// Puts the refund notice on screen.
+    engine::Callback<const RefundNotice&> ShowRefundNotice;
 
 private:
     engine::Task<> loadGameMode(std::string folder);

@@ -134,4 +134,18 @@ void DataService::CheckHiddenDojo()
     profile.AddCoin(_totalCoinBack, true);
 }
 
+void DataService::CheckShowWarningRemoveDojo() const
+{
+    if (_totalCoinBack <= 0 || !ShowRefundNotice) {
+        return;
+    }
+    const auto text = [this](std::string_view key) {
+        const auto found = _text.find(key);
+        return found == _text.end() ? std::string() : found->second;
+    };
+    ShowRefundNotice({.Title = text("title_warning"),
+                      .Content = text("warning_remove_item_dojo"),
+                      .CoinsNum = std::to_string(_totalCoinBack)});
+}
+
 } // namespace data

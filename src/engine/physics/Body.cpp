@@ -1,6 +1,5 @@
 #include "engine/physics/Body.h"
 
-#include "engine/physics/Geometry.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Object.h"
 
@@ -21,9 +20,6 @@ void Body::OnDisable()
 {
     Shared<PhysicsWorld>().Remove(*this);
     GetObject().SetDrawOffset({});
-    if (_collider._body) {
-        _collider._body->SetLinearVelocity(b2Vec2_zero);
-    }
 }
 
 void Body::LateUpdate()
@@ -36,20 +32,10 @@ void Body::beforeStep()
 {
     _velocityBeforeSolve = _velocity;
     _stepStart = GetObject().Position();
-    if (_collider.IsActive()) {
-        _collider._body->SetLinearVelocity(ToBox2d(_velocity));
-    }
 }
 
 void Body::afterStep()
 {
-    if (_collider.IsActive()) {
-        _velocity = FromBox2d(_collider._body->GetLinearVelocity());
-        GetObject().SetPosition(FromBox2d(_collider._body->GetPosition()));
-        _collider._synced.origin = GetObject().Position();
-    } else {
-        GetObject().Translate(_velocity * Time::FixedDelta);
-    }
     _stepEnd = GetObject().Position();
 }
 

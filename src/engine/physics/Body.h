@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -33,6 +36,8 @@ private:
     Vec2 _velocityBeforeSolve{};
     Vec2 _stepStart{};
     Vec2 _stepEnd{};
+    /// The solid colliders it is in contact with.
+    std::vector<Ref<Collider>> _touching;
 };
 
 } // namespace engine

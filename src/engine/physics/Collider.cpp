@@ -55,9 +55,6 @@ void Collider::Ignore(const Collider& other, bool ignore)
     };
     record(*this, other);
     record(other, *this);
-    if (_fixture) {
-        _fixture->Refilter();
-    }
 }
 
 void Collider::OnEnable()

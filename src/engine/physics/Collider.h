@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-class b2Body;
-class b2Fixture;
+class b2DynamicTree;
 
 namespace engine {
 
@@ -88,10 +87,13 @@ private:
     /// Tells one spell of being switched on from the next.
     std::uint64_t _activation = 0;
     bool _dynamic = false;
+    /// Its body has moved it in this step.
+    bool _moved = false;
     bool _shapeStale = true;
     Affine _synced;
-    b2Body* _body = nullptr;
-    b2Fixture* _fixture = nullptr;
+    /// Where the physics world keeps it, from the first step on.
+    b2DynamicTree* _tree = nullptr;
+    int _proxy = -1;
 };
 
 } // namespace engine

@@ -5,10 +5,7 @@
 namespace engine {
 
 namespace {
-constexpr float SweepTolerance = 1e-3f;
 constexpr int MostSweepSteps = 24;
-constexpr float SmallestRadius = 1e-3f;
-constexpr float ThinnestPolygon = 4.0f * b2_linearSlop;
 } // namespace
 
 Outline::Outline(const Shape& shape, const Affine& transform)
@@ -35,6 +32,22 @@ Rect Outline::Bounds() const
     return bounds.Grown(_radius);
 }
 
+Outline Outline::Moved(Vec2 offset) const
+{
+    Outline moved = *this;
+    for (int i = 0; i < _count; ++i) {
+        moved._points[i] += ToBox2d(offset);
+    }
+    return moved;
+}
+
+Outline Outline::Shrunk(float depth) const
+{
+    Outline shrunk = *this;
+    shrunk._radius -= depth;
+    return shrunk;
+}
+
 Outline::Separation Outline::SeparationFrom(const Outline& other) const
 {
     Vec2 between = FromBox2d(_points[0] - other._points[0]);
@@ -51,48 +64,73 @@ Outline::Separation Outline::SeparationFrom(const Outline& other) const
         between = FromBox2d(output.pointA - output.pointB);
     }
     const Vec2 normal = Normalized(between);
+    if (normal == Vec2{} && (_count > 1 || other._count > 1)) {
+        return escapeFrom(other);
+    }
     return {Dot(between, normal) - _radius - other._radius, normal};
 }
 
-std::optional<Outline::Impact> Outline::Sweep(Vec2 origin, float radius, Vec2 direction, float maxDistance) const
+Outline::Separation Outline::escapeFrom(const Outline& other) const
 {
-    // The outline is convex, so moving up to the tangent at its nearest point never overshoots.
+    Separation least{-INFINITY, {}};
+    // How far `points` reach past each side of `sides`, along its outward normal.
+    const auto measure = [&](const Outline& sides, const Outline& points, float towardsThis) {
+        b2Vec2 centre = b2Vec2_zero;
+        for (int i = 0; i < sides._count; ++i) {
+            centre += sides._points[i];
+        }
+        centre *= 1.0f / static_cast<float>(sides._count);
+        for (int i = 0; i < sides._count && sides._count > 2; ++i) {
+            const Vec2 corner = FromBox2d(sides._points[i]);
+            Vec2 normal = Normalized(Perpendicular(FromBox2d(sides._points[(i + 1) % sides._count]) - corner));
+            if (Dot(normal, corner - FromBox2d(centre)) < 0.0f) {
+                normal = -normal;
+            }
+            float deepest = INFINITY;
+            for (int j = 0; j < points._count; ++j) {
+                deepest = std::min(deepest, Dot(FromBox2d(points._points[j]) - corner, normal));
+            }
+            if (normal != Vec2{} && deepest > least.gap) {
+                least = {deepest, normal * towardsThis};
+            }
+        }
+    };
+    measure(other, *this, 1.0f);
+    measure(*this, other, -1.0f);
+    if (least.normal == Vec2{}) {
+        return {-_radius - other._radius, {}};
+    }
+    return {least.gap - _radius - other._radius, least.normal};
+}
+
+std::optional<Outline::Impact> Outline::Approach(const Outline& other, Vec2 direction, float maxDistance) const
+{
+    // Both are convex, so moving up to the tangent at the nearest points never overshoots.
     float travelled = 0.0f;
-    for (int step = 0; step < MostSweepSteps && travelled <= maxDistance; ++step) {
-        const auto [gap, normal] = Outline(origin + direction * travelled, radius).SeparationFrom(*this);
-        if (gap <= SweepTolerance) {
-            return Impact{travelled, step == 0 || normal == Vec2{} ? -direction : normal};
+    for (int step = 0; step < MostSweepSteps; ++step) {
+        const auto [gap, normal] = Moved(direction * travelled).SeparationFrom(other);
+        const float closing = -Dot(direction, normal);
+        if (gap <= ContactGap) {
+            return closing > 0.0f ? std::optional(Impact{travelled, normal}) : std::nullopt;
         }
-        const float approach = -Dot(direction, normal);
-        if (approach <= 0.0f) {
-            break;
+        if (closing <= 0.0f) {
+            return std::nullopt;
         }
-        travelled += (gap - SweepTolerance * 0.5f) / approach;
+        travelled += (gap - ContactGap * 0.5f) / closing;
+        if (travelled > maxDistance) {
+            return std::nullopt;
+        }
     }
     return std::nullopt;
 }
 
-bool Outline::IsCircle() const
+std::optional<Outline::Impact> Outline::Sweep(Vec2 origin, float radius, Vec2 direction, float maxDistance) const
 {
-    if (_count == 1) {
-        return true;
+    const Outline circle(origin, radius);
+    if (circle.SeparationFrom(*this).gap <= ContactGap) {
+        return Impact{0.0f, -direction};
     }
-    float doubleArea = 0.0f;
-    for (int i = 2; i < _count; ++i) {
-        doubleArea += b2Cross(_points[i - 1] - _points[0], _points[i] - _points[0]);
-    }
-    return std::abs(doubleArea) * 0.5f <= ThinnestPolygon * Length(Bounds().Size());
-}
-
-void Outline::CopyTo(b2CircleShape& circle) const
-{
-    circle.m_p = ToBox2d(Bounds().Centre());
-    circle.m_radius = std::max(_radius, SmallestRadius);
-}
-
-void Outline::CopyTo(b2PolygonShape& polygon) const
-{
-    polygon.Set(_points.data(), _count);
+    return circle.Approach(*this, direction, maxDistance);
 }
 
 } // namespace engine

@@ -1,31 +1,34 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/physics/Body.h"
-#include "engine/physics/Geometry.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
 
 namespace {
 
-constexpr int VelocityIterations = 8;
-constexpr int PositionIterations = 3;
-
-Collider& colliderOf(b2Fixture* fixture)
-{
-    return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
-}
+/// A bullet in a narrow corner gives up the rest of its step after this many rebounds.
+constexpr int MostImpactsPerStep = 8;
+/// As in Box2D, with which the game's bounces were tuned: polygons wear a thin skin, and a body turns only once it has
+/// sunk a little deeper than that into what it strikes. A grazing shot glances off a little less than the outlines say.
+constexpr float PolygonSkin = b2_polygonRadius;
+constexpr float ContactDepth = 3.0f * b2_linearSlop;
 
 template <class F>
-struct FixtureQuery final : b2QueryCallback {
-    explicit FixtureQuery(F function) : visit(function) {}
-    bool ReportFixture(b2Fixture* fixture) override
-    {
-        visit(colliderOf(fixture));
-        return true;
-    }
-    F visit;
-};
+void query(const b2DynamicTree& tree, const Rect& area, F visit)
+{
+    struct Callback {
+        bool QueryCallback(int proxy)
+        {
+            visit(*static_cast<Collider*>(tree.GetUserData(proxy)));
+            return true;
+        }
+        const b2DynamicTree& tree;
+        F& visit;
+    };
+    Callback callback{tree, visit};
+    tree.Query(&callback, b2AABB{ToBox2d(area.min), ToBox2d(area.max)});
+}
 
 } // namespace
 
@@ -34,16 +37,9 @@ PhysicsWorld::Pair::Pair(Collider& firstCollider, Collider& secondCollider)
 {
 }
 
-PhysicsWorld::PhysicsWorld()
-{
-    _world.SetContactListener(this);
-    _world.SetContactFilter(this);
-    _world.SetAllowSleeping(false);
-}
-
 void PhysicsWorld::Add(Collider& collider)
 {
-    // It enters the Box2D world at the next step, by when a spawned object has been placed.
+    // It enters its tree at the next step, by when a spawned object has been placed.
     collider._activation = ++_lastActivation;
     _colliders.push_back(&collider);
 }
@@ -51,9 +47,28 @@ void PhysicsWorld::Add(Collider& collider)
 void PhysicsWorld::Remove(Collider& collider)
 {
     std::erase(_colliders, &collider);
-    if (collider._body) {
-        _world.DestroyBody(std::exchange(collider._body, nullptr));
-        collider._fixture = nullptr;
+    drop(collider);
+    // Its contacts end at the next step, or at once if it is being destroyed.
+    for (Body* body : _bodies) {
+        if (&body->_collider == &collider) {
+            for (const Ref<Collider>& touched : std::exchange(body->_touching, {})) {
+                if (Collider* other = touched.Live()) {
+                    queueCollision(collider, *other, false);
+                }
+            }
+        } else {
+            part(*body, collider);
+        }
+    }
+}
+
+void PhysicsWorld::Remove(Body& body)
+{
+    std::erase(_bodies, &body);
+    for (const Ref<Collider>& touched : std::exchange(body._touching, {})) {
+        if (Collider* other = touched.Live()) {
+            queueCollision(body._collider, *other, false);
+        }
     }
 }
 
@@ -82,14 +97,18 @@ void PhysicsWorld::Forget(Collider& collider)
 void PhysicsWorld::Step()
 {
     for (Collider* collider : _colliders) {
-        sync(*collider);
+        if (!collider->_dynamic) {
+            sync(*collider);
+        }
     }
     for (Body* body : _bodies) {
-        body->beforeStep();
+        move(*body);
     }
-    _world.Step(Time::FixedDelta, VelocityIterations, PositionIterations);
-    for (Body* body : _bodies) {
-        body->afterStep();
+    // Those of bodies that are switched off may still have been placed by hand.
+    for (Collider* collider : _colliders) {
+        if (collider->_dynamic && !std::exchange(collider->_moved, false)) {
+            sync(*collider);
+        }
     }
 
     std::vector<Pair> overlaps = findOverlaps();
@@ -103,82 +122,164 @@ void PhysicsWorld::Step()
     raiseOverlaps(std::move(overlaps));
 }
 
-bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b)
+b2DynamicTree& PhysicsWorld::treeOf(const Collider& collider)
 {
-    const Collider& first = colliderOf(a);
-    const Collider& second = colliderOf(b);
-    return first._dynamic != second._dynamic && !first.IsTrigger() && !second.IsTrigger() && first.meets(second);
+    if (collider.IsTrigger()) {
+        return _triggerTree;
+    }
+    return collider._dynamic ? _bodyTree : _solidTree;
 }
 
-void PhysicsWorld::BeginContact(b2Contact* contact)
+void PhysicsWorld::sync(Collider& collider, Vec2 displacement)
 {
-    queueCollision(*contact, true);
-}
-
-void PhysicsWorld::EndContact(b2Contact* contact)
-{
-    queueCollision(*contact, false);
-}
-
-void PhysicsWorld::sync(Collider& collider)
-{
+    b2DynamicTree& tree = treeOf(collider);
+    if (collider._tree != &tree) {
+        drop(collider);
+    }
     const Affine& transform = collider.GetObject().Transform();
-    if (!collider._body) {
-        b2BodyDef definition;
-        definition.type = collider._dynamic ? b2_dynamicBody : b2_staticBody;
-        definition.position = ToBox2d(transform.origin);
-        definition.bullet = collider._dynamic;
-        definition.fixedRotation = true;
-        collider._body = _world.CreateBody(&definition);
-    }
     const Affine& synced = collider._synced;
-    const bool reshaped =
-        !collider._fixture || collider._shapeStale || transform.x != synced.x || transform.y != synced.y;
-    if (reshaped) {
-        reshape(collider, transform);
+    const bool unchanged = collider._tree && !collider._shapeStale && transform.x == synced.x &&
+                           transform.y == synced.y && transform.origin == synced.origin;
+    if (unchanged) {
+        return;
     }
-    if (reshaped || transform.origin != synced.origin) {
-        collider._body->SetTransform(ToBox2d(transform.origin), 0.0f);
+    const Rect bounds = Outline(collider.GetShape(), transform).Bounds();
+    const b2AABB box{ToBox2d(bounds.min), ToBox2d(bounds.max)};
+    if (collider._tree) {
+        tree.MoveProxy(collider._proxy, box, ToBox2d(displacement));
+    } else {
+        collider._proxy = tree.CreateProxy(box, &collider);
+        collider._tree = &tree;
     }
     collider._synced = transform;
     collider._shapeStale = false;
 }
 
-void PhysicsWorld::reshape(Collider& collider, const Affine& transform)
+void PhysicsWorld::drop(Collider& collider)
 {
-    const Outline outline(collider.GetShape(), {transform.x, transform.y, {}});
-    const auto apply = [&]<class Box2dShape>(Box2dShape shape) {
-        outline.CopyTo(shape);
-        // Changed in place where possible, so that a growing collider keeps its contacts.
-        if (collider._fixture && collider._fixture->GetType() == shape.GetType()) {
-            *static_cast<Box2dShape*>(collider._fixture->GetShape()) = shape;
-            return;
-        }
-        if (collider._fixture) {
-            collider._body->DestroyFixture(collider._fixture);
-        }
-        b2FixtureDef definition;
-        definition.shape = &shape;
-        definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
-        definition.density = 1.0f;
-        definition.friction = 0.0f;
-        definition.restitution = 1.0f;
-        // Otherwise a grazing bullet slides along the wall.
-        definition.restitutionThreshold = 0.0f;
-        collider._fixture = collider._body->CreateFixture(&definition);
-    };
-    if (outline.IsCircle()) {
-        apply(b2CircleShape{});
-    } else {
-        apply(b2PolygonShape{});
+    if (collider._tree) {
+        collider._tree->DestroyProxy(collider._proxy);
+        collider._tree = nullptr;
+        collider._proxy = b2_nullNode;
     }
 }
 
-void PhysicsWorld::queueCollision(b2Contact& contact, bool begins)
+void PhysicsWorld::move(Body& body)
 {
-    Collider& a = colliderOf(contact.GetFixtureA());
-    Collider& b = colliderOf(contact.GetFixtureB());
-    _collisions.push_back({a._dynamic ? Pair(a, b) : Pair(b, a), begins});
+    Collider& collider = body._collider;
+    body.beforeStep();
+    if (collider.IsActive() && !collider.IsTrigger()) {
+        sweep(body);
+    } else {
+        body.GetObject().Translate(body._velocity * Time::FixedDelta);
+    }
+    body.afterStep();
+    if (collider.IsActive()) {
+        sync(collider, body._stepEnd - body._stepStart);
+        collider._moved = true;
+    }
+}
+
+void PhysicsWorld::sweep(Body& body)
+{
+    Object& object = body.GetObject();
+    const Outline start = Outline(body._collider.GetShape(), object.Transform()).Shrunk(ContactDepth);
+    Vec2 velocity = body._velocity;
+    findObstacles(body._collider, start, Length(velocity) * Time::FixedDelta);
+    renewContacts(body);
+
+    Vec2 travelled{};
+    float timeLeft = Time::FixedDelta;
+    for (int impact = 0; impact < MostImpactsPerStep && timeLeft > 0.0f; ++impact) {
+        const float speed = Length(velocity);
+        if (!(speed > 0.0f)) {
+            break;
+        }
+        const Vec2 direction = velocity / speed;
+        const Outline here = start.Moved(travelled);
+        float reach = speed * timeLeft;
+        Collider* struck = nullptr;
+        Vec2 normal{};
+        for (const Obstacle& obstacle : _obstacles) {
+            const auto hit = here.Approach(obstacle.outline, direction, reach);
+            if (hit && (!struck || hit->distance < reach)) {
+                reach = hit->distance;
+                struck = obstacle.collider;
+                normal = hit->normal;
+            }
+        }
+        travelled += direction * reach;
+        timeLeft -= reach / speed;
+        if (!struck) {
+            break;
+        }
+        // Frictionless and fully elastic: only the part of the velocity into the surface turns round.
+        velocity = Reflect(velocity, normal);
+        touch(body, *struck);
+    }
+    body._velocity = velocity;
+    object.Translate(travelled);
+}
+
+void PhysicsWorld::findObstacles(const Collider& collider, const Outline& shape, float reach)
+{
+    _obstacles.clear();
+    // However it rebounds, it stays inside this.
+    const Rect area = shape.Bounds().Grown(reach + PolygonSkin + Outline::ContactGap);
+    query(_solidTree, area, [&](Collider& other) {
+        if (collider.meets(other)) {
+            const float skin = other.GetShape().IsCircle() ? 0.0f : PolygonSkin;
+            const Outline outline = Outline(other.GetShape(), other.GetObject().Transform()).Shrunk(-skin);
+            const bool touching = shape.SeparationFrom(outline).gap <= Outline::ContactGap;
+            _obstacles.push_back({&other, outline, touching});
+        }
+    });
+}
+
+void PhysicsWorld::renewContacts(Body& body)
+{
+    std::erase_if(body._touching, [&](const Ref<Collider>& touched) {
+        Collider* other = touched.Live();
+        const bool stays = other && std::ranges::any_of(_obstacles, [&](const Obstacle& obstacle) {
+                               return obstacle.collider == other && obstacle.touching;
+                           });
+        if (other && !stays) {
+            queueCollision(body._collider, *other, false);
+        }
+        return !stays;
+    });
+    for (const Obstacle& obstacle : _obstacles) {
+        if (obstacle.touching) {
+            touch(body, *obstacle.collider);
+        }
+    }
+}
+
+void PhysicsWorld::touch(Body& body, Collider& other)
+{
+    const bool known =
+        std::ranges::any_of(body._touching, [&](const Ref<Collider>& touched) { return touched.Get() == &other; });
+    if (!known) {
+        body._touching.emplace_back(other);
+        queueCollision(body._collider, other, true);
+    }
+}
+
+void PhysicsWorld::part(Body& body, const Collider& other)
+{
+    std::erase_if(body._touching, [&](const Ref<Collider>& touched) {
+        Collider* live = touched.Get();
+        if (live != &other) {
+            return false;
+        }
+        queueCollision(body._collider, *live, false);
+        return true;
+    });
+}
+
+void PhysicsWorld::queueCollision(Collider& body, Collider& other, bool begins)
+{
+    _collisions.push_back({Pair(body, other), begins});
 }
 
 std::vector<PhysicsWorld::Pair> PhysicsWorld::findOverlaps()
@@ -190,15 +291,16 @@ std::vector<PhysicsWorld::Pair> PhysicsWorld::findOverlaps()
             continue;
         }
         const Outline area(trigger->GetShape(), trigger->GetObject().Transform());
-        FixtureQuery query([&](Collider& other) {
+        const auto visit = [&](Collider& other) {
             const bool foundFromOtherSide = other.IsTrigger() && other._activation <= trigger->_activation;
             if (!foundFromOtherSide && trigger->meets(other) &&
                 area.SeparationFrom(Outline(other.GetShape(), other.GetObject().Transform())).gap <= 0.0f) {
                 overlaps.emplace_back(*trigger, other);
             }
-        });
-        const Rect bounds = area.Bounds();
-        _world.QueryAABB(&query, {ToBox2d(bounds.min), ToBox2d(bounds.max)});
+        };
+        for (const b2DynamicTree* tree : {&_solidTree, &_triggerTree, &_bodyTree}) {
+            query(*tree, area.Bounds(), visit);
+        }
     }
     std::sort(overlaps.begin(), overlaps.end());
     return overlaps;

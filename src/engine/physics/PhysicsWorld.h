@@ -1,28 +1,29 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Geometry.h"
 
-#include <box2d/box2d.h>
+#include <box2d/b2_dynamic_tree.h>
 #include <vector>
 
 namespace engine {
 
 class Body;
 
-/// Keeps a Box2D world in step with the colliders, and turns what happens in it into their events.
+/// Keeps the colliders in Box2D's trees, moves the bodies, and turns what touches what into the colliders' events.
 ///
-/// Every collider is a Box2D body of its own that never turns: rotation and scale are baked into its shape. Box2D
-/// makes no contact between two bodies that it does not move, so triggers are found by a pass over its broad phase.
-class PhysicsWorld final : private b2ContactListener, private b2ContactFilter {
+/// Solid colliders, triggers and the colliders of bodies have a tree each. A body sweeps its shape along its velocity
+/// against the solid colliders within reach and rebounds from the first that it runs into, several times in a step if
+/// it must. Bodies never meet each other, so none ever looks at another: a step grows with the number of bodies, and
+/// not with its square. Triggers find what overlaps them in all three trees.
+class PhysicsWorld final {
 public:
-    PhysicsWorld();
-
     void Add(Collider& collider);
     void Remove(Collider& collider);
     /// Ends the contacts of a collider that is being destroyed, while the other parties can still look at it.
     void Forget(Collider& collider);
     void Add(Body& body) { _bodies.push_back(&body); }
-    void Remove(Body& body) { std::erase(_bodies, &body); }
+    void Remove(Body& body);
     const std::vector<Collider*>& Colliders() const { return _colliders; }
 
     void Step();
@@ -43,22 +44,34 @@ private:
         Pair pair;
         bool begins = false;
     };
+    /// A solid collider within a body's reach in this step, as it stands.
+    struct Obstacle {
+        Collider* collider = nullptr;
+        Outline outline;
+        bool touching = false;
+    };
 
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
-    void BeginContact(b2Contact* contact) override;
-    void EndContact(b2Contact* contact) override;
-
-    void sync(Collider& collider);
-    void reshape(Collider& collider, const Affine& transform);
-    void queueCollision(b2Contact& contact, bool begins);
+    b2DynamicTree& treeOf(const Collider& collider);
+    void sync(Collider& collider, Vec2 displacement = {});
+    void drop(Collider& collider);
+    void move(Body& body);
+    void sweep(Body& body);
+    void findObstacles(const Collider& collider, const Outline& shape, float reach);
+    void renewContacts(Body& body);
+    void touch(Body& body, Collider& other);
+    void part(Body& body, const Collider& other);
+    void queueCollision(Collider& body, Collider& other, bool begins);
     std::vector<Pair> findOverlaps();
     void raiseOverlaps(std::vector<Pair> current);
     static void raiseTouch(const Pair& pair, ContactEvent event);
     static void raiseParting(const Pair& pair, ContactEvent event);
 
-    b2World _world{b2Vec2_zero};
+    b2DynamicTree _solidTree;
+    b2DynamicTree _triggerTree;
+    b2DynamicTree _bodyTree;
     std::vector<Collider*> _colliders;
     std::vector<Body*> _bodies;
+    std::vector<Obstacle> _obstacles;
     std::vector<Collision> _collisions;
     /// The trigger overlaps of the last step, sorted.
     std::vector<Pair> _overlaps;

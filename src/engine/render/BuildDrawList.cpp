@@ -16,7 +16,7 @@ namespace {
 /// Gathers the renderers of the tree, sorts them and has them draw. It is kept for the sake of its buffers.
 class SceneWalk {
 public:
-    void Build(DrawList& list)
+    void Build(DrawList& list, Vec2 shown)
     {
         const Camera& camera = Camera::Main();
         _view = Affine::From(camera.WorldToCanvas({}), 0.0f, Vec2{camera.PixelsPerUnit()});
@@ -24,7 +24,7 @@ public:
         _order.clear();
         _canvasCount = 0;
         for (const Object* root : Scene::Roots()) {
-            visit(*root, {});
+            visit(*root, {.clip = Rect::Around({}, shown)});
         }
         std::sort(_order.begin(), _order.end());
 
@@ -140,10 +140,10 @@ private:
 
 } // namespace
 
-void BuildDrawList(DrawList& list, float pixelSize)
+void BuildDrawList(DrawList& list, float pixelSize, Vec2 shown)
 {
     list.Clear(pixelSize);
-    Shared<SceneWalk>().Build(list);
+    Shared<SceneWalk>().Build(list, shown);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include "engine/render/Overlay.h"
 #include "engine/render/backend/Painter.h"
 #include "engine/render/backend/Rasterise.h"
 #include "engine/scene/Camera.h"
@@ -45,7 +46,44 @@ struct Window::Parts {
     SdlPointer<SDL_Window> window;
     SdlPointer<SDL_Renderer> renderer;
     std::optional<Painter> painter;
+    /// The overlay's textures, made as they first appear.
+    std::vector<SdlPointer<SDL_Texture>> overlayTextures;
+    std::vector<SDL_Vertex> overlayVertices;
+
+    void drawOverlay(const Overlay& overlay, Vec2 pixelsPerPoint);
 };
+
+void Window::Parts::drawOverlay(const Overlay& overlay, Vec2 pixelsPerPoint)
+{
+    SDL_Renderer& target = *renderer;
+    while (overlayTextures.size() < overlay.Textures().size()) {
+        const Bitmap& bitmap = overlay.Textures()[overlayTextures.size()];
+        auto texture = CreateTexture(target, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+        SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * int(sizeof(Pixel)));
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        overlayTextures.push_back(std::move(texture));
+    }
+    overlayVertices.clear();
+    for (const OverlayVertex& vertex : overlay.Vertices()) {
+        const Vec2 at = vertex.position * pixelsPerPoint;
+        overlayVertices.push_back({{at.x, at.y},
+                                   {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
+                                   {vertex.uv.x, vertex.uv.y}});
+    }
+    for (const Overlay::Batch& batch : overlay.Batches()) {
+        const Rect clip{batch.clip.min * pixelsPerPoint, batch.clip.max * pixelsPerPoint};
+        if (clip.IsEmpty()) {
+            continue;
+        }
+        const SDL_Rect box{RoundToInt(clip.min.x), RoundToInt(clip.min.y), RoundToInt(clip.Width()),
+                           RoundToInt(clip.Height())};
+        SDL_RenderSetClipRect(&target, &box);
+        SDL_RenderGeometry(&target, overlayTextures[batch.texture].get(), overlayVertices.data(),
+                           int(overlayVertices.size()), overlay.Indices().data() + batch.firstIndex,
+                           int(batch.indexCount));
+    }
+    SDL_RenderSetClipRect(&target, nullptr);
+}
 
 Window::Window(const Options& options) : _parts(std::make_unique<Parts>())
 {
@@ -75,12 +113,15 @@ Window::Window(const Options& options) : _parts(std::make_unique<Parts>())
 
 Window::~Window() = default;
 
-void Window::Draw()
+void Window::Draw(const Overlay* overlay)
 {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_parts->renderer.get(), &width, &height);
     _parts->painter->DrawScene(width, height);
+    if (overlay) {
+        _parts->drawOverlay(*overlay, Vec2{width, height} / glm::max(Size(), 1.0f));
+    }
     SDL_RenderPresent(_parts->renderer.get());
 }
 

@@ -12,6 +12,8 @@ namespace engine {
 
 /// The game's resizable window, which shows the canvas letterboxed. It starts SDL's video and events, and must be
 /// destroyed before the engine.
+class Overlay;
+
 class Window {
 public:
     struct Options {
@@ -27,8 +29,8 @@ public:
     explicit Window(const Options& options);
     ~Window();
 
-    /// Draws the scene and shows it.
-    void Draw();
+    /// Draws the scene, and the overlay over it when there is one, and shows it.
+    void Draw(const Overlay* overlay = nullptr);
     /// The driver has agreed to pace `Draw` to the display. Some agree and then do not.
     bool HasVsync() const;
 

@@ -3,6 +3,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Shared.h"
 
+#include <algorithm>
+
 namespace engine {
 
 /// The size of the reference canvas, in canvas pixels. Canvas space has its origin in the middle and y up.
@@ -26,6 +28,17 @@ public:
     Vec2 WorldToCanvas(Vec2 world) const { return (world - _position) * PixelsPerUnit(); }
     Vec2 CanvasToWorld(Vec2 canvas) const { return canvas / PixelsPerUnit() + _position; }
 
+    /// How wide a band of canvas space the window shows, at most: by default the canvas alone. A tool asks for more, so
+    /// that the world fills the window's sides too; the canvases of the interface stay where they are.
+    float ShownWidth() const { return std::max(_shownWidth, CanvasSize.x); }
+    void SetShownWidth(float width) { _shownWidth = width; }
+    /// The band that a target of that size shows: never narrower than the canvas, nor wider than the target.
+    Vec2 ShownSizeOn(Vec2 targetSize) const
+    {
+        const float fitting = targetSize.y > 0.0f ? targetSize.x / targetSize.y * CanvasSize.y : CanvasSize.x;
+        return {std::clamp(fitting, CanvasSize.x, ShownWidth()), CanvasSize.y};
+    }
+
     /// Blurs the world and the canvases below `BlurredBelowOrder`.
     bool IsBlurred() const { return _blurred; }
     void SetBlurred(bool blurred) { _blurred = blurred; }
@@ -34,6 +47,7 @@ public:
 private:
     Vec2 _position{};
     float _halfHeight = 11.0f;
+    float _shownWidth = 0.0f;
     bool _blurred = false;
 };
 

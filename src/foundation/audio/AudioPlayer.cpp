@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "foundation/C.h"
 #include "platform/Preferences.h"
@@ -115,7 +116,13 @@ void AudioPlayer::ResumeLoopBackgroundMusic()
 const AudioClip* AudioPlayer::findAudioClipById(std::string_view audioId) const
 {
     const auto found = _clips.find(audioId);
-    return found == _clips.end() ? nullptr : found->second;
+    if (found != _clips.end()) {
+        return found->second;
+    }
+    if (!_clips.empty() && _reportedIds.emplace(audioId).second) {
+        engine::Log::Warning("[AudioPlayer] missing sound '{}'", audioId);
+    }
+    return nullptr;
 }
 
 engine::Task<> AudioPlayer::playThrottled(const AudioClip* clip, int* playCount)
@@ -148,13 +155,14 @@ void AudioPlayer::applyMusic()
     if (!_currentMusicSource) {
         return;
     }
-    _currentMusicSource->SetClip(findAudioClipById(_currentMusicId));
-    if (_isEnableMusic) {
-        _currentMusicSource->Play();
-    } else {
+    if (!_isEnableMusic) {
         // Both: a jingle may have been started over the loop.
         _musicAudioSource->Stop();
         _musicLoopAudioSource->Stop();
+    } else if (!_currentMusicId.empty()) {
+        // A stopped music has nothing to play again.
+        _currentMusicSource->SetClip(findAudioClipById(_currentMusicId));
+        _currentMusicSource->Play();
     }
 }
 

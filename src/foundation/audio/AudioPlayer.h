@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,7 @@ struct AudioClipData {
 };
 
 /// The game's one sound and music service. It plays by id, keeps the player's two switches in the preferences, and
-/// thins out the sounds that come in bursts. An unknown id plays nothing.
+/// thins out the sounds that come in bursts. An unknown id plays nothing and is logged once.
 class AudioPlayer final : public engine::Component {
 public:
     /// Adds the audio sources.
@@ -64,6 +65,8 @@ private:
     std::map<std::string, const engine::AudioClip*, std::less<>> _clips;
     /// For each throttled id, how many of its slots are taken.
     std::map<std::string, int, std::less<>> _simultaneousPlayCounts;
+    /// The unknown ids already logged.
+    mutable std::set<std::string, std::less<>> _reportedIds;
     bool _isEnableSound = false;
     bool _isEnableMusic = false;
 };

@@ -1,7 +1,10 @@
 #include "foundation/utils/TextHelper.h"
 
 #include "data/tables/DataService.h"
+#include "engine/core/Log.h"
 #include "foundation/G.h"
+
+#include <set>
 
 namespace foundation {
 
@@ -9,7 +12,15 @@ std::string TextHelper::GetTextByKey(std::string_view key)
 {
     const auto& texts = G::DataService().Text();
     const auto found = texts.find(key);
-    return found == texts.end() ? std::string() : found->second;
+    if (found != texts.end()) {
+        return found->second;
+    }
+    // Once a key: a label may ask again every time it is shown.
+    static std::set<std::string, std::less<>> reported;
+    if (!texts.empty() && reported.emplace(key).second) {
+        engine::Log::Warning("[TextHelper] missing text '{}'", key);
+    }
+    return {};
 }
 
 } // namespace foundation

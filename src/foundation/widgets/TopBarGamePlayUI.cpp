@@ -4,11 +4,20 @@
 #include "engine/scene/Object.h"
 #include "foundation/G.h"
 #include "foundation/utils/PlatformHelper.h"
+#include "kit/Kit.h"
 
 namespace foundation {
 
 namespace {
 constexpr float DistanceMove = PlatformHelper::IsIphoneX() ? 85.0f : 150.0f;
+constexpr engine::Vec2 ShadeSize{kit::Full, 460.0f};
+constexpr float ShadeRise = 160.0f;
+} // namespace
+
+void TopBarGamePlayUI::AddShade(engine::Object& bar)
+{
+    kit::Art(bar, "ui/top_shade", {.name = "Shade", .anchor = kit::Top, .at = {0, ShadeRise}, .size = ShadeSize})
+        .SetKeepAspect(false);
 }
 
 void TopBarGamePlayUI::OnStart()

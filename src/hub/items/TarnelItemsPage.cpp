@@ -18,6 +18,20 @@ using foundation::Topic;
 namespace {
 constexpr std::array Categories{Category::Shuriken, Category::Katana, Category::Mask};
 constexpr std::string_view PlaceholderId = "comingsoon";
+constexpr int Columns = 4;
+constexpr float Gap = 10.0f;
+constexpr float Padding = 8.0f;
+constexpr float ListMargin = 26.0f;
+constexpr float PanelHeight = 1010.0f;
+/// A short list still gets a panel of two rows.
+constexpr int FewestRows = 2;
+
+float panelHeightFor(std::size_t items)
+{
+    const int rows = std::max(FewestRows, static_cast<int>((items + Columns - 1) / Columns));
+    const float content = rows * TarnelItemSlot::Size + (rows - 1) * Gap + 2 * (Padding + ListMargin);
+    return std::min(PanelHeight, content);
+}
 } // namespace
 
 Object& TarnelItemsPage::Build(kit::Parent canvas)
@@ -28,14 +42,17 @@ Object& TarnelItemsPage::Build(kit::Parent canvas)
     kit::Label(column, "Equipped", kit::Heading.In(kit::color::Gold));
     auto& worn = kit::Row(column, {.gap = 50});
     auto& tabs = kit::Row(column, {.gap = 8}, {.size = {kit::Full, kit::Hug}});
-    auto& scroll = kit::ScrollList(kit::DarkPanel(column, {.size = {kit::Full, 1010}}), {}, {.margin = {0, 26}});
+    auto& panel = kit::DarkPanel(column, {.size = {kit::Full, PanelHeight}});
+    auto& scroll = kit::ScrollList(panel, {}, {.margin = {0, ListMargin}});
     const Layout layout{
         .tabs = {&widgets::PageTab(tabs, "Shuriken", "ui/shuriken"), &widgets::PageTab(tabs, "Katana", "ui/sword"),
                  &widgets::PageTab(tabs, "Mask", "ui/person")},
         .loadout = {&TarnelItemSlot::Build(worn), &TarnelItemSlot::Build(worn), &TarnelItemSlot::Build(worn)},
+        .panel = engine::ui::RectTransform::Of(panel.GetObject()),
         .scroll = scroll,
-        .grid = kit::Grid(scroll,
-                          {.columns = 4, .cell = engine::Vec2(TarnelItemSlot::Size), .gap = {10, 10}, .padding = 8})};
+        .grid = kit::Grid(
+            scroll,
+            {.columns = Columns, .cell = engine::Vec2(TarnelItemSlot::Size), .gap = {Gap, Gap}, .padding = Padding})};
     BuildPageFrame(page, TarnelMainMenu::Tab::Items);
     page.SetActive(false);
     page.Add<TarnelItemsPage>(layout);
@@ -93,6 +110,7 @@ void TarnelItemsPage::populateItems()
         _slotPool.push_back(&slot);
     }
     refreshSlots();
+    _layout.panel.SetSizeDelta({_layout.panel.SizeDelta().x, panelHeightFor(_items.size())});
     engine::ui::Layout::Settle();
     _layout.scroll.ScrollToStart();
 }
@@ -114,7 +132,8 @@ void TarnelItemsPage::onSlot(std::size_t index)
         return;
     }
     const auto args = std::make_shared<TarnelItemDetail::Args>(_items[index]);
-    args->OnChanged = [page = engine::Ref(this)] { page->populateItems(); };
+    // The grid keeps its place: the player goes on from the item just bought.
+    args->OnChanged = [page = engine::Ref(this)] { page->refreshSlots(); };
     foundation::SceneManager::Popup(C::Scenes::TarnelItemDetail, true, args);
 }
 

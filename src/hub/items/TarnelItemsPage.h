@@ -18,6 +18,8 @@ public:
     struct Layout {
         std::array<foundation::XButton*, 3> tabs;
         std::array<TarnelItemSlot*, 3> loadout;
+        /// Holds the scrolling list, and is as tall as its rows up to a height that leaves the page its sky.
+        engine::ui::RectTransform& panel;
         engine::ui::ScrollView& scroll;
         engine::Object& grid;
     };

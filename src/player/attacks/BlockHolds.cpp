@@ -66,7 +66,8 @@ BlockHolds::WindHold* BlockHolds::find(const Block* block)
 engine::Task<> BlockHolds::stun(engine::Ref<Block> block)
 {
     // A token, not the movement's gate: there it would share its place with the freezing wind and with other stuns.
-    const int token = block->BlockMove().Freeze();
+    // The block still counts as frozen when it dies meanwhile.
+    const int token = block->BlockMove().Freeze(battle::BlockMove::Hold::Frozen);
     co_await engine::Seconds(C::GameConfig::SASystemConfig::LightingStunTime);
     if (block.Live()) {
         block->BlockMove().Unfreeze(token);

@@ -75,11 +75,11 @@ void RewardBoxSpawner::Init(battle::IScore& score)
     _alreadyInScene = false;
 
     const bool favoured = countGame() <= FavouredGames;
-    const int gamesWithBoxes = Preferences::GetInt(Keys::NumberGameAppearRewardBoxOfDay);
+    const int gamesWithBoxes = Preferences::GetCount(Keys::NumberGameAppearRewardBoxOfDay);
     if (config().MaxSpawnPerDay <= static_cast<float>(gamesWithBoxes)) {
         return;
     }
-    const int gamesWithout = Preferences::GetInt(Keys::NumberGameNoSpawnRewardBox);
+    const int gamesWithout = Preferences::GetCount(Keys::NumberGameNoSpawnRewardBox);
     const float rate = favoured ? config().First3GameSpawnInitRate : config().BasicSpawnRate;
     const float bonus = favoured ? config().First3GameSpawnBonusRate : config().BasicBonusSpawnRate;
     if (foundation::RandomHelper::Chance01(rate + bonus * static_cast<float>(gamesWithout))) {
@@ -132,7 +132,7 @@ void RewardBoxSpawner::UpdateWhenBoxDestroy(int health)
 
 int RewardBoxSpawner::countGame()
 {
-    const int earlier = std::max(0, Preferences::GetInt(Keys::NumberGameOfDay));
+    const int earlier = Preferences::GetCount(Keys::NumberGameOfDay);
     if (earlier == 0) {
         Preferences::SetInt(Keys::NumberGameAppearRewardBoxOfDay, 0);
         Preferences::SetInt(Keys::NumberGameNoSpawnRewardBox, 0);

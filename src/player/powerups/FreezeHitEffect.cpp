@@ -2,7 +2,9 @@
 
 #include "battle/Layers.h"
 #include "battle/blocks/Block.h"
+#include "battle/health/HealthDisplay.h"
 #include "engine/animation/Rig.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Object.h"
 
 namespace player {
@@ -36,6 +38,17 @@ void FreezeHitEffect::DoDestroy()
 {
     _skeletonAnimation.Play(animation(3));
     listenToCompletion();
+}
+
+void FreezeHitEffect::LateUpdate()
+{
+    const battle::Block* block = _target.Live() ? _target->AsBlock() : nullptr;
+    if (!block) {
+        return;
+    }
+    const engine::WorldText& number = block->HealthDisplay().Text();
+    _skeletonAnimation.SetSortingLayer(number.SortingLayer());
+    _skeletonAnimation.SetSortingOrder(number.SortingOrder() - 1);
 }
 
 std::string FreezeHitEffect::animation(int stage) const

@@ -17,6 +17,8 @@ public:
     void DoDestroy() override;
 
 private:
+    /// Over the body and under the number, which stays readable through the ice.
+    void LateUpdate() override;
     std::string animation(int stage) const;
 
     std::string _look;

@@ -11,6 +11,8 @@
 #include "services/sdk/ads/IAdManager.h"
 #include "services/sdk/config/AppConfigs.h"
 
+#include <limits>
+
 namespace services {
 
 using engine::DateTime;
@@ -37,6 +39,20 @@ std::invoke_result_t<Call> safe(std::string_view operation, Call call)
         engine::Log::Warning("[Ads] {} failed (non-fatal): {}", operation, error.what());
         return std::invoke_result_t<Call>();
     }
+}
+
+/// now − then, kept within range for a stored time that has been edited to an extreme.
+std::int64_t secondsSince(std::int64_t then, std::int64_t now)
+{
+    constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t Least = std::numeric_limits<std::int64_t>::min();
+    if (then < 0 && now > Most + then) {
+        return Most;
+    }
+    if (then > 0 && now < Least + then) {
+        return Least;
+    }
+    return now - then;
 }
 
 int gateSetting(int& cache, const char* key, int fallback)
@@ -184,8 +200,8 @@ std::string AdsService::DescribeInterstitialGate()
         foundation::StringHelper::TryParse<std::int64_t>(Preferences::GetString(KEY_LAST_INTERSTITIAL_TIME, "0"))
             .value_or(0);
     std::int64_t since = -1;
-    if (last > 0) {
-        since = DateTime::UnixNow() - last;
+    if (last != 0) {
+        since = secondsSince(last, DateTime::UnixNow());
         const int gap =
             gateSetting(_interstitialCapSeconds, "interstitial_capping_time", DEFAULT_INTERSTITIAL_CAP_SECONDS);
         if (since < gap) {

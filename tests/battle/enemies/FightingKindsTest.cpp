@@ -47,12 +47,15 @@ TEST_F(FightingKindsTest, UniReddensThenShovesAndRests)
 
     Block& immune = Stand(Kind::Onigiri, {-touching, 5});
     immune.GetObject().Add<BlockWrapper>().SetParams(WrapperParams{.PushImmune = true});
+    Block& boss = Stand(Kind::Onigiri, {0, 5 + touching});
+    boss.SetDisplacementImmune(true);
     neighbour.GetObject().SetPosition({touching, 5});
     ASSERT_TRUE(WaitUntil([&] { return neighbour.IsCcFrozen(); }, 0.5f));
     Wait(0.3f);
     EXPECT_FALSE(neighbour.IsCcFrozen());
     EXPECT_THAT(neighbour.Position(), IsAround(Vec2(touching + 0.6f, 5), 0.001f));
     EXPECT_EQ(immune.Position(), Vec2(-touching, 5));
+    EXPECT_EQ(boss.Position(), Vec2(0, 5 + touching));
 
     neighbour.GetObject().SetPosition({touching, 5});
     EXPECT_FALSE(WaitUntil([&] { return neighbour.IsCcFrozen(); }, 4.5f));

@@ -81,7 +81,7 @@ TEST_F(SkillPoolTest, EachPoolGivesOneAndAWarrantyTakesItsPoolsPlace)
 {
     SkillPool pool = PoolOf(R"({"id": "a1"}, {"id": "a2"}, {"id": "b1"}, {"id": "c1", "max_picks": 9}, {"id": "stray"},
         {"id": "c2", "warranty": {"count": 2, "level_range": [2, 4]}})",
-                            R"({"pools": [{"name": "B", "skills": ["b1"]}, {"name": "A", "skills": ["a1", "a2"]},
+                            R"({"pools": [{"name": "B", "skills": ["b1"]}, null, {"name": "A", "skills": ["a1", "a2"]},
                       {"name": "C", "skills": ["c1", "c2"]}]})");
     const auto inPoolOrder = ElementsAre("b1", AnyOf("a1", "a2"), AnyOf("c1", "c2"));
     int rare = 0;

@@ -8,7 +8,9 @@
 #include "foundation/C.h"
 #include "foundation/TimeScaler.h"
 #include "foundation/screens/SceneManager.h"
+#include "platform/Settings.h"
 #include "services/ads/IAdsService.h"
+#include "services/tracking/TrackingManager.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -86,6 +88,8 @@ TEST_F(TarnelSkillDraftTest, ACardIsPickedOnceAndOnlyAfterTheReelsStop)
 
 TEST_F(TarnelSkillDraftTest, ARerollIsPaidOnceAndNeedsTheCoins)
 {
+    platform::Settings::Override("debug_build", true);
+    services::TrackingManager::Init({});
     const int cost = Tables().BlockConfig().RerollCost;
     Profile().AddCoin(2 * cost - Profile().Coin());
     Open();
@@ -102,6 +106,17 @@ TEST_F(TarnelSkillDraftTest, ARerollIsPaidOnceAndNeedsTheCoins)
     Wait(1);
     EXPECT_EQ(SceneManager::Top()->SceneName(), C::Scenes::TarnelNotEnoughGold);
     EXPECT_THAT(Calls, ElementsAre("reroll", "reroll"));
+    // Each payment is reported for the first chapter, with the balance that it left.
+    for (const int left : {cost, 0}) {
+        EXPECT_EQ(Logged(fmt::format("[TRACK] bi_resource_event | flow_type=sink | from=n/a | to=reroll | "
+                                     "virtual_currency_name=coins | value={} | level_id=0001 | balance={}",
+                                     cost, left)),
+                  1);
+    }
+    EXPECT_EQ(Logged(fmt::format("[TRACK] spend_virtual_currency | virtual_currency_name=coins | value={} | "
+                                 "item_id=reroll | level_id=0001",
+                                 cost)),
+              2);
 }
 
 TEST_F(TarnelSkillDraftTest, OnlyAFinishedVideoRerolls)

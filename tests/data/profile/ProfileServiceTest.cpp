@@ -6,6 +6,7 @@
 namespace {
 
 namespace Keys = C::PlayerPrefKeys;
+using data::JoystickType;
 using data::ProfileData;
 using engine::InvalidOperation;
 using foundation::Topic;
@@ -74,6 +75,36 @@ TEST_F(ProfileServiceTest, UnknownEquipmentIsReplaced)
     EXPECT_EQ(Profile().GetCurrentKatana(), nullptr);
     Profile().EnsureKatanaEquipped();
     EXPECT_EQ(Profile().CurrentKatanaId(), "ktn001");
+}
+
+TEST_F(ProfileServiceTest, CountersThatNoPlayReachesComeBackInRange)
+{
+    const int lastKinds = static_cast<int>(Tables().BlockConfig().ScoreToUnlockNewBlock.size()) - 1;
+    const int lastBombRank = Tables().GetPowerUpDataByID("pw004")->Rank + 1;
+    // Kinds unlocked, bomb rank, bomb level: as stored, and as the profile then has them.
+    const std::array<std::array<int, 6>, 4> cases{{
+        {-1000, -1, -5, 1, 1, 0},
+        {0, 0, 3, 1, 1, 3},
+        {1 << 30, 1 << 30, 2147483647, lastKinds, lastBombRank, 1 << 20},
+        {2, 2, 4, 2, 2, 4},
+    }};
+    for (const auto& [kinds, rank, level, keptKinds, keptRank, keptLevel] : cases) {
+        RestartWith([&](ProfileData& profile) {
+            profile.BlockTypeUnlocked = kinds;
+            profile.PowerUpRankSystemData.BombRank = rank;
+            profile.PowerUpSystemData.BombLevel = level;
+            profile.NumGameStarted = level;
+            profile.TypeJoystick = static_cast<JoystickType>(kinds);
+        });
+        Profile().AddNumGameStarted();
+        EXPECT_EQ(Profile().BlockTypeUnlocked(), keptKinds);
+        EXPECT_EQ(Profile().CurrentBombRank(), keptRank);
+        EXPECT_EQ(Profile().GetCurrentLevelPowerUp("pw004"), keptLevel);
+        EXPECT_GE(Tables().GetPriceUpgradePowerUp("pw004"), 0);
+        EXPECT_GT(Profile().GetCurrentMultiplier(), 0.0f);
+        EXPECT_GT(Profile().NumGameStarted(), 0);
+        EXPECT_EQ(Profile().GetTypeJoystick(), kinds == 2 ? JoystickType::DRAG : JoystickType::BASIC);
+    }
 }
 
 TEST_F(ProfileServiceTest, APowerUpClimbsThroughItsRanksAndOneBeyond)

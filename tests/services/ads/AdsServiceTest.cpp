@@ -179,6 +179,11 @@ TEST_F(AdsServiceTest, AnInterstitialWaitsForTheWarmUpAndTheGapSinceAnyFullScree
     EXPECT_FALSE(Ads.CanShowInterstitial());
     platform::Preferences::SetString(AdsService::KEY_LAST_INTERSTITIAL_TIME, "soon");
     EXPECT_TRUE(Ads.CanShowInterstitial());
+    platform::Preferences::SetString(AdsService::KEY_LAST_INTERSTITIAL_TIME, "-1");
+    // Any stored time but 0 is a last showing, however far back.
+    EXPECT_THAT(Ads.DescribeInterstitialGate(), AllOf(StartsWith("ok|"), Not(EndsWith("|since_s=-1"))));
+    platform::Preferences::SetString(AdsService::KEY_LAST_INTERSTITIAL_TIME, "-9223372036854775808");
+    EXPECT_THAT(Ads.DescribeInterstitialGate(), EndsWith("|since_s=9223372036854775807"));
     ASSERT_TRUE(Offer());
     Press("CloseAd");
     EXPECT_FALSE(Ads.CanShowInterstitial());
@@ -206,7 +211,18 @@ TEST_F(AdsServiceTest, TheBannerFollowsTheScreensAfterFiveMinutesAndKeepsClearOf
     ControllerSupporter::OnClose().Raise(dialog);
     EXPECT_TRUE(BannerShows());
     EXPECT_FALSE(open(Screen("GameplayLevel")));
-    EXPECT_TRUE(open(Screen("TarnelLevelFail")));
+    auto& levelFail = Screen("TarnelLevelFail");
+    EXPECT_TRUE(open(levelFail));
+    // A screen opened twice takes only its upper entry away when it closes.
+    EXPECT_FALSE(open(dialog));
+    EXPECT_TRUE(open(levelFail));
+    const auto close = [&](foundation::Controller& screen) {
+        ControllerSupporter::OnClose().Raise(screen);
+        Frames(2);
+        return BannerShows();
+    };
+    EXPECT_FALSE(close(levelFail));
+    EXPECT_TRUE(close(dialog));
 
     kit::Button(canvas, "Tall", kit::Primary, {.anchor = kit::Bottom, .at = {0, 220}, .size = {400, 400}});
     Wait(0.5f);

@@ -15,10 +15,11 @@ constexpr int FramesToSettle = 12;
 
 Affine Letterbox(Vec2 targetSize)
 {
-    const Vec2 room = targetSize / CanvasSize;
-    const Vec2 shown = glm::max(glm::round(CanvasSize * std::min(room.x, room.y)), 1.0f);
+    const Vec2 band = Camera::Main().ShownSizeOn(targetSize);
+    const Vec2 room = targetSize / band;
+    const Vec2 shown = glm::max(glm::round(band * std::min(room.x, room.y)), 1.0f);
     const Vec2 corner = glm::floor((targetSize - shown) * 0.5f);
-    return Affine::From(corner + shown * 0.5f, 0.0f, shown / CanvasSize * Vec2{1.0f, -1.0f});
+    return Affine::From(corner + shown * 0.5f, 0.0f, shown / band * Vec2{1.0f, -1.0f});
 }
 
 void Painter::DrawScene(int width, int height)
@@ -28,7 +29,7 @@ void Painter::DrawScene(int width, int height)
     _stats.drawCalls = 0;
     _stats.triangles = 0;
     _cache->BeginFrame();
-    BuildDrawList(_list, 1.0f / _pixelScale);
+    BuildDrawList(_list, 1.0f / _pixelScale, Camera::Main().ShownSizeOn({width, height}));
 
     SDL_SetRenderDrawColor(&_renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
     SDL_RenderClear(&_renderer);

@@ -51,7 +51,7 @@ void storeNow(const char* key)
 
 int countUp(const char* key)
 {
-    const int count = std::min(Preferences::GetInt(key), std::numeric_limits<int>::max() - 1) + 1;
+    const int count = Preferences::GetCount(key) + 1;
     Preferences::SetInt(key, count);
     Preferences::Save();
     return count;
@@ -181,9 +181,9 @@ void AnalyticsManager::checkToUpdateNewDateData()
 
 void AnalyticsManager::readAdNumbers()
 {
-    _bannerAdViewNumberToday = Preferences::GetInt(BannersTodayKey);
-    _interstitialAdViewNumberToday = Preferences::GetInt(InterstitialsTodayKey);
-    _rewardedAdViewNumberToday = Preferences::GetInt(RewardedTodayKey);
+    _bannerAdViewNumberToday = Preferences::GetCount(BannersTodayKey);
+    _interstitialAdViewNumberToday = Preferences::GetCount(InterstitialsTodayKey);
+    _rewardedAdViewNumberToday = Preferences::GetCount(RewardedTodayKey);
 }
 
 double AnalyticsManager::daysSinceFirstOpen() const

@@ -1,0 +1,39 @@
+#include "data/saves/GameData.h"
+#include "data/saves/JsonService.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <tuple>
+
+namespace data {
+namespace {
+
+TEST(GameDataTest, ADamagedSnapshotsNegativeScoreReadsAsNone)
+{
+    const std::pair<const char*, int> cases[] = {{"-2147483648", 0}, {"-5", 0}, {"0", 0}, {"2147483647", 2147483647}};
+    for (const auto& [stored, score] : cases) {
+        const auto snapshot =
+            JsonService::ToObject<GameData>(std::string(R"({"HasSaved":true,"Score":)") + stored + "}");
+        EXPECT_EQ(snapshot.Score, score) << stored;
+    }
+}
+
+TEST(GameDataTest, ADamagedSnapshotsEnemiesAreKnownKindsOnTheField)
+{
+    const auto snapshot = JsonService::ToObject<GameData>(R"({"Blocks": [
+        {"Type": 99}, {"Type": -1}, {"Type": 20},
+        {"Type": 19, "Score": 2147483647, "Position": {"x": 3.4e38, "y": -3.4e38, "z": 1}, "Target": {"x": 2, "y": 3}}
+    ], "Balls": [{"Position": {"x": -1e30, "y": 5}, "Director": {"x": 1e30, "y": 0}}]})");
+    ASSERT_EQ(snapshot.Blocks.size(), 1u);
+    const GameData::Block& kept = snapshot.Blocks.front();
+    EXPECT_EQ(kept.Type, BlockType{19});
+    EXPECT_EQ(kept.Score, 1 << 16);
+    EXPECT_EQ(kept.Position.x, SerializedDistanceLimit);
+    EXPECT_EQ(kept.Position.y, -SerializedDistanceLimit);
+    EXPECT_EQ(kept.Target.y, 3.0f);
+    EXPECT_EQ(snapshot.Balls.front().Position.x, -SerializedDistanceLimit);
+    EXPECT_EQ(snapshot.Balls.front().Director.x, SerializedDistanceLimit);
+}
+
+} // namespace
+} // namespace data
