@@ -4,6 +4,8 @@
 #include "battle/field/BattleField.h"
 #include "battle/health/HealthDisplay.h"
 
+#include <utility>
+
 namespace battle {
 
 using engine::Ref;
@@ -19,7 +21,7 @@ void BlockHpSortingCoordinator::onAdded(IBattleObject& obj)
     if (Block* block = obj.AsBlock()) {
         std::erase(_blocks, Ref(block));
         _blocks.emplace_back(block);
-        recompute();
+        _changed = true;
     }
 }
 
@@ -27,12 +29,15 @@ void BlockHpSortingCoordinator::onRemoved(IBattleObject& obj)
 {
     if (Block* block = obj.AsBlock()) {
         std::erase(_blocks, Ref(block));
-        recompute();
+        _changed = true;
     }
 }
 
-void BlockHpSortingCoordinator::recompute()
+void BlockHpSortingCoordinator::LateUpdate()
 {
+    if (!std::exchange(_changed, false)) {
+        return;
+    }
     std::erase_if(_blocks, [](const Ref<Block>& block) { return !block.Live(); });
     std::ranges::stable_sort(_blocks, std::greater(), [](const Ref<Block>& block) { return block->Position().y; });
     int rank = 0;

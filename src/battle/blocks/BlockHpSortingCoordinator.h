@@ -12,7 +12,8 @@ class Block;
 class IBattleObject;
 
 /// Ranks the blocks by height whenever one comes or goes, so that the numbers of blocks at one depth keep a steady
-/// order, the lowest in front.
+/// order, the lowest in front. The ranks are worked out once a frame, before drawing: a crowded fight has dozens of
+/// comings and goings in a frame, and sorting the field for each of them grew with the square of the crowd.
 class BlockHpSortingCoordinator final : public engine::Component {
 public:
     explicit BlockHpSortingCoordinator(BattleField& battleField);
@@ -20,9 +21,10 @@ public:
 private:
     void onAdded(IBattleObject& obj);
     void onRemoved(IBattleObject& obj);
-    void recompute();
+    void LateUpdate() override;
 
     std::vector<engine::Ref<Block>> _blocks;
+    bool _changed = false;
 };
 
 } // namespace battle
