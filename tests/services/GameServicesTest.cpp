@@ -210,6 +210,16 @@ TEST_F(GameServicesTest, OpenedScreensAreReportedUnderTheirAnalyticsNames)
 TEST_F(GameServicesTest, SessionLengthsTutorialsAndPlayTimeFollowTheirRules)
 {
     startTracking();
+    TrackingManager::TrackSessionStart(9);
+    Preferences::SetInt(C::PlayerPrefKeys::NumberGameOfDay, 4);
+    TrackingManager::TrackSessionStart(10);
+    EXPECT_EQ(Preferences::GetInt(C::PlayerPrefKeys::NumberGameOfDay), 4);
+    SkipHours(24);
+    TrackingManager::TrackSessionStart(10);
+    EXPECT_EQ(Logged("SESSION_START | FIRST_SS_OF_DAY=1"), 2);
+    EXPECT_EQ(Logged("SESSION_START | FIRST_SS_OF_DAY=0 | TIME_OF_DAY=10"), 1);
+    EXPECT_EQ(Preferences::GetInt(C::PlayerPrefKeys::NumberGameOfDay), 0);
+
     for (const auto& [seconds, range] :
          {std::pair{0, "0.5"}, {30, "0.5"}, {31, "1"}, {60, "1.5"}, {90, "1.5"}, {91, "2"}, {95, "2"}}) {
         TrackingManager::TrackSessionEnd(seconds);
