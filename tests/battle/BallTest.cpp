@@ -44,6 +44,25 @@ TEST_F(BallTest, PiercesThenBouncesAndForgetsWhatItPiercedInItsNextLife)
     EXPECT_EQ(row[0]->Health().Current(), 8);
 }
 
+TEST_F(BallTest, PiercesOnItsOwnLineWhereverItStrikes)
+{
+    for (const Vec2& offset : {Vec2{0, 0}, Vec2{0, 0.4f}, Vec2{0, -0.4f}}) {
+        Block& block = Stand(Kind::Onigiri, {0, 0});
+        const Vec2 from = Vec2{-5, -5} + offset;
+        const Ref ball(Throw(from, {1, 1}));
+        ball->SetPierce(1);
+        const Vec2 velocity = ball->Director();
+
+        ASSERT_TRUE(WaitUntil([&] { return ball->GetObject().Position().x > 2.5f; }, 2)) << offset.y;
+        const Vec2 off = ball->GetObject().Position() - from;
+        EXPECT_NEAR(off.x, off.y, 0.01f) << offset.y;
+        EXPECT_LT(Distance(ball->Director(), velocity), 0.01f) << offset.y;
+        EXPECT_EQ(block.Health().Current(), 9) << offset.y;
+        EXPECT_EQ(ball->BounceCounter(), 0) << offset.y;
+        Field.RemoveAll();
+    }
+}
+
 TEST_F(BallTest, ReboundsFromEachCornerWallWhichEndsItsPierce)
 {
     for (const Vec2& side : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {

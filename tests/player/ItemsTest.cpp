@@ -67,6 +67,29 @@ TEST_F(ItemsTest, ABombHurtsWhatIsInReachOnceAndLeaves)
     EXPECT_TRUE(Collect(Drop(Type::BOMB, {0, 5})));
 }
 
+TEST_F(ItemsTest, ABombCountsAsABoosterAndItsKillsAsMultiKills)
+{
+    auto& quests = Profile().ListProgressQuest();
+    quests.clear();
+    for (const char* id : {"Medium04", "Easy07", "Hard03"}) {
+        quests.emplace_back().ID = id;
+    }
+    for (const Vec2& offset : {Vec2{0.5f, 0}, {-0.5f, 0}, {0, 0.5f}, {0, -0.5f}, {0.4f, 0.4f}}) {
+        Stand(Kind::Tamago, Vec2{0, 5} + offset, 1);
+    }
+    const Ref bomb = Drop(Type::BOMB, {0, 5});
+    Wait(2);
+    bomb->Health().ApplyDamage(2);
+    bomb->Health().ApplyDamage(2);
+    Wait(3);
+    const auto progressOf = [&](std::string_view id) {
+        return std::ranges::find_if(quests, [&](const auto& quest) { return quest.ID == id; })->ProgressScore;
+    };
+    EXPECT_EQ(progressOf("Medium04"), 1);
+    EXPECT_EQ(progressOf("Easy07"), 1);
+    EXPECT_EQ(progressOf("Hard03"), 5 / 2);
+}
+
 TEST_F(ItemsTest, TheFireConeBurnsAlongTheAimInPlaceOfShots)
 {
     battle::Block& ahead = Stand(Kind::Tamago, {0, 3}, 500);

@@ -160,7 +160,7 @@ void Ball::pierce(IBattleObject& victim)
 {
     --_pierceRemaining;
     if (engine::LengthSquared(_rigidBody.VelocityBeforeSolve()) > LeastSpeedSquared) {
-        _rigidBody.SetVelocity(_rigidBody.VelocityBeforeSolve());
+        _rigidBody.PassThrough();
     }
     // It lasts until either of the two is recycled.
     for (const engine::Collider* collider : victim.GetObject().FindAllInChildren<engine::Collider>()) {

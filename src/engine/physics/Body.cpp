@@ -28,8 +28,19 @@ void Body::LateUpdate()
     GetObject().SetDrawOffset(placedByHand ? Vec2{} : (_stepStart - _stepEnd) * (1.0f - Time::FixedFraction()));
 }
 
+void Body::PassThrough()
+{
+    _velocity = _velocityBeforeSolve;
+    // One placed by hand since stays where it was put.
+    if (_firstImpact && GetObject().Position() == _stepEnd) {
+        GetObject().SetPosition(*_firstImpact);
+        _stepEnd = *_firstImpact;
+    }
+}
+
 void Body::beforeStep()
 {
+    _firstImpact.reset();
     _velocityBeforeSolve = _velocity;
     _stepStart = GetObject().Position();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -20,6 +21,9 @@ public:
     void SetVelocity(Vec2 velocity) { _velocity = velocity; }
     /// The velocity with which it went into the last step, before any rebound.
     Vec2 VelocityBeforeSolve() const { return _velocityBeforeSolve; }
+    /// Takes back the rebounds of the last step, for a body that passes through what it struck: it goes on from its
+    /// first point of impact, at the velocity it went into the step with. Meant for a collision handler.
+    void PassThrough();
 
 private:
     friend class PhysicsWorld;
@@ -36,6 +40,8 @@ private:
     Vec2 _velocityBeforeSolve{};
     Vec2 _stepStart{};
     Vec2 _stepEnd{};
+    /// Where the last step's sweep first struck something.
+    std::optional<Vec2> _firstImpact;
     /// The solid colliders it is in contact with.
     std::vector<Ref<Collider>> _touching;
 };

@@ -213,6 +213,9 @@ void PhysicsWorld::sweep(Body& body)
         if (!struck) {
             break;
         }
+        if (!body._firstImpact) {
+            body._firstImpact = object.Position() + travelled;
+        }
         // Frictionless and fully elastic: only the part of the velocity into the surface turns round.
         velocity = Reflect(velocity, normal);
         touch(body, *struck);
