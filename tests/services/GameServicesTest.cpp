@@ -3,6 +3,8 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Query.h"
 #include "foundation/C.h"
+#include "foundation/screens/Controller.h"
+#include "foundation/screens/ControllerSupporter.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
 #include "platform/notifications/INotificationPlugin.h"
@@ -11,6 +13,7 @@
 #include "services/remote/IRemoteConfigService.h"
 #include "services/store/IIAPService.h"
 #include "services/tracking/GameSession.h"
+#include "services/tracking/INamedScreen.h"
 #include "services/tracking/TrackingManager.h"
 #include "support/GameTest.h"
 
@@ -18,6 +21,13 @@ using platform::Preferences;
 using services::TrackingManager;
 
 namespace {
+
+/// A confirm dialog that its opener names.
+class NamedDialog final : public foundation::Controller, public services::INamedScreen {
+public:
+    std::string name;
+    std::string ScreenName() const override { return name; }
+};
 
 class GameServicesTest : public GameTest {
 protected:
@@ -175,6 +185,68 @@ TEST_F(GameServicesTest, SessionsAlternateAndAnEarlyPauseKeepsTheLastLaunchsTime
     EXPECT_EQ(Logged("SESSION_END | DURATION=31 | DURATION_RANGE_MINUTES=1"), 1);
     EXPECT_EQ(Logged("SESSION_START | FIRST_SS_OF_DAY=1"), 1);
     EXPECT_EQ(Logged("SESSION_START | FIRST_SS_OF_DAY=0"), 1);
+}
+
+TEST_F(GameServicesTest, OpenedScreensAreReportedUnderTheirAnalyticsNames)
+{
+    startTracking();
+    const auto open = [](const char* scene, std::string ownName) {
+        auto& screen = engine::Object::Create(scene).Add<NamedDialog>();
+        screen.name = std::move(ownName);
+        foundation::ControllerSupporter::OnOpen().Raise(screen);
+    };
+    open("GameOver", "");
+    open("Loading", "");
+    open("gameover", "");
+    open("YesNo", "");
+    open("YesNo", "warning_return_home");
+    open("Loading", "scr_soft_permission");
+    EXPECT_EQ(Logged("[TRACK] screen_view | screen_name=scr_game_over"), 1);
+    EXPECT_EQ(Logged("[TRACK] screen_view | screen_name=scr_soft_permission"), 2);
+    EXPECT_EQ(Logged("[TRACK] screen_view | screen_name=warning_return_home"), 1);
+    EXPECT_EQ(Logged("[TRACK] screen_view"), 4);
+}
+
+TEST_F(GameServicesTest, SessionLengthsTutorialsAndPlayTimeFollowTheirRules)
+{
+    startTracking();
+    TrackingManager::TrackSessionStart(9);
+    Preferences::SetInt(C::PlayerPrefKeys::NumberGameOfDay, 4);
+    TrackingManager::TrackSessionStart(10);
+    EXPECT_EQ(Preferences::GetInt(C::PlayerPrefKeys::NumberGameOfDay), 4);
+    SkipHours(24);
+    TrackingManager::TrackSessionStart(10);
+    EXPECT_EQ(Logged("SESSION_START | FIRST_SS_OF_DAY=1"), 2);
+    EXPECT_EQ(Logged("SESSION_START | FIRST_SS_OF_DAY=0 | TIME_OF_DAY=10"), 1);
+    EXPECT_EQ(Preferences::GetInt(C::PlayerPrefKeys::NumberGameOfDay), 0);
+
+    for (const auto& [seconds, range] :
+         {std::pair{0, "0.5"}, {30, "0.5"}, {31, "1"}, {60, "1.5"}, {90, "1.5"}, {91, "2"}, {95, "2"}}) {
+        TrackingManager::TrackSessionEnd(seconds);
+        EXPECT_EQ(Logged(fmt::format("SESSION_END | DURATION={} | DURATION_RANGE_MINUTES={}", seconds, range)), 1)
+            << seconds;
+    }
+
+    namespace Keys = C::PlayerPrefKeys;
+    for (const char* flag : {Keys::KatanaTutorial, Keys::SurikenTutorial, Keys::CharacterTutorial,
+                             Keys::PowerUpTutorial, Keys::QuestTutorial, Keys::FirstQuestComplete}) {
+        Preferences::SetInt(flag, 2);
+    }
+    TrackingManager::TrackTutorialComplete();
+    TrackingManager::TrackTutorialComplete();
+    Preferences::SetInt(Keys::QuestTutorial, 1);
+    TrackingManager::TrackTutorialComplete();
+    EXPECT_EQ(Logged("[TRACK] tutorial_complete"), 2);
+
+    // Halves go to the even neighbour; a negative running time counts as none.
+    Preferences::SetFloat("active_play_seconds_total", 10.5f);
+    EXPECT_EQ(TrackingManager::GetActivePlaySecondsSoFar(-5), 10);
+    Preferences::SetFloat("active_play_seconds_total", 11.5f);
+    EXPECT_EQ(TrackingManager::GetActivePlaySecondsSoFar(-5), 12);
+    TrackingManager::AddActivePlaySeconds(0);
+    TrackingManager::AddActivePlaySeconds(-3);
+    TrackingManager::AddActivePlaySeconds(2);
+    EXPECT_EQ(TrackingManager::GetActivePlaySecondsSoFar(1), 14);
 }
 
 TEST_F(GameServicesTest, AdValuesComeFromTheTableOnceItIsThere)
