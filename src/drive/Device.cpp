@@ -22,7 +22,7 @@ Device::Device(app::Options options)
       _clock(_options.seed.value_or(1))
 {
     if (_options.dataFolder.empty()) {
-        _options.dataFolder = _scratchFolder.Path();
+        _options.dataFolder = _scratchFolder.emplace().Path();
     }
     boot(_options.screen);
 }

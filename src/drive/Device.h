@@ -7,6 +7,7 @@
 #include "platform/TemporaryFolder.h"
 
 #include <deque>
+#include <optional>
 
 namespace drive {
 
@@ -56,7 +57,8 @@ private:
     void throwIfFailed();
 
     app::Options _options;
-    platform::TemporaryFolder _scratchFolder;
+    /// Only without a data folder of the caller's, so that a killed driver leaves nothing behind.
+    std::optional<platform::TemporaryFolder> _scratchFolder;
     std::vector<std::string> _allowedErrors;
     std::vector<std::string> _errors;
     std::deque<std::string> _log;
