@@ -120,6 +120,28 @@ TEST_F(ItemsTest, AGunUpgradeIsDroppedAndCollected)
     EXPECT_EQ(gained, Tables().GetLevelUpFirerate());
 }
 
+TEST_F(ItemsTest, GunUpgradesComeBackFromASnapshotWithTheirHitPointsAndAmount)
+{
+    UpgradeGunSpawner& spawner = Player.UpgradeGunSpawner;
+    spawner.Init();
+    spawner.LoadData({.CoolDownInSeconds = 7.0f,
+                      .N = 4,
+                      .ActiveUpgradeGun = {{.Position = Vec2{3.0f, 4.0f}, .Health = 3, .Amount = 0.75f},
+                                           {.Position = Vec2{-3.0f, 4.0f}, .Health = 0, .Amount = 0.5f},
+                                           {.Position = Vec2{3.0f, -4.0f}, .Health = 6, .Amount = 0.25f}}});
+    // A pickup without hit points could never be collected, and would lie on the field for the rest of the run.
+    EXPECT_EQ(spawner.GetObject().FindAllInChildren<UpgradeGun>().size(), 2U);
+
+    const auto restored = spawner.GameData();
+    EXPECT_EQ(restored.N, 4);
+    EXPECT_EQ(restored.CoolDownInSeconds, 7.0f);
+    ASSERT_EQ(restored.ActiveUpgradeGun.size(), 2U);
+    EXPECT_EQ(restored.ActiveUpgradeGun[0].Health, 3);
+    EXPECT_EQ(restored.ActiveUpgradeGun[0].Amount, 0.75f);
+    EXPECT_EQ(Vec2(restored.ActiveUpgradeGun[1].Position), (Vec2{3.0f, -4.0f}));
+    EXPECT_EQ(restored.ActiveUpgradeGun[1].Health, 6);
+}
+
 TEST_F(ItemsTest, DroppedPowerUpsComeBackFromASnapshot)
 {
     PowerUpItemsSpawner& spawner = Player.PowerUpItemsSpawner;

@@ -64,6 +64,10 @@ void UpgradeGunSpawner::LoadData(const data::GameData::UpgradeGunSpawner& data)
     _n = data.N;
     _cooldownInSeconds = data.CoolDownInSeconds;
     for (const data::GameData::UpgradeGun& saved : data.ActiveUpgradeGun) {
+        // Saving leaves spent pickups out; one without hit points could never be collected.
+        if (saved.Health <= 0) {
+            continue;
+        }
         _activeUpgradeGun.emplace_back(create(saved.Amount, saved.Health))->GetObject().SetPosition(saved.Position);
     }
 }
