@@ -202,4 +202,42 @@ TEST_F(ItemsTest, OnlySoManyRunsOfADayGetARewardBox)
     EXPECT_EQ(boxes, CeilToInt(Tables().RewardBoxConfig().MaxSpawnPerDay));
 }
 
+TEST_F(ItemsTest, AnEscapedBoxHandsItsHitPointsOnAndAnOpenedOneEndsTheBoxesOfTheRun)
+{
+    struct Score final : battle::IScore {
+        int Current() const override { return points; }
+        int points = 0;
+    } score;
+    RewardBoxSpawner& spawner = Player.RewardBoxSpawner;
+    const auto boxes = [&] { return spawner.GetObject().FindAllInChildren<RewardBox>(); };
+    const auto scoreUp = [&] {
+        score.points += 100'000;
+        score.OnScoreChange.Raise();
+        return boxes().empty() ? nullptr : boxes().back();
+    };
+    // A run may plan a single box; then its escape brings none, and the next run is tried.
+    RewardBox* second = nullptr;
+    for (int run = 0; run < 200 && !second; ++run) {
+        spawner.Init(score);
+        score.points = 0;
+        RewardBox* first = scoreUp();
+        if (!first) {
+            continue;
+        }
+        const Ref escaping = *first;
+        ASSERT_TRUE(WaitUntil([&] { return escaping->Health().CanAffect(); }, 30));
+        escaping->Health().ApplyDamage(escaping->Health().Current() - 4);
+        EXPECT_EQ(scoreUp(), first) << "one box at a time";
+        ASSERT_TRUE(WaitUntil([&] { return !escaping.Live(); }, 60));
+        second = scoreUp();
+    }
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Health().Current(), 4);
+    const Ref opened = *second;
+    ASSERT_TRUE(WaitUntil([&] { return opened->Health().CanAffect(); }, 30));
+    opened->Health().ApplyDamage(4);
+    ASSERT_TRUE(WaitUntil([&] { return !opened.Live(); }, 20));
+    EXPECT_EQ(scoreUp(), nullptr) << "no box after an opening";
+}
+
 } // namespace
