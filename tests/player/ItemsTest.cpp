@@ -1,3 +1,4 @@
+#include "battle/coins/Coin.h"
 #include "battle/spawning/IScore.h"
 #include "player/pickups/RewardBoxSpawner.h"
 #include "player/pickups/UpgradeGunSpawner.h"
@@ -238,6 +239,46 @@ TEST_F(ItemsTest, AnEscapedBoxHandsItsHitPointsOnAndAnOpenedOneEndsTheBoxesOfThe
     opened->Health().ApplyDamage(4);
     ASSERT_TRUE(WaitUntil([&] { return !opened.Live(); }, 20));
     EXPECT_EQ(scoreUp(), nullptr) << "no box after an opening";
+}
+
+TEST_F(ItemsTest, AnOpenedRewardBoxPaysTheRewardOfTheRun)
+{
+    using Reward = RewardBoxSpawner::Reward;
+    struct Score final : battle::IScore {
+        int Current() const override { return points; }
+        int points = 0;
+    } score;
+    const data::RewardBoxConfig& config = Tables().RewardBoxConfig();
+    const int gold = TruncateToInt(config.CoinRewardInit) +
+                     Profile().GetIndexMilestone() * TruncateToInt(config.CoinRewardNextMilestone);
+    const struct {
+        Reward reward;
+        int coins;
+        int stamina;
+    } cases[] = {{Reward::Coin, gold, 0}, {Reward::Stamina, 0, TruncateToInt(config.StaminaReward)}};
+    RewardBoxSpawner& spawner = Player.RewardBoxSpawner;
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(static_cast<int>(expected.reward));
+        Ref<RewardBox> box;
+        for (int run = 0; run < 60 && !box; ++run) {
+            spawner.Init(score);
+            score.points = 100'000;
+            score.OnScoreChange.Raise();
+            const auto made = spawner.GetObject().FindAllInChildren<RewardBox>();
+            box = made.empty() ? nullptr : made.back();
+        }
+        ASSERT_TRUE(box.Live());
+        spawner.RewardInThisgame = expected.reward;
+        const int coins = Profile().Coin();
+        const int stamina = Profile().CurrentStamina();
+        const int runCoins = Arena.Coins().Current();
+        ASSERT_TRUE(WaitUntil([&] { return box->Health().CanAffect(); }, 30));
+        box->Health().ApplyDamage(box->Health().Current());
+        ASSERT_TRUE(WaitUntil([&] { return !box.Live(); }, 20));
+        EXPECT_EQ(Profile().Coin() - coins, expected.coins);
+        EXPECT_EQ(Arena.Coins().Current() - runCoins, expected.coins);
+        EXPECT_EQ(Profile().CurrentStamina() - stamina, expected.stamina);
+    }
 }
 
 } // namespace
