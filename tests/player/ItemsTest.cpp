@@ -1,5 +1,7 @@
 #include "battle/coins/Coin.h"
 #include "battle/spawning/IScore.h"
+#include "data/saves/GameDataService.h"
+#include "foundation/G.h"
 #include "player/pickups/RewardBoxSpawner.h"
 #include "player/pickups/UpgradeGunSpawner.h"
 #include "player/powerups/PositionSpawnPowerupManager.h"
@@ -119,6 +121,33 @@ TEST_F(ItemsTest, AGunUpgradeIsDroppedAndCollected)
     ASSERT_TRUE(Collect(*dropped));
     Wait(1);
     EXPECT_EQ(gained, Tables().GetLevelUpFirerate());
+}
+
+TEST_F(ItemsTest, GunUpgradesComeEverMoreRarely)
+{
+    using Mode = data::GameModeABTesting;
+    const struct {
+        bool fromTutorial;
+        Mode mode;
+        std::vector<int> seconds;
+    } cases[] = {
+        {false, Mode::Default, {2, 28, 58}}, {false, Mode::SpeedX2, {2, 25, 49, 74}}, {true, Mode::Default, {24, 50}}};
+    UpgradeGunSpawner& spawner = Player.UpgradeGunSpawner;
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(static_cast<int>(expected.mode) + (expected.fromTutorial ? 10 : 0));
+        data::GameData& snapshot = G::GameDataService().GetGameData();
+        snapshot.IsFromTutorial = expected.fromTutorial;
+        snapshot.GameMode = expected.mode;
+        int frame = 0;
+        std::vector<int> seconds;
+        spawner.OnCreated.Subscribe(&Arena, [&](UpgradeGun&) { seconds.push_back(RoundToInt(frame / 60.0f)); });
+        spawner.Init();
+        for (; frame < 60 * 80; ++frame) {
+            Frames();
+        }
+        spawner.OnCreated.Unsubscribe(&Arena);
+        EXPECT_EQ(seconds, expected.seconds);
+    }
 }
 
 TEST_F(ItemsTest, GunUpgradesComeBackFromASnapshotWithTheirHitPointsAndAmount)
