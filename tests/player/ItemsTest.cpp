@@ -9,6 +9,8 @@
 #include "player/powerups/PowerUpStats.h"
 #include "support/PlayerTest.h"
 
+#include <limits>
+
 using namespace engine;
 using namespace player;
 using Type = PowerUp::Type;
@@ -170,6 +172,22 @@ TEST_F(ItemsTest, GunUpgradesComeBackFromASnapshotWithTheirHitPointsAndAmount)
     EXPECT_EQ(restored.ActiveUpgradeGun[0].Amount, 0.75f);
     EXPECT_EQ(Vec2(restored.ActiveUpgradeGun[1].Position), (Vec2{3.0f, -4.0f}));
     EXPECT_EQ(restored.ActiveUpgradeGun[1].Health, 6);
+}
+
+TEST_F(ItemsTest, ADamagedDropCounterInASnapshotFloodsNothing)
+{
+    UpgradeGunSpawner& spawner = Player.UpgradeGunSpawner;
+    int drops = 0;
+    spawner.OnCreated.Subscribe(&Arena, [&](UpgradeGun&) { ++drops; });
+    for (const int counter : {-1000, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(counter);
+        drops = 0;
+        spawner.Init();
+        spawner.LoadData({.CoolDownInSeconds = 1.0f, .N = counter});
+        Wait(20);
+        EXPECT_LE(drops, 1);
+        EXPECT_GE(spawner.N(), 0);
+    }
 }
 
 TEST_F(ItemsTest, DroppedPowerUpsComeBackFromASnapshot)

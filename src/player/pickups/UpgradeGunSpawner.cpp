@@ -9,12 +9,16 @@
 #include "player/powerups/PositionSpawnPowerupManager.h"
 #include "player/powerups/PowerUpItemsSpawner.h"
 
+#include <algorithm>
+
 namespace player {
 
 namespace {
 
 constexpr int BaseInterval = 22;
 constexpr int IntervalPerDrop = 4;
+/// Far beyond any run, and far below where the interval's sum would overflow.
+constexpr int MostDrops = 1'000'000;
 
 const data::GameData& snapshot()
 {
@@ -61,7 +65,8 @@ void UpgradeGunSpawner::LoadData(const data::GameData::UpgradeGunSpawner& data)
     if (snapshot().IsFromTutorial) {
         return;
     }
-    _n = data.N;
+    // A damaged counter must neither make the interval negative, which would drop a pickup every frame, nor overflow.
+    _n = std::clamp(data.N, 0, MostDrops);
     _cooldownInSeconds = data.CoolDownInSeconds;
     for (const data::GameData::UpgradeGun& saved : data.ActiveUpgradeGun) {
         // Saving leaves spent pickups out; one without hit points could never be collected.
