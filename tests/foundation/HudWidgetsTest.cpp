@@ -4,6 +4,7 @@
 #include "foundation/widgets/CoinPanel.h"
 #include "foundation/widgets/CollectCoinEffect.h"
 #include "foundation/widgets/Scroll.h"
+#include "foundation/widgets/UIBackground.h"
 #include "foundation/widgets/XText.h"
 #include "kit/Kit.h"
 #include "support/GameTest.h"
@@ -84,6 +85,20 @@ TEST_F(HudWidgetsTest, AForcedCoinFlightEndsAfterItsShortLimitAndStillReports)
         Wait(0.4f);
         EXPECT_TRUE(done) << forced;
     }
+}
+
+TEST_F(HudWidgetsTest, TheBackdropShowsTheCurrentChapterAndFollowsAChangeOfBackground)
+{
+    std::vector<std::string> shown;
+    Profile().SetCurrentChapterId(2);
+    Screen.Add<UIBackground>(std::vector<std::string>{"first", "second", "third"},
+                             [&](const std::string& picture) { shown.push_back(picture); });
+    for (const int chapter : {0, 3, -1}) {
+        Profile().SetCurrentChapterId(chapter);
+        ASSERT_TRUE(Profile().AddBackground("bg00" + std::to_string(chapter + 2)));
+        Profile().SetCurrentBackground("bg00" + std::to_string(chapter + 2));
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("third", "first", "first", "first"));
 }
 
 } // namespace
