@@ -38,6 +38,8 @@ Effect& EffectSpawner::Spawn(Effect::Type type, engine::Vec2 position)
     effect.GetObject().SetPosition(position);
     effect.Init();
     effect.OnDestroy.Subscribe(this, &EffectSpawner::onEffectDestroy);
+    forget(effect);
+    _slotOf[&effect] = _effectCache.size();
     _effectCache.emplace_back(effect);
     return effect;
 }
@@ -45,7 +47,27 @@ Effect& EffectSpawner::Spawn(Effect::Type type, engine::Vec2 position)
 void EffectSpawner::onEffectDestroy(Effect& effect)
 {
     effect.OnDestroy.Unsubscribe(this);
-    std::erase_if(_effectCache, [&](const Ref<Effect>& tracked) { return !tracked || tracked.Get() == &effect; });
+    forget(effect);
+}
+
+void EffectSpawner::forget(const Effect& effect)
+{
+    const auto slot = _slotOf.find(&effect);
+    if (slot == _slotOf.end()) {
+        return;
+    }
+    _effectCache[slot->second] = {};
+    _slotOf.erase(slot);
+    ++_emptySlots;
+    // Closing the gaps now and then keeps the list in the order of starting, at a constant cost for each effect.
+    if (_emptySlots * 2 > _effectCache.size()) {
+        std::erase_if(_effectCache, [](const Ref<Effect>& tracked) { return !tracked; });
+        _emptySlots = 0;
+        _slotOf.clear();
+        for (std::size_t i = 0; i < _effectCache.size(); ++i) {
+            _slotOf[_effectCache[i].Get()] = i;
+        }
+    }
 }
 
 void EffectSpawner::RemoveAll()

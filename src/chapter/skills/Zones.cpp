@@ -2,29 +2,112 @@
 
 #include "engine/core/Time.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace chapter {
 
 using engine::Time;
 using engine::Vec2;
 
+namespace {
+
+/// A little wider than the radius, so that rounding never puts a centre within reach two cells away.
+constexpr float CellPerRadius = 1.001f;
+/// Far enough out for every field; a centre beyond it shares the edge cells, and is still measured exactly.
+constexpr float FarthestCell = 1.0e6f;
+
+int cellOf(float coordinate, float cellSize)
+{
+    const float cell = std::floor(coordinate / cellSize);
+    return std::isfinite(cell) ? static_cast<int>(std::clamp(cell, -FarthestCell, FarthestCell)) : 0;
+}
+
+} // namespace
+
 void Zones::Add(Vec2 center, float seconds)
 {
     _zones.push_back({.Center = center, .Expiry = Time::Now() + seconds});
+    _indexed = false;
 }
 
 void Zones::RemoveExpired()
 {
-    std::erase_if(_zones, [](const Zone& zone) { return zone.Expiry <= Time::Now(); });
+    if (std::erase_if(_zones, [](const Zone& zone) { return zone.Expiry <= Time::Now(); }) > 0) {
+        _indexed = false;
+    }
+}
+
+void Zones::Clear()
+{
+    _zones.clear();
+    _cells.clear();
+    _indexed = false;
+}
+
+std::int64_t Zones::cellKey(int x, int y)
+{
+    return (static_cast<std::int64_t>(x) << 32) | static_cast<std::uint32_t>(y);
+}
+
+void Zones::index(float radius) const
+{
+    _cells.clear();
+    _radius = radius;
+    const float cellSize = radius * CellPerRadius;
+    for (std::size_t i = 0; i < _zones.size(); ++i) {
+        const Vec2 center = _zones[i].Center;
+        _cells[cellKey(cellOf(center.x, cellSize), cellOf(center.y, cellSize))].push_back(i);
+    }
+    _indexed = true;
 }
 
 std::optional<Vec2> Zones::Nearest(Vec2 position, float radius) const
 {
-    const auto distanceTo = [&](const Zone& zone) { return engine::LengthSquared(zone.Center - position); };
-    const auto nearest = std::ranges::min_element(_zones, {}, distanceTo);
-    if (nearest == _zones.end() || distanceTo(*nearest) > radius * radius) {
+    if (_zones.empty()) {
         return std::nullopt;
     }
-    return nearest->Center;
+    if (!(radius > 0.0f) || !std::isfinite(radius) || !std::isfinite(position.x) || !std::isfinite(position.y)) {
+        // No cells to speak of: look through them all.
+        const auto distanceTo = [&](const Zone& zone) { return engine::LengthSquared(zone.Center - position); };
+        const auto nearest = std::ranges::min_element(_zones, {}, distanceTo);
+        if (distanceTo(*nearest) > radius * radius) {
+            return std::nullopt;
+        }
+        return nearest->Center;
+    }
+    if (!_indexed || _radius != radius) {
+        index(radius);
+    }
+    // Every centre within the radius lies in the position's cell or in one of the eight around it.
+    const float cellSize = radius * CellPerRadius;
+    const int column = cellOf(position.x, cellSize);
+    const int row = cellOf(position.y, cellSize);
+    const int left = column - 1;
+    const int right = column + 1;
+    const int bottom = row - 1;
+    const int top = row + 1;
+    std::optional<std::size_t> best;
+    float bestDistance = radius * radius;
+    for (int x = left; x <= right; ++x) {
+        for (int y = bottom; y <= top; ++y) {
+            const auto cell = _cells.find(cellKey(x, y));
+            if (cell == _cells.end()) {
+                continue;
+            }
+            for (const std::size_t i : cell->second) {
+                const float distance = engine::LengthSquared(_zones[i].Center - position);
+                if (distance < bestDistance || (distance == bestDistance && (!best || i < *best))) {
+                    bestDistance = distance;
+                    best = i;
+                }
+            }
+        }
+    }
+    if (!best) {
+        return std::nullopt;
+    }
+    return _zones[*best].Center;
 }
 
 } // namespace chapter

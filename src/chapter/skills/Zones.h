@@ -2,7 +2,9 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace chapter {
@@ -12,7 +14,7 @@ class Zones {
 public:
     void Add(engine::Vec2 center, float seconds);
     void RemoveExpired();
-    void Clear() { _zones.clear(); }
+    void Clear();
     /// The nearest centre within the radius; of two as near, the older.
     std::optional<engine::Vec2> Nearest(engine::Vec2 position, float radius) const;
 
@@ -22,7 +24,15 @@ private:
         float Expiry = 0.0f;
     };
 
+    /// Sorts the zones into square cells a little wider than the radius, so that a query looks at no more than the few
+    /// cells that the radius reaches, however many zones lie on the field.
+    void index(float radius) const;
+    static std::int64_t cellKey(int x, int y);
+
     std::vector<Zone> _zones;
+    mutable std::unordered_map<std::int64_t, std::vector<std::size_t>> _cells;
+    mutable float _radius = 0.0f;
+    mutable bool _indexed = false;
 };
 
 } // namespace chapter

@@ -4,6 +4,8 @@
 #include "battle/blocks/BlockMove.h"
 #include "chapter/draft/SkillDef.h"
 
+#include <unordered_set>
+
 namespace chapter {
 
 using battle::Block;
@@ -45,16 +47,26 @@ void SlowZoneEffect::check()
     _zones.RemoveExpired();
     // An enemy's next life starts at full speed, and is owed nothing.
     std::erase_if(_slowed, [](const Ref<Block>& enemy) { return !enemy.Live(); });
+    std::unordered_set<const Block*> slowed;
+    for (const Ref<Block>& enemy : _slowed) {
+        slowed.insert(enemy.Live());
+    }
+    std::unordered_set<const Block*> leaving;
     for (Block* enemy : blocks()) {
         const bool inside = _zones.Nearest(enemy->Position(), _radius).has_value();
-        const auto slowed = std::ranges::find(_slowed, enemy, &Ref<Block>::Live);
-        if (inside && slowed == _slowed.end()) {
+        const bool wasSlowed = slowed.contains(enemy);
+        if (inside && !wasSlowed) {
             enemy->BlockMove().ApplySpeedMultiplier(_slowMult);
             _slowed.emplace_back(enemy);
-        } else if (!inside && slowed != _slowed.end()) {
+            slowed.insert(enemy);
+        } else if (!inside && wasSlowed) {
             enemy->BlockMove().ApplySpeedMultiplier(1.0f / _slowMult);
-            _slowed.erase(slowed);
+            leaving.insert(enemy);
+            slowed.erase(enemy);
         }
+    }
+    if (!leaving.empty()) {
+        std::erase_if(_slowed, [&](const Ref<Block>& enemy) { return leaving.contains(enemy.Live()); });
     }
 }
 

@@ -54,6 +54,10 @@ void VacuumEffect::check()
     }
     std::erase_if(_held, isOver);
 
+    _heldNow.clear();
+    for (const Hold& held : _held) {
+        _heldNow.insert(held.Enemy.Live());
+    }
     for (Block* enemy : blocks()) {
         const Vec2 position = enemy->Position();
         const std::optional<Vec2> center = _zones.Nearest(position, _radius);
@@ -67,7 +71,7 @@ void VacuumEffect::check()
 /// False for an enemy that cannot be held.
 bool VacuumEffect::hold(Block& enemy)
 {
-    if (std::ranges::any_of(_held, [&](const Hold& held) { return held.Enemy.Live() == &enemy; })) {
+    if (_heldNow.contains(&enemy)) {
         return true;
     }
     const int token = EnemyCc::HoldForPull(enemy);
@@ -75,6 +79,7 @@ bool VacuumEffect::hold(Block& enemy)
         return false;
     }
     _held.push_back({.Enemy = enemy, .Token = token});
+    _heldNow.insert(&enemy);
     return true;
 }
 
@@ -97,6 +102,7 @@ void VacuumEffect::Dispose()
         EnemyCc::ReleasePull(held.Enemy, held.Token);
     }
     _held.clear();
+    _heldNow.clear();
     _zones.Clear();
 }
 

@@ -3,6 +3,8 @@
 #include "chapter/skills/SkillEffectBase.h"
 #include "chapter/skills/Zones.h"
 
+#include <unordered_set>
+
 namespace chapter {
 
 /// Every few bounces leaves a whirlpool that drags the enemies in reach to its centre, but never onto the character.
@@ -33,6 +35,8 @@ private:
     float _mcSafeRadius = 1.5f;
     Zones _zones;
     std::vector<Hold> _held;
+    /// The held enemies during a check, to tell at once whether one is held already.
+    std::unordered_set<const battle::Block*> _heldNow;
 };
 
 } // namespace chapter
