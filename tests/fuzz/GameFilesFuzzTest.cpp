@@ -17,8 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path Corpus = fs::path(__FILE__).parent_path() / "corpus";
-const fs::path Cases = fs::path(__FILE__).parent_path() / "cases";
+const fs::path Corpus = fs::path(HESTRAL_FUZZ_DIR) / "corpus";
+const fs::path Cases = fs::path(HESTRAL_FUZZ_DIR) / "cases";
 
 struct PlayersFile {
     std::string name;

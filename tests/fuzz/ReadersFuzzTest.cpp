@@ -39,7 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path Here = fs::path(__FILE__).parent_path();
+const fs::path Here = HESTRAL_FUZZ_DIR;
 
 std::string fileText(const fs::path& path)
 {
