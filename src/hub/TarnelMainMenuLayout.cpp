@@ -1,8 +1,8 @@
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tweens.h"
-#include "engine/render/Particles.h"
 #include "foundation/screens/Screen.h"
 #include "foundation/widgets/Widgets.h"
+#include "hub/DriftingMotes.h"
 #include "hub/PageFrame.h"
 #include "hub/TarnelShopPage.h"
 #include "hub/items/TarnelItemsPage.h"
@@ -33,19 +33,6 @@ TarnelMainMenu::Island island(Object& page)
             .ninja = ninja.Rig()};
 }
 
-void driftingMotes(Object& page)
-{
-    page.AddChild("Motes").Add<engine::Particles>({.pictures = {"effects/particles#twinkle"},
-                                                   .rate = 4.0f,
-                                                   .prewarm = true,
-                                                   .box = {1080, 1500},
-                                                   .spread = 50.0f,
-                                                   .speed = {10, 30},
-                                                   .lifetime = {3, 5},
-                                                   .size = {0.25f, 0.6f},
-                                                   .alphaOverLife = {0.0f, 0.8f, 0.0f}});
-}
-
 Object& lockNotice(Object& page)
 {
     auto& lock = kit::Column(page, {.gap = 10}, {.name = "Lock", .at = {0, -560}});
@@ -61,7 +48,7 @@ void BuildTarnelMainMenu(Object& root)
     auto& canvas = kit::ScreenCanvas(root);
     auto& home = kit::Box(canvas, {.name = "HomePage"});
     const std::array islands{island(home), island(home), island(home)};
-    driftingMotes(home);
+    AddDriftingMotes(home, 4.0f);
     const TarnelMainMenu::Layout layout{
         .pages = {&home, &TarnelItemsPage::Build(canvas), &TarnelShopPage::Build(canvas)},
         .islands = islands,

@@ -4,12 +4,12 @@
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tweens.h"
 #include "engine/render/CanvasGroup.h"
-#include "engine/render/Particles.h"
 #include "foundation/C.h"
 #include "foundation/screens/Screen.h"
 #include "foundation/utils/StringHelper.h"
 #include "foundation/widgets/CoinPanel.h"
 #include "foundation/widgets/Widgets.h"
+#include "hub/DriftingMotes.h"
 #include "hub/legacy/menu/GiftIcon.h"
 #include "hub/legacy/menu/MainMenu.h"
 #include "hub/legacy/quests/QuestIcon.h"
@@ -63,19 +63,6 @@ Bubble hintBubble(Object& parent, std::string_view text, const kit::Place& place
         .SetLoops(engine::Tween::Endless, engine::LoopType::Restart);
     bubble.GetObject().SetActive(false);
     return {bubble.GetObject(), words};
-}
-
-void driftingMotes(Object& parent)
-{
-    parent.AddChild("Motes").Add<engine::Particles>({.pictures = {"effects/particles#twinkle"},
-                                                     .rate = 3.0f,
-                                                     .prewarm = true,
-                                                     .box = {1080, 1500},
-                                                     .spread = 50.0f,
-                                                     .speed = {10, 30},
-                                                     .lifetime = {3, 5},
-                                                     .size = {0.25f, 0.6f},
-                                                     .alphaOverLife = {0.0f, 0.8f, 0.0f}});
 }
 
 struct Stage {
@@ -179,7 +166,7 @@ void BuildMainMenu(Object& root)
 {
     auto& canvas = kit::ScreenCanvas(root);
     kit::Backdrop(canvas);
-    driftingMotes(canvas.GetObject());
+    hub::AddDriftingMotes(canvas.GetObject(), 3.0f);
     Object& home = kit::Box(canvas);
 
     auto& best = kit::Column(home, {.gap = 0}, {.anchor = kit::Top, .at = {0, -250}});
