@@ -70,6 +70,22 @@ TEST_F(QuestServiceTest, QuestsThatJumpPastTheirTargetCompleteOnceAndAreAnnounce
     EXPECT_TRUE(Notices.empty());
 }
 
+TEST_F(QuestServiceTest, AQuestWithoutATargetAtItsLevelIsLeftAlone)
+{
+    // As a profile saved when the tables had more unlock stages would have them.
+    Profile().UpdateNewQuest("Medium10", "Medium01");
+    for (auto& quest : Profile().ListProgressQuest()) {
+        quest.LevelQuest = quest.ID == "Medium10" ? -1 : 99;
+    }
+    Kill(1000);
+    EXPECT_EQ(Profile().GetProgressScoreByID("Easy01"), 0);
+    EXPECT_EQ(Quests().GetProgressQuestOneGameByID("Hard01"), -1);
+    EXPECT_FALSE(Quests().HaveQuestReadyClaimed());
+    EXPECT_TRUE(Quests().GetListQuestIDHaveSurviveType().empty());
+    EXPECT_TRUE(Quests().LoadProgressOneGameFromGameData(std::vector{GameData::ProgressQuest{"Medium10", 3}}).empty());
+    EXPECT_TRUE(Notices.empty());
+}
+
 TEST_F(QuestServiceTest, TheWaitForASuccessorOutlastsARestartAndRunsInAPausedGame)
 {
     Quests().ClaimQuest("Easy01");
