@@ -59,6 +59,7 @@ engine::Task<> ProfileService::Init()
         _delaySaver.SaveNow();
     }
     keepUnlockedKindsInRange();
+    keepQuestLevelsInRange();
     keepRanksInRange();
     keepCountsAndStyleInRange();
     co_await engine::Seconds(SettleSeconds);

@@ -310,6 +310,8 @@ private:
     void keepUnlockedKindsInRange();
     void keepRanksInRange();
     void keepCountsAndStyleInRange();
+    /// After the unlocked kinds, which bound the quest levels.
+    void keepQuestLevelsInRange();
     void removeAt(std::vector<int>& pool, int index);
     const ProfileData::QuestProgressData& activeQuest(std::string_view id) const;
     int* tierLevel(QuestTier tier);

@@ -86,6 +86,23 @@ TEST_F(QuestServiceTest, AQuestWithoutATargetAtItsLevelIsLeftAlone)
     EXPECT_TRUE(Notices.empty());
 }
 
+TEST_F(QuestServiceTest, QuestLevelsThatNoPlayReachesComeBackInRange)
+{
+    RestartWith([](ProfileData& profile) {
+        profile.BlockTypeUnlocked = 3;
+        profile.CurrentEasyQuestLevel = 99;
+        profile.CurrentMediumQuestLevel = 2;
+        profile.CurrentHardQuestLevel = -4;
+        profile.ListProgressQuest.at(0).LevelQuest = 1 << 30;
+    });
+    EXPECT_EQ(Profile().CurrentEasyQuestLevel(), 2);
+    EXPECT_EQ(Profile().CurrentMediumQuestLevel(), 2);
+    EXPECT_EQ(Profile().CurrentHardQuestLevel(), 0);
+    EXPECT_EQ(Profile().GetLevelQuestByID("Easy01"), 2);
+    Kill(Quests().GetQuestDataByID("Easy01")->TargetScore.at(2));
+    EXPECT_TRUE(Quests().HaveQuestReadyClaimed());
+}
+
 TEST_F(QuestServiceTest, TheWaitForASuccessorOutlastsARestartAndRunsInAPausedGame)
 {
     Quests().ClaimQuest("Easy01");
