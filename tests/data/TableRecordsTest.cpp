@@ -67,6 +67,11 @@ TEST(TableRecords, UpgradesGrowFromTheSecondLevel)
     EXPECT_EQ(DataService::GetUpgradeCost(&katana, std::numeric_limits<int>::max()), 1 << 30);
     EXPECT_EQ(DataService::GetKatanaDamageAtLevel(&katana, 0), 8.0f);
     EXPECT_EQ(DataService::GetKatanaDamageAtLevel(&katana, 3), 12.0f);
+    const auto shuriken = read<Shuriken>(R"("damage": 1, "size": 1, "fire_rate": 1, "speed": 1, "rotate_speed": 1,
+                                            "bounces": 3, "bounce_per_level": 2)");
+    EXPECT_EQ(DataService::GetShurikenBouncesAtLevel(&shuriken, 0), 3);
+    EXPECT_EQ(DataService::GetShurikenBouncesAtLevel(&shuriken, 4), 9);
+    EXPECT_EQ(DataService::GetShurikenBouncesAtLevel(&shuriken, std::numeric_limits<int>::max()), -1);
 }
 
 TEST(TableRecords, APowerUpHasAPriceAndLevelsForEachRank)

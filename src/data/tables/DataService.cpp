@@ -131,7 +131,9 @@ int DataService::GetShurikenBouncesAtLevel(const Shuriken* shuriken, int level)
     if (!shuriken) {
         return 0;
     }
-    return shuriken->Bounces + shuriken->BouncePerLevel * (std::max(level, 1) - 1);
+    // Of 32 bits, as the price above.
+    const std::int64_t added = std::int64_t{shuriken->BouncePerLevel} * (std::max(level, 1) - 1);
+    return static_cast<std::int32_t>(shuriken->Bounces + added);
 }
 
 } // namespace data
