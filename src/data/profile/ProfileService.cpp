@@ -140,6 +140,12 @@ void ProfileService::SetBestScore(int score)
     }
 }
 
+void ProfileService::SetIsUpdateUser(bool value)
+{
+    _profile.IsUpdateUser = value;
+    _delaySaver.SaveNow();
+}
+
 void ProfileService::SetUnlockKatana(bool isUnlockKatana)
 {
     store(_profile.IsUnlockKatana, isUnlockKatana);

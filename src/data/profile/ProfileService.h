@@ -67,7 +67,9 @@ public:
     bool IsUnlockKatana() const { return _profile.IsUnlockKatana; }
     void SetUnlockKatana(bool isUnlockKatana);
     bool IsUpdateUser() const { return _profile.IsUpdateUser; }
-    void SetIsUpdateUser(bool value) { store(_profile.IsUpdateUser, value); }
+    /// Writes at once: the first launch's preferences are, and a profile left without the flag by a crash would stand
+    /// for a player of an older version at every later start.
+    void SetIsUpdateUser(bool value);
     bool IsShowBannerInActionPhase() const { return _profile.IsShowBannerActionPhase; }
     /// Asks for no save: every start sets it anew.
     void SetIsShowBannerInActionPhase(bool show) { _profile.IsShowBannerActionPhase = show; }
