@@ -63,8 +63,12 @@ TEST_F(ProfileSeedingTest, AnOlderInstallationIsConvertedOnce)
     const float size = Tables().GetBombSize();
     EXPECT_NEAR(size - Tables().PowerUpConfig().BombConfig.Size + step, oldRadius, step * 0.51f);
 
-    Restart();
+    // Killed right after the boot, with the conversions' guards already on disk.
+    const auto bomb = std::pair(Profile().CurrentBombRank(), Profile().CurrentBombLevel());
+    const std::string profile = FileText(C::FilePaths::Profile).value();
+    Restart([&] { PutFile(C::FilePaths::Profile, profile); });
     EXPECT_EQ(Preferences::GetInt(Keys::IsCompensateOldUser), 2);
+    EXPECT_EQ(std::pair(Profile().CurrentBombRank(), Profile().CurrentBombLevel()), bomb);
     EXPECT_EQ(Tables().GetBombSize(), size);
 }
 

@@ -307,6 +307,7 @@ private:
     bool removeItem(std::vector<std::string>& owned, std::string_view id);
     void equip(const std::vector<std::string>& owned, std::optional<std::string>& slot, std::string_view id);
     void raisePowerUpLevel(std::string_view id);
+    void saveConversion();
     /// A damaged or hand-edited profile may hold counters that no play reaches, and tables are indexed by them. Each
     /// is brought back to the nearest value that play can reach, with a warning.
     void keepUnlockedKindsInRange();
