@@ -84,6 +84,11 @@ TEST_F(ProfileSeedingTest, AnOldBestScoreEarnsBackgroundsOnce)
     EXPECT_EQ(bootWith(1490, true), std::pair(true, false));
     EXPECT_EQ(bootWith(1491, false), std::pair(true, false));
     EXPECT_EQ(bootWith(1491, true), std::pair(true, true));
+
+    // Killed right after the grant, with its guard already on disk.
+    const std::string profile = FileText(C::FilePaths::Profile).value();
+    Restart([&] { PutFile(C::FilePaths::Profile, profile); });
+    EXPECT_TRUE(Profile().HasBackground("bg003"));
 }
 
 } // namespace

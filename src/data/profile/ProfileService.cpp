@@ -159,6 +159,11 @@ void ProfileService::save()
     _delaySaver.DelaySave();
 }
 
+void ProfileService::SaveNow()
+{
+    _delaySaver.SaveNow();
+}
+
 bool ProfileService::markTutorialDue(const char* key)
 {
     if (Preferences::GetInt(key) != 0) {

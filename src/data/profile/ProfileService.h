@@ -80,6 +80,8 @@ public:
     void SetCurrentChapterId(int id) { store(_profile.CurrentChapterId, id); }
     std::vector<ProfileData::ChapterProgress>& ChapterProgressList() { return _profile.Chapters; }
     void SaveChapterProgress() { save(); }
+    /// Writes at once, for a change whose guard has already reached the disk with the preferences.
+    void SaveNow();
 
     // The enemy kinds that the classic mode unlocks by score
 
