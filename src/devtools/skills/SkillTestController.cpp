@@ -175,10 +175,7 @@ std::vector<Block*> SkillTestController::Dummies() const
 void SkillTestController::aimAtDummies()
 {
     _dir = {0.0f, 1.0f};
-    const float angle = engine::AngleOf(_dir);
-    _gun.SetRotate(angle);
-    _arena.Aim().SetRotate(angle);
-    _arena.Aim().SetDirection(_dir);
+    player::AimAlong(_gun, _arena.Aim(), _dir);
 }
 
 void SkillTestController::onDummyDead()
@@ -289,10 +286,7 @@ void SkillTestController::handleAimInput()
         return;
     }
     _dir = engine::Normalized(towards);
-    const float angle = engine::AngleOf(_dir);
-    _gun.SetRotate(angle);
-    _arena.Aim().SetRotate(angle);
-    _arena.Aim().SetDirection(_dir);
+    player::AimAlong(_gun, _arena.Aim(), _dir);
 }
 
 Vec2 SkillTestController::characterPosition() const
