@@ -57,13 +57,7 @@ engine::Task<> SkillTestBoot::boot()
 SkillTestController::SkillTestController(battle::Arena& arena, const player::Stage& stage)
     : _arena(arena), _gun(stage.Gun), _skills(arena, stage.Gun.GetObject(), stage.PowerUpStats)
 {
-    _skills.LaunchBall = [this](Vec2 position, Vec2 direction) {
-        battle::Ball* ball = createBall(position);
-        if (ball) {
-            ball->Shoot(direction);
-        }
-        return ball;
-    };
+    _skills.MakeBall = [this](Vec2 position) { return createBall(position); };
     _skills.SpawnAoe = [this](Vec2 centre, float radius, int damage) { spawnAoe(centre, radius, damage); };
     _skills.IsPaused = [this] { return _paused; };
 }
