@@ -1,6 +1,5 @@
 #include "classic/tutorial/RewardMilestone.h"
 
-#include "chapter/screens/ArgumentOf.h"
 #include "classic/progress/ItemRewardMilestone.h"
 #include "classic/tutorial/MilestonePrize.h"
 #include "classic/tutorial/RewardBoxItem.h"
@@ -14,6 +13,7 @@
 #include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
+#include "foundation/screens/ArgumentOf.h"
 #include "foundation/screens/SceneManager.h"
 #include "foundation/utils/TextHelper.h"
 #include "foundation/widgets/Scroll.h"
@@ -83,7 +83,7 @@ RewardMilestone::RewardMilestone(Layout layout) : _layout(std::move(layout))
 void RewardMilestone::OnActive(const foundation::DataPtr&)
 {
     _layout.scroll.Show(foundation::Scroll::Data{"Claiming prizes...", 0.0f, {}, {}});
-    const auto data = chapter::ArgumentOf<Data>(*this);
+    const auto data = foundation::ArgumentOf<Data>(*this);
     _isCompensation = data->IsCompensateOldUser;
     _maxScoreCount = data->MaxScoreCount;
     _countScore = 0;
