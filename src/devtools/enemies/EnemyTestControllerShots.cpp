@@ -113,10 +113,7 @@ void EnemyTestController::handleAimInput()
 void EnemyTestController::aimAlong(Vec2 direction)
 {
     _dir = direction;
-    const float angle = engine::AngleOf(direction);
-    _gun.SetRotate(angle);
-    _arena.Aim().SetRotate(angle);
-    _arena.Aim().SetDirection(direction);
+    player::AimAlong(_gun, _arena.Aim(), direction);
 }
 
 void EnemyTestController::applyCamera()
