@@ -60,6 +60,8 @@ SkillTestController::SkillTestController(battle::Arena& arena, const player::Sta
     _skills.MakeBall = [this](Vec2 position) { return createBall(position); };
     _skills.SpawnAoe = [this](Vec2 centre, float radius, int damage) { spawnAoe(centre, radius, damage); };
     _skills.IsPaused = [this] { return _paused; };
+    // The skill test logs each effect as it fires; the enemy test keeps its log to the enemies.
+    _skills.LogFires = true;
 }
 
 void SkillTestController::OnShown()
