@@ -251,7 +251,7 @@ battle::Ball* SkillTestController::createBall(std::optional<Vec2> at)
     chapter::RunStats& stats = _skills.Stats();
     battle::Ball& ball = _arena.CreateBall(_shuriken->Id, at.value_or(characterPosition()));
     ball.Init(stats.Get(StatType::ProjectileSpeed, _shuriken->Speed), stats.GetInt(StatType::Damage, _shuriken->Damage),
-              _shuriken->RotateSpeed);
+              _shuriken->RotateSpeed, _gun.Outfit().OutfitType());
     ball.SetMaxBounce(
         stats.GetInt(StatType::MaxBounce, static_cast<float>(chapter::LevelData::SkillConfig().BaseMaxBounce)));
     _skills.RegisterBall(ball);
