@@ -231,6 +231,32 @@ TEST_F(EnemyTest, TheGunFiresAtTheTunedRate)
     }
 }
 
+TEST_F(EnemyTest, DeathsCloseTogetherRespawnTheSelectedKindOnce)
+{
+    auto& config = *engine::Scene::Find<EnemyTestConfig>();
+    config.AutoFire = false;
+    config.CanMove = false;
+    config.AutoRespawn = true;
+    config.SelectedEnemy = data::BlockType::Tamago;
+    config.Origin = EnemyTestConfig::SpawnOrigin::Ring;
+    for (const int point : {3, 20}) {
+        config.RingIndex = point;
+        config.TriggerSpawnSelected = true;
+        Frames(2);
+    }
+    const battle::BattleField& field = engine::Scene::Find<battle::Arena>()->Field();
+    ASSERT_EQ(field.CountBlocks(), 2);
+    const std::vector<battle::Block*> spawned = field.GetAllBlocks();
+    spawned[0]->Health().ApplyDamage(spawned[0]->Health().Current());
+    Wait(0.3f);
+    spawned[1]->Health().ApplyDamage(spawned[1]->Health().Current());
+    Wait(0.2f);
+    EXPECT_EQ(field.CountBlocks(), 0);
+    Wait(1.0f);
+    ASSERT_EQ(field.CountBlocks(), 1);
+    EXPECT_EQ(field.GetAllBlocks().front()->BlockType(), data::BlockType::Tamago);
+}
+
 TEST_F(EnemyTest, OnlyTheSpawnsMadeWhileWrappingAreWrapped)
 {
     auto& config = *engine::Scene::Find<EnemyTestConfig>();
