@@ -35,7 +35,8 @@ battle::Ball* EnemyTestController::createBall(std::optional<Vec2> at)
     chapter::RunStats& stats = _skills.Stats();
     battle::Ball& ball = _arena.CreateBall(_shuriken->Id, at.value_or(characterPosition()));
     ball.Init(stats.Get(StatType::ProjectileSpeed, _ballSpeed),
-              stats.GetInt(StatType::Damage, static_cast<float>(_ballDamage)), _shuriken->RotateSpeed);
+              stats.GetInt(StatType::Damage, static_cast<float>(_ballDamage)), _shuriken->RotateSpeed,
+              _gun.Outfit().OutfitType());
     ball.SetMaxBounce(stats.GetInt(StatType::MaxBounce, static_cast<float>(_maxBounce)));
     // Test shurikens leave the view and come to an end by their age instead.
     ball.SuppressOffScreenDestruction = true;

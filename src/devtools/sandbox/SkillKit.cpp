@@ -31,7 +31,7 @@ void SkillKit::Build()
     _powerUps.Reset();
     _pool = std::make_unique<chapter::SkillPool>(LevelData::Skills(), &LevelData::SkillConfig());
     _vfx = std::make_unique<chapter::SkillVfxService>(_vfxConfig, _arena.Effects().GetObject());
-    _vfx->LogFires = true;
+    _vfx->LogFires = LogFires;
 
     chapter::SkillContext context;
     context.BattleField = &_arena.Field();

@@ -37,6 +37,8 @@ public:
     std::function<battle::Ball*(engine::Vec2 position)> MakeBall;
     std::function<void(engine::Vec2 centre, float radius, int damage)> SpawnAoe;
     std::function<bool()> IsPaused;
+    /// Logs every visual effect that the skills fire, from the next `Build` on.
+    bool LogFires = false;
 
     void Build();
     void Dispose();

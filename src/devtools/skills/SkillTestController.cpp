@@ -60,6 +60,8 @@ SkillTestController::SkillTestController(battle::Arena& arena, const player::Sta
     _skills.MakeBall = [this](Vec2 position) { return createBall(position); };
     _skills.SpawnAoe = [this](Vec2 centre, float radius, int damage) { spawnAoe(centre, radius, damage); };
     _skills.IsPaused = [this] { return _paused; };
+    // The skill test logs each effect as it fires; the enemy test keeps its log to the enemies.
+    _skills.LogFires = true;
 }
 
 void SkillTestController::OnShown()
@@ -249,7 +251,7 @@ battle::Ball* SkillTestController::createBall(std::optional<Vec2> at)
     chapter::RunStats& stats = _skills.Stats();
     battle::Ball& ball = _arena.CreateBall(_shuriken->Id, at.value_or(characterPosition()));
     ball.Init(stats.Get(StatType::ProjectileSpeed, _shuriken->Speed), stats.GetInt(StatType::Damage, _shuriken->Damage),
-              _shuriken->RotateSpeed);
+              _shuriken->RotateSpeed, _gun.Outfit().OutfitType());
     ball.SetMaxBounce(
         stats.GetInt(StatType::MaxBounce, static_cast<float>(chapter::LevelData::SkillConfig().BaseMaxBounce)));
     _skills.RegisterBall(ball);
