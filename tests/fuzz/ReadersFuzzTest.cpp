@@ -121,8 +121,20 @@ protected:
             if (HasFailure()) {
                 FAIL() << "the input is kept as " << LastInput(name);
             }
+            clearDamagedCopies();
         }
         fs::remove(LastInput(name));
+    }
+
+    /// A player's folder keeps the copies of a few damaged files. Thousands of them, one from each input, would make
+    /// every new copy look through them all for its name, and a long fuzzing round slower with each input.
+    void clearDamagedCopies() const
+    {
+        for (const auto& entry : fs::directory_iterator(PathOf(""))) {
+            if (entry.path().filename().string().find(".damaged") != std::string::npos) {
+                fs::remove(entry.path());
+            }
+        }
     }
 
     static fs::path LastInput(std::string_view name)
