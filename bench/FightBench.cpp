@@ -43,9 +43,12 @@ constexpr float SecondsToFillTheField = 8.0f;
 /// How often the throw is widened or narrowed to hold the number of shurikens in flight.
 constexpr int FramesBetweenAdjustments = 20;
 constexpr std::uint64_t Seed = 7;
-/// The usual window. A smaller one packs its atlas differently and so would count other draw calls and loads.
-constexpr int DrawnWidth = 540;
-constexpr int DrawnHeight = 960;
+/// The usual window is 540 wide, where the draw calls and loads are counted as a player meets them. The frames are
+/// timed with a quarter of it, which rasterises the same pictures at a quarter of the cost and so disturbs them less
+/// (though its atlas packs otherwise).
+constexpr int TimedWidth = 270;
+constexpr int UsualWidth = 540;
+constexpr float WindowAspect = 16.0f / 9.0f;
 
 /// What the chapters send, bosses and the roe that hatches from the egg nigiri aside.
 constexpr std::array Kinds{BlockType::Onigiri,
@@ -201,8 +204,9 @@ void HeavyFightFrame(benchmark::State& state)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Log::PrintFrom(engine::LogLevel::Warning);
     drive::Device device({.seed = Seed});
-    std::optional<engine::Window> window(std::in_place,
-                                         engine::Window::Options{.width = DrawnWidth, .height = DrawnHeight});
+    const auto width = static_cast<int>(state.range(1));
+    const int height = engine::RoundToInt(static_cast<float>(width) * WindowAspect);
+    std::optional<engine::Window> window(std::in_place, engine::Window::Options{.width = width, .height = height});
     engine::Mixer::Open();
 
     const auto load = static_cast<int>(state.range(0));
@@ -272,9 +276,10 @@ void HeavyFightFrame(benchmark::State& state)
 }
 
 BENCHMARK(HeavyFightFrame)
-    ->ArgName("load")
-    ->Arg(1)
-    ->Arg(4)
+    ->ArgNames({"load", "width"})
+    ->Args({1, TimedWidth})
+    ->Args({4, TimedWidth})
+    ->Args({1, UsualWidth})
     ->Iterations(MeasuredFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
