@@ -6,6 +6,25 @@ namespace engine {
 
 namespace {
 
+/// How many commands one may pass to join a batch ahead of its turn.
+constexpr std::size_t MostPassed = 48;
+
+/// Touching counts: the pixels along a shared edge may take something of both.
+bool overlaps(const Rect& a, const Rect& b)
+{
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+Rect nothing()
+{
+    return {Vec2{INFINITY}, Vec2{-INFINITY}};
+}
+
+Rect around(const Rect& rect, const Rect& more)
+{
+    return {glm::min(rect.min, more.min), glm::max(rect.max, more.max)};
+}
+
 bool covers(const Rect& rect, Vec2 point)
 {
     return point.x >= rect.min.x && point.x <= rect.max.x && point.y >= rect.min.y && point.y <= rect.max.y;
@@ -54,30 +73,117 @@ void Batcher::Draw(const DrawList& list, std::span<const DrawCommand> commands, 
 {
     _toTarget = toTarget;
     _premultiplied = cache.Textures().IsPremultiplied();
-    for (const DrawCommand& command : commands) {
-        if (command.kind == DrawCommand::Kind::Glyphs) {
-            addGlyphs(command, list.GlyphsOf(command), cache);
-            continue;
+    plan(list, commands, cache);
+    _drawn.assign(commands.size(), false);
+    std::size_t first = 0;
+    while (first < commands.size()) {
+        const Planned& batch = _plans[first];
+        add(list, commands[first], batch);
+        _drawn[first] = true;
+        _passed.clear();
+        for (std::size_t i = first + 1; i < commands.size() && _passed.size() < MostPassed && !batch.fixed; ++i) {
+            const Planned& planned = _plans[i];
+            if (_drawn[i]) {
+                continue;
+            }
+            if (planned.fixed) {
+                break;
+            }
+            const auto isPassed = [&](const Rect& passed) { return overlaps(passed, planned.bounds); };
+            if (mayJoin(planned, batch) && std::ranges::none_of(_passed, isPassed)) {
+                add(list, commands[i], planned);
+                _drawn[i] = true;
+            } else {
+                _passed.push_back(planned.bounds);
+            }
         }
-        const Region& region = cache.ForPicture(*command.picture, command.paint.silhouette, command.scale);
-        if (command.kind == DrawCommand::Kind::Sprite) {
-            addQuad(region, command.part.Intersection(region.area), command.transform, command.paint, command.clip);
-        } else if (region.texture) {
-            addMesh(command, list.VerticesOf(command), list.IndicesOf(command), region);
+        while (first < commands.size() && _drawn[first]) {
+            ++first;
         }
     }
     flush();
 }
 
-void Batcher::addGlyphs(const DrawCommand& run, std::span<const PlacedGlyph> glyphs, RasterCache& cache)
+void Batcher::plan(const DrawList& list, std::span<const DrawCommand> commands, RasterCache& cache)
 {
+    // The cache is asked in the order of the list, as it would be without the batching.
+    _plans.clear();
+    _regions.clear();
+    _glyphRegions.clear();
+    for (const DrawCommand& command : commands) {
+        Planned planned{.blend = command.paint.blend, .bounds = nothing()};
+        if (command.kind == DrawCommand::Kind::Glyphs) {
+            planGlyphs(command, list.GlyphsOf(command), cache, planned);
+            _regions.emplace_back();
+        } else {
+            const Region region = cache.ForPicture(*command.picture, command.paint.silhouette, command.scale);
+            planned.texture = region.texture;
+            Rect shown = nothing();
+            if (command.kind == DrawCommand::Kind::Sprite) {
+                shown = command.transform.Bounds(command.part.Intersection(region.area));
+            } else {
+                for (const MeshVertex& vertex : list.VerticesOf(command)) {
+                    shown = around(shown, {vertex.position, vertex.position});
+                }
+            }
+            planned.bounds = shown.Intersection(command.clip);
+            _regions.push_back(region);
+        }
+        _plans.push_back(planned);
+    }
+}
+
+void Batcher::planGlyphs(const DrawCommand& run, std::span<const PlacedGlyph> glyphs, RasterCache& cache,
+                         Planned& planned)
+{
+    planned.firstRegion = _glyphRegions.size();
     const Affine& text = run.transform;
     for (const PlacedGlyph& glyph : glyphs) {
+        const Region region = cache.ForGlyph(glyph.code, run.outline, glyph.size, run.scale);
+        _glyphRegions.push_back(region);
+        if (!region.texture || region.area.IsEmpty()) {
+            continue;
+        }
+        if (!planned.texture) {
+            planned.texture = region.texture;
+        } else if (planned.texture != region.texture) {
+            planned.fixed = true;
+        }
+        const Affine quad{text.x * glyph.size, text.y * glyph.size, text.Point(glyph.position)};
+        planned.bounds = around(planned.bounds, quad.Bounds(region.area));
+    }
+    planned.bounds = planned.bounds.Intersection(run.clip);
+}
+
+bool Batcher::mayJoin(const Planned& planned, const Planned& batch) const
+{
+    return planned.texture && planned.texture == batch.texture && (_premultiplied || planned.blend == batch.blend);
+}
+
+void Batcher::add(const DrawList& list, const DrawCommand& command, const Planned& planned)
+{
+    if (command.kind == DrawCommand::Kind::Glyphs) {
+        addGlyphs(command, list.GlyphsOf(command), planned.firstRegion);
+        return;
+    }
+    const Region& region = _regions[std::size_t(&planned - _plans.data())];
+    if (command.kind == DrawCommand::Kind::Sprite) {
+        addQuad(region, command.part.Intersection(region.area), command.transform, command.paint, command.clip);
+    } else if (region.texture) {
+        addMesh(command, list.VerticesOf(command), list.IndicesOf(command), region);
+    }
+}
+
+void Batcher::addGlyphs(const DrawCommand& run, std::span<const PlacedGlyph> glyphs, std::size_t firstRegion)
+{
+    const Affine& text = run.transform;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const PlacedGlyph& glyph = glyphs[i];
         Paint paint = run.paint;
         if (glyph.color && run.outline == 0.0f) {
             paint.color = glyph.color->WithAlpha(glyph.color->a * paint.color.a);
         }
-        const Region& region = cache.ForGlyph(glyph.code, run.outline, glyph.size, run.scale);
+        const Region& region = _glyphRegions[firstRegion + i];
         addQuad(region, region.area, {text.x * glyph.size, text.y * glyph.size, text.Point(glyph.position)}, paint,
                 run.clip);
     }

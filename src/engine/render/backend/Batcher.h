@@ -6,7 +6,8 @@
 namespace engine {
 
 /// Turns draw commands into triangles and sends them to SDL, in one call for as long as the texture stays the same.
-/// Clipping cuts the triangles here, so it never ends a batch.
+/// Clipping cuts the triangles here, so it never ends a batch. A command on the texture of the batch under way joins
+/// it ahead of its turn when it overlaps none of the commands that it passes, which the eye cannot tell.
 class Batcher {
 public:
     Batcher(SDL_Renderer& renderer, DrawStats& stats) : _renderer(renderer), _stats(stats) {}
@@ -15,6 +16,17 @@ public:
     void Draw(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget, RasterCache& cache);
 
 private:
+    /// A command's texture and where it may show, worked out before any is drawn.
+    struct Planned {
+        SDL_Texture* texture = nullptr;
+        Blend blend = Blend::Normal;
+        Rect bounds;
+        /// Into `_glyphRegions` for a run of glyphs, whose texture is null when they lie on several.
+        std::size_t firstRegion = 0;
+        /// Never drawn ahead of its turn, nor passed.
+        bool fixed = false;
+    };
+
     /// A convex shape. Its corners' `uv` are points of the picture or glyph.
     struct Polygon {
         /// A quad gains at most one corner from each side of two rectangles.
@@ -25,7 +37,11 @@ private:
         void ClipToSide(Vec2 MeshVertex::*space, int axis, float limit, float inward);
     };
 
-    void addGlyphs(const DrawCommand& run, std::span<const PlacedGlyph> glyphs, RasterCache& cache);
+    void plan(const DrawList& list, std::span<const DrawCommand> commands, RasterCache& cache);
+    void planGlyphs(const DrawCommand& run, std::span<const PlacedGlyph> glyphs, RasterCache& cache, Planned& planned);
+    bool mayJoin(const Planned& planned, const Planned& batch) const;
+    void add(const DrawList& list, const DrawCommand& command, const Planned& planned);
+    void addGlyphs(const DrawCommand& run, std::span<const PlacedGlyph> glyphs, std::size_t firstRegion);
     void addMesh(const DrawCommand& mesh, std::span<const MeshVertex> vertices, std::span<const int> indices,
                  const Region& region);
     void addQuad(const Region& region, const Rect& part, const Affine& toCanvas, const Paint& paint, const Rect& clip);
@@ -45,6 +61,12 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     Polygon _polygon;
+    std::vector<Planned> _plans;
+    /// A copy of each command's region, which the cache may move.
+    std::vector<Region> _regions;
+    std::vector<Region> _glyphRegions;
+    std::vector<bool> _drawn;
+    std::vector<Rect> _passed;
 };
 
 } // namespace engine
