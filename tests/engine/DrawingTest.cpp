@@ -140,6 +140,39 @@ TEST_F(DrawingTest, PartsFillsAndClipsReachThePixels)
     EXPECT_EQ(Quarters(), "-g-c");
 }
 
+TEST_F(DrawingTest, ABlurredBackdropIsSoftenedAgainOnlyWhenItOrItsVeilChanges)
+{
+    Root.Add<Canvas>();
+    auto& sprite = Root.AddChild("Sprite").Add<Sprite>({.picture = "sheet"});
+    Object& dialog = Object::Create("Dialog");
+    dialog.Add<Canvas>(Camera::BlurredBelowOrder);
+    Object& veilObject = dialog.AddChild("Veil");
+    veilObject.SetLocalScale(CanvasSize);
+    auto& veil = veilObject.Add<Sprite>(Picture::White());
+    veil.SetColor(Transparent);
+    Camera::Main().SetBlurred(true);
+
+    const Screenshot first = Screenshot::Take(108, 192);
+    const Screenshot kept = Screenshot::Take(108, 192);
+    EXPECT_EQ(kept.image.pixels, first.image.pixels);
+    EXPECT_GT(first.stats.drawCalls, 0);
+    EXPECT_EQ(kept.stats.drawCalls, 0);
+    EXPECT_EQ(Quarters(), "rrbb");
+    sprite.SetFlipY(true);
+    EXPECT_EQ(Quarters(), "bbrr");
+
+    // A plain colour over the whole canvas is softened along with the backdrop, and costs no call of its own.
+    const Pixel plain = Screenshot::Take(108, 192).image.At(44, 86);
+    veil.SetColor(White.WithAlpha(0.5f));
+    const Pixel veiled = Screenshot::Take(108, 192).image.At(44, 86);
+    EXPECT_EQ(Screenshot::Take(108, 192).stats.drawCalls, 0);
+    for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+        EXPECT_NEAR(veiled.*channel, (plain.*channel + 255) / 2, 2);
+    }
+    veil.SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+    EXPECT_EQ(Quarters(), "gggg");
+}
+
 TEST_F(DrawingTest, PreloadedPicturesShareABatchAndOnlyALastingScaleIsRasterised)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -186,28 +219,30 @@ TEST_F(DrawingTest, ParticlesBurstWhereTheObjectEndsUpAndDieOut)
 
 TEST(ShelfPackerTest, PlacesNeverOverlapAndAllRoomComesBack)
 {
-    constexpr int Side = 256;
-    ShelfPacker packer(Side);
-    std::vector<ShelfPacker::Place> taken;
-    for (int i = 0; i < 2000; ++i) {
-        const auto place = packer.Take(1 + i * 7 % 60, 1 + i * 13 % 50);
-        if (!place) {
-            const auto victim = taken.begin() + i % taken.size();
-            packer.GiveBack(*victim);
-            taken.erase(victim);
-            continue;
+    for (const auto& [width, height] : {std::pair{256, 256}, std::pair{256, 512}}) {
+        ShelfPacker packer(width, height);
+        std::vector<ShelfPacker::Place> taken;
+        for (int i = 0; i < 2000; ++i) {
+            const auto place = packer.Take(1 + i * 7 % 60, 1 + i * 13 % 50);
+            if (!place) {
+                const auto victim = taken.begin() + i % taken.size();
+                packer.GiveBack(*victim);
+                taken.erase(victim);
+                continue;
+            }
+            ASSERT_TRUE(place->x + place->width <= width && place->y + place->height <= height);
+            for (const auto& other : taken) {
+                ASSERT_TRUE(place->x >= other.x + other.width || other.x >= place->x + place->width ||
+                            place->y >= other.y + other.height || other.y >= place->y + place->height);
+            }
+            taken.push_back(*place);
         }
-        ASSERT_TRUE(place->x + place->width <= Side && place->y + place->height <= Side);
-        for (const auto& other : taken) {
-            ASSERT_TRUE(place->x >= other.x + other.width || other.x >= place->x + place->width ||
-                        place->y >= other.y + other.height || other.y >= place->y + place->height);
+        for (const auto& place : taken) {
+            packer.GiveBack(place);
         }
-        taken.push_back(*place);
+        EXPECT_TRUE(packer.Take(width, height)) << width << "x" << height;
+        EXPECT_FALSE(packer.Take(1, 1)) << width << "x" << height;
     }
-    for (const auto& place : taken) {
-        packer.GiveBack(place);
-    }
-    EXPECT_TRUE(packer.Take(Side, Side));
 }
 
 } // namespace

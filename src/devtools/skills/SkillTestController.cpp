@@ -57,13 +57,7 @@ engine::Task<> SkillTestBoot::boot()
 SkillTestController::SkillTestController(battle::Arena& arena, const player::Stage& stage)
     : _arena(arena), _gun(stage.Gun), _skills(arena, stage.Gun.GetObject(), stage.PowerUpStats)
 {
-    _skills.LaunchBall = [this](Vec2 position, Vec2 direction) {
-        battle::Ball* ball = createBall(position);
-        if (ball) {
-            ball->Shoot(direction);
-        }
-        return ball;
-    };
+    _skills.MakeBall = [this](Vec2 position) { return createBall(position); };
     _skills.SpawnAoe = [this](Vec2 centre, float radius, int damage) { spawnAoe(centre, radius, damage); };
     _skills.IsPaused = [this] { return _paused; };
 }
@@ -175,10 +169,7 @@ std::vector<Block*> SkillTestController::Dummies() const
 void SkillTestController::aimAtDummies()
 {
     _dir = {0.0f, 1.0f};
-    const float angle = engine::AngleOf(_dir);
-    _gun.SetRotate(angle);
-    _arena.Aim().SetRotate(angle);
-    _arena.Aim().SetDirection(_dir);
+    player::AimAlong(_gun, _arena.Aim(), _dir);
 }
 
 void SkillTestController::onDummyDead()
@@ -289,10 +280,7 @@ void SkillTestController::handleAimInput()
         return;
     }
     _dir = engine::Normalized(towards);
-    const float angle = engine::AngleOf(_dir);
-    _gun.SetRotate(angle);
-    _arena.Aim().SetRotate(angle);
-    _arena.Aim().SetDirection(_dir);
+    player::AimAlong(_gun, _arena.Aim(), _dir);
 }
 
 Vec2 SkillTestController::characterPosition() const

@@ -119,6 +119,7 @@ void Scene::runDestruction()
                 const auto place = std::ranges::find(list, component, &std::unique_ptr<Component>::get);
                 const std::unique_ptr<Component> owned = std::move(*place);
                 list.erase(place);
+                component->_object->refreshDrawRoles();
                 component->expireRefs();
             }
         }
@@ -133,7 +134,6 @@ void Scene::runDestruction()
 
 void Scene::destroyEverything()
 {
-    _timers.Cancel();
     // What is kept across loads serves the rest, so it goes last, newest first.
     while (!_roots.empty()) {
         for (Object* root : _roots) {
