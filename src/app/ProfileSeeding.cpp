@@ -110,6 +110,8 @@ void GrantEarnedBackgrounds()
     if (profile.BestScore() > SecondBackgroundScore) {
         profile.AddBackground("bg003");
     }
+    // The guard is on disk already; a crash before a delayed save would lose the grant for good.
+    profile.SaveNow();
 }
 
 void SkipHubTutorialsForOldPlayer()

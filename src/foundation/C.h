@@ -84,6 +84,7 @@ inline constexpr int GamesCompletedShowRating = 5;
 inline constexpr int DaysShowRating = 7;
 inline constexpr int TotalTutorialSteps = 7;
 inline constexpr int ScoreToUnlockQuest = 100;
+inline constexpr int RewardAdsAmount = 5;
 /// Score points per block strength level.
 inline constexpr int BenchMark = 6800;
 
@@ -365,6 +366,8 @@ inline constexpr const char* IsRewardBoxFromTutorial = "is_rewardbox_from_tutori
 inline constexpr const char* HasStaminaSystem = "has_stamina_system";
 inline constexpr const char* EarnCoinPrevGame = "earn_coin_prev_game";
 inline constexpr const char* SkipBackgroundTutorial = "skip_background_tutorial";
+/// Rewarded ads a day, from the remote values; `GameConfig::RewardAdsAmount` until they arrive.
+inline constexpr const char* RewardAdsAmount = "reward_ads_amount";
 inline constexpr const char* NumberGameAppearRewardBoxOfDay = "number_game_appear_rewardbox_of_day";
 inline constexpr const char* NumberGameOfDay = "number_game_of_day";
 inline constexpr const char* NumberGameNoSpawnRewardBox = "number_game_no_spawn_rewardbox";

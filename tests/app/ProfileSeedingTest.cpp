@@ -63,8 +63,12 @@ TEST_F(ProfileSeedingTest, AnOlderInstallationIsConvertedOnce)
     const float size = Tables().GetBombSize();
     EXPECT_NEAR(size - Tables().PowerUpConfig().BombConfig.Size + step, oldRadius, step * 0.51f);
 
-    Restart();
+    // Killed right after the boot, with the conversions' guards already on disk.
+    const auto bomb = std::pair(Profile().CurrentBombRank(), Profile().CurrentBombLevel());
+    const std::string profile = FileText(C::FilePaths::Profile).value();
+    Restart([&] { PutFile(C::FilePaths::Profile, profile); });
     EXPECT_EQ(Preferences::GetInt(Keys::IsCompensateOldUser), 2);
+    EXPECT_EQ(std::pair(Profile().CurrentBombRank(), Profile().CurrentBombLevel()), bomb);
     EXPECT_EQ(Tables().GetBombSize(), size);
 }
 
@@ -80,6 +84,11 @@ TEST_F(ProfileSeedingTest, AnOldBestScoreEarnsBackgroundsOnce)
     EXPECT_EQ(bootWith(1490, true), std::pair(true, false));
     EXPECT_EQ(bootWith(1491, false), std::pair(true, false));
     EXPECT_EQ(bootWith(1491, true), std::pair(true, true));
+
+    // Killed right after the grant, with its guard already on disk.
+    const std::string profile = FileText(C::FilePaths::Profile).value();
+    Restart([&] { PutFile(C::FilePaths::Profile, profile); });
+    EXPECT_TRUE(Profile().HasBackground("bg003"));
 }
 
 } // namespace

@@ -15,6 +15,9 @@
 #include "player/powerups/FreezeHitEffect.h"
 #include "support/BattleTest.h"
 
+#include <map>
+#include <set>
+
 using namespace battle;
 using namespace engine;
 using testing::ElementsAre;
@@ -204,6 +207,33 @@ TEST_F(BattleFieldTest, NoPictureIsFirstLoadedInAFight)
         EXPECT_EQ(firstLoads(), ofTheEmptyField) << kind.Rig;
         Field.RemoveAll();
     }
+}
+
+TEST_F(BattleFieldTest, ARunStocksTheKindsItWillMeetAndTheTutorialStocksAllAlike)
+{
+    // A new player has unlocked one kind, so a run keeps five of the first six and one of each other.
+    ASSERT_EQ(Profile().GetCurrentBlockTypeUnlocked(), 1);
+    constexpr int Stocked = 6;
+    battle::Arena& tutorial = Object::Create("Tutorial").Add<battle::Arena>(battle::Arena::Mode::Tutorial);
+    for (const BlockKind& kind : BlockKinds()) {
+        SCOPED_TRACE(data::BlockTypeNames.at(static_cast<std::size_t>(kind.Type)));
+        EXPECT_EQ(Arena.PoolOf(kind.Type).Size(), static_cast<int>(kind.Type) < Stocked ? 5 : 1);
+        EXPECT_EQ(tutorial.PoolOf(kind.Type).Size(), 5);
+    }
+
+    const auto stockOfEachEffect = [](const battle::Arena& arena) {
+        std::map<Effect::Type, int> stock;
+        for (const Object* idle : arena.Effects().GetObject().FindChild("EffectPoolParent")->Children()) {
+            ++stock[idle->Get<Effect>().EffectType()];
+        }
+        std::set<int> sizes;
+        for (const auto& [type, count] : stock) {
+            sizes.insert(count);
+        }
+        return sizes;
+    };
+    EXPECT_THAT(stockOfEachEffect(Arena), ElementsAre(10));
+    EXPECT_THAT(stockOfEachEffect(tutorial), ElementsAre(5));
 }
 
 TEST_F(BattleFieldTest, MinutesOfAllKindsUnderFireLeaveEveryPoolWhole)

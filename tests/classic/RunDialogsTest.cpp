@@ -6,6 +6,8 @@
 #include "classic/dialogs/Pause.h"
 #include "classic/dialogs/Rating.h"
 #include "classic/dialogs/UnlockEnemy.h"
+#include "classic/dialogs/Warning.h"
+#include "classic/dialogs/YesNo.h"
 #include "classic/progress/EndGameReward.h"
 #include "data/quests/QuestService.h"
 #include "engine/ui/Query.h"
@@ -13,6 +15,7 @@
 #include "foundation/screens/SceneManager.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
+#include "platform/ads/DemoAdCard.h"
 #include "services/ads/IAdsService.h"
 #include "services/tracking/TrackingManager.h"
 #include "support/GameTest.h"
@@ -304,6 +307,122 @@ TEST_F(RunDialogsTest, AQuestRowCountsDownToTheNextQuestAndThenShowsIt)
     EXPECT_THAT(engine::ui::VisibleTexts(), testing::Contains(quest->Describe(target)));
     EXPECT_THAT(engine::ui::VisibleTexts(), testing::Not(testing::Contains("Next quest in")));
     EXPECT_EQ(platform::Preferences::GetInt(C::PlayerPrefKeys::NewQuest + successor), 0) << "the mark was not shown";
+}
+
+TEST_F(RunDialogsTest, AQuestRowCountsWhatTheRunningGameHasDoneBeyondTheSavedProgress)
+{
+    G::QuestService().InstanceFirstQuestList();
+    platform::Preferences::SetInt(C::PlayerPrefKeys::QuestTutorial, 2);
+    const std::string id = Profile().GetAllQuestID().front();
+    const data::QuestData* quest = G::QuestService().GetQuestDataByID(id);
+    ASSERT_TRUE(quest);
+    const int target = quest->TargetScore.at(static_cast<std::size_t>(Profile().GetLevelQuestByID(id)));
+    ASSERT_GE(target, 3);
+    const auto opened = [this, &id](int saved, int inRun) {
+        Profile().UpdateQuestProgress(id, saved - Profile().GetProgressScoreByID(id));
+        G::QuestService().SetProgressOneGameQuest({{id, inRun}});
+        Open(Scenes::Pause, std::make_shared<Pause::Data>());
+        Wait(1);
+        const auto texts = engine::ui::VisibleTexts();
+        SceneManager::Close(false);
+        Settle();
+        return texts;
+    };
+    const auto shows = [&](int progress) { return fmt::format("{}/{}", progress, target); };
+    EXPECT_THAT(opened(target - 2, target - 1), testing::Contains(shows(target - 1)));
+    EXPECT_THAT(opened(target - 2, -1), testing::Contains(shows(target - 2))) << "a game without a count of its own";
+    EXPECT_THAT(opened(target, 1), testing::Contains(shows(target))) << "a reached target stays reached";
+}
+
+TEST_F(RunDialogsTest, TheConfirmDialogsRunOnlyTheActionsOfTheirOwnOpening)
+{
+    struct Case {
+        const char* dialog;
+        bool withActions;
+        /// Null for the back key.
+        const char* press;
+        int yes;
+        int no;
+    };
+    // The openings without actions follow ones with them, so a stale action would show.
+    const Case cases[]{{Scenes::TarnelYesNo, true, "Yes", 1, 0},   {Scenes::TarnelYesNo, false, "Yes", 0, 0},
+                       {Scenes::TarnelYesNo, true, nullptr, 0, 1}, {Scenes::TarnelYesNo, false, nullptr, 0, 0},
+                       {Scenes::TarnelYesNo, false, "No", 0, 0},   {Scenes::Exit, true, "No", 0, 1},
+                       {Scenes::Exit, true, nullptr, 0, 0},        {Scenes::Exit, false, "Yes", 0, 0}};
+    for (const auto& [dialog, withActions, press, yes, no] : cases) {
+        SCOPED_TRACE(testing::Message() << dialog << (withActions ? " with" : " without") << " actions, "
+                                        << (press ? press : "back"));
+        int yesRuns = 0;
+        int noRuns = 0;
+        const std::shared_ptr<YesNo::Data> data =
+            dialog == std::string_view(Scenes::Exit) ? std::make_shared<Exit::Data>() : std::make_shared<YesNo::Data>();
+        if (withActions) {
+            data->OnShown = [&](foundation::Controller& screen) {
+                auto& confirm = screen.As<MessageDialog>();
+                confirm.OnYesBtnClicked = [&yesRuns] { ++yesRuns; };
+                confirm.OnNoBtnClicked = [&noRuns] { ++noRuns; };
+            };
+        }
+        Open(dialog, data);
+        if (press) {
+            Press(press);
+        } else {
+            SceneManager::Top()->OnKeyBack();
+            Wait(1);
+        }
+        EXPECT_EQ(yesRuns, yes);
+        EXPECT_EQ(noRuns, no);
+        EXPECT_EQ(Top(), Scenes::TarnelWavePanel);
+    }
+}
+
+TEST_F(RunDialogsTest, AMessageOpenedWithAnotherRecordKeepsItsLastTextsAndItsButtonStillCloses)
+{
+    const auto notice = std::make_shared<Warning::Data>();
+    notice->Content = "The wasabi is hot.";
+    Open(Scenes::Warning, notice);
+    Press("OK");
+    const auto question = std::make_shared<YesNo::Data>();
+    question->Content = "Meant for another dialog.";
+    Open(Scenes::Warning, question);
+    EXPECT_THAT(engine::ui::VisibleTexts(), testing::Contains(notice->Content));
+    Press("OK");
+    EXPECT_EQ(Top(), Scenes::TarnelWavePanel);
+}
+
+TEST_F(RunDialogsTest, NotEnoughGoldPaysOnlyAWholeVideoOnceAndIsClosedOnceByADoubleTap)
+{
+    ReadyAds();
+    TrackTaps();
+    const int before = Profile().Coin();
+    const auto offer = [this] {
+        SceneManager::Popup(Scenes::TarnelNotEnoughGold, true);
+        Settle();
+        Press("WatchAd");
+    };
+    offer();
+    Wait(platform::DemoAdCard::RewardedSeconds + 1.0f);
+    Press("FinishAd");
+    EXPECT_EQ(Top(), Scenes::TarnelNotEnoughGold) << "closed before the count";
+    Wait(5);
+    EXPECT_EQ(Top(), Scenes::TarnelWavePanel);
+    const int paid = Profile().Coin() - before;
+    EXPECT_EQ(paid, Tables().BlockConfig().WatchAdCoin);
+    EXPECT_EQ(Logged("[TRACK] earn_virtual_currency | from=rv_watch | virtual_currency_name=coins"), 1);
+    EXPECT_EQ(Logged("[TRACK] bi_resource_event | flow_type=source | from=rv_watch"), 1);
+
+    LoadVideo();
+    offer();
+    Press("CloseAd");
+    EXPECT_EQ(Top(), Scenes::TarnelNotEnoughGold);
+    EXPECT_EQ(Profile().Coin(), before + paid);
+    const auto close = engine::ui::FindControl("Close");
+    ASSERT_TRUE(close);
+    Tap(close->point);
+    Tap(close->point);
+    Wait(1);
+    EXPECT_EQ(Logged("[TRACK] select_content | content_type=btn_neg_close"), 1);
+    EXPECT_EQ(Top(), Scenes::TarnelWavePanel);
 }
 
 } // namespace

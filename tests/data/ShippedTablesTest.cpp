@@ -186,6 +186,17 @@ TEST_F(ShippedTables, QuestsFitTheirTierAndEveryLevel)
     }
 }
 
+TEST_F(ShippedTables, EveryReminderHasItsDaysATimeAndTexts)
+{
+    ASSERT_THAT(Tables.LocalNotificationsData(), Not(IsEmpty()));
+    for (const LocalNotification& reminder : Tables.LocalNotificationsData()) {
+        EXPECT_THAT(reminder.DaysOfWeek, AllOf(Not(IsEmpty()), Each(AllOf(Ge(1), Le(7)))));
+        // A time written other than as "HH:mm" reads as midnight, which no reminder is meant for.
+        EXPECT_NE(reminder.Hour * 60 + reminder.Minute, 0);
+        EXPECT_THAT(reminder.Contents, AllOf(Not(IsEmpty()), Each(Not(IsEmpty()))));
+    }
+}
+
 TEST_F(ShippedTables, EveryKindOfBlockHasAnIdAndAFigure)
 {
     std::vector<std::string_view> kinds;

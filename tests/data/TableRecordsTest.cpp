@@ -8,6 +8,7 @@
 #include "support/EngineTest.h"
 
 #include <fstream>
+#include <limits>
 
 namespace data {
 namespace {
@@ -51,6 +52,7 @@ TEST(TableRecords, QuestsNameTheirKindsOrNumberThem)
     EXPECT_EQ(quest.ActionType, ActionType::Freeze);
     EXPECT_EQ(quest.TargetType, TargetType::Spiral_Run);
     EXPECT_EQ(quest.Describe(12), "Beat 12 of 12");
+    EXPECT_EQ(quest.Describe(4, 5), "Beat 4 of 5");
     EXPECT_THROW(read<QuestData>(members + R"("TargetType": "spiral_run")"), FormatError);
 }
 
@@ -62,8 +64,15 @@ TEST(TableRecords, UpgradesGrowFromTheSecondLevel)
     EXPECT_EQ(DataService::GetUpgradeCost(&katana, 2), 38);
     EXPECT_EQ(DataService::GetUpgradeCost(&katana, 4), 62);
     EXPECT_EQ(DataService::GetUpgradeCost(nullptr, 4), 0);
+    // The price step times the levels gained is a product of 32 bits, which wraps for a level that play never reaches.
+    EXPECT_EQ(DataService::GetUpgradeCost(&katana, std::numeric_limits<int>::max()), 1 << 30);
     EXPECT_EQ(DataService::GetKatanaDamageAtLevel(&katana, 0), 8.0f);
     EXPECT_EQ(DataService::GetKatanaDamageAtLevel(&katana, 3), 12.0f);
+    const auto shuriken = read<Shuriken>(R"("damage": 1, "size": 1, "fire_rate": 1, "speed": 1, "rotate_speed": 1,
+                                            "bounces": 3, "bounce_per_level": 2)");
+    EXPECT_EQ(DataService::GetShurikenBouncesAtLevel(&shuriken, 0), 3);
+    EXPECT_EQ(DataService::GetShurikenBouncesAtLevel(&shuriken, 4), 9);
+    EXPECT_EQ(DataService::GetShurikenBouncesAtLevel(&shuriken, std::numeric_limits<int>::max()), -1);
 }
 
 TEST(TableRecords, APowerUpHasAPriceAndLevelsForEachRank)

@@ -140,6 +140,41 @@ TEST_F(DrawingTest, PartsFillsAndClipsReachThePixels)
     EXPECT_EQ(Quarters(), "-g-c");
 }
 
+TEST_F(DrawingTest, ABlurredBackdropIsSoftenedAgainOnlyWhenItOrItsVeilChanges)
+{
+    Root.Add<Canvas>();
+    auto& sprite = Root.AddChild("Sprite").Add<Sprite>({.picture = "sheet"});
+    Object& dialog = Object::Create("Dialog");
+    dialog.Add<Canvas>(Camera::BlurredBelowOrder);
+    Object& veilObject = dialog.AddChild("Veil");
+    veilObject.SetLocalScale(CanvasSize);
+    auto& veil = veilObject.Add<Sprite>(Picture::White());
+    veil.SetColor(Transparent);
+    Camera::Main().SetBlurred(true);
+
+    const Screenshot first = Screenshot::Take(108, 192);
+    const Screenshot kept = Screenshot::Take(108, 192);
+    EXPECT_EQ(kept.image.pixels, first.image.pixels);
+    EXPECT_GT(first.stats.drawCalls, 0);
+    EXPECT_EQ(kept.stats.drawCalls, 0);
+    EXPECT_EQ(Quarters(), "rrbb");
+    sprite.SetFlipY(true);
+    EXPECT_EQ(Quarters(), "bbrr");
+
+    // A plain colour over the whole canvas is softened along with the backdrop, and costs no call of its own.
+    const Pixel plain = Screenshot::Take(108, 192).image.At(44, 86);
+    veil.SetColor(White.WithAlpha(0.5f));
+    const Pixel veiled = Screenshot::Take(108, 192).image.At(44, 86);
+    EXPECT_EQ(Screenshot::Take(108, 192).stats.drawCalls, 0);
+    // SDL's software renderer, which a machine without OpenGL falls back to, rounds down at each of the blur's
+    // passes and ends up to a tenth darker.
+    for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+        EXPECT_NEAR(veiled.*channel, (plain.*channel + 255) / 2, 12);
+    }
+    veil.SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+    EXPECT_EQ(Quarters(), "gggg");
+}
+
 TEST_F(DrawingTest, PreloadedPicturesShareABatchAndOnlyALastingScaleIsRasterised)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -46,4 +46,45 @@ TEST_F(LeaderboardScreenTest, TheListAroundThePlayerIsWholeWhenWorldPagesArriveM
     EXPECT_THAT(engine::ui::VisibleTexts(), Contains("#51"));
 }
 
+/// A board of 120 rivals with the player at `place`, counted from 0.
+std::string boardWithPlayerAt(int place)
+{
+    engine::Json board;
+    for (int i = 0; i < 120; ++i) {
+        if (i == place) {
+            board.Add(engine::Json::Object{{"id", "local"}, {"name", "You"}, {"score", 1001 - 2 * i}});
+        }
+        board.Add(engine::Json::Object{{"id", std::to_string(i)}, {"name", "Rival"}, {"score", 1000 - 2 * i}});
+    }
+    return board.Dump();
+}
+
+using LeaderboardNearMeTest = GameTest;
+
+TEST_F(LeaderboardNearMeTest, TheListAroundThePlayerOpensWithThePlayerInView)
+{
+    struct Case {
+        int place;
+        const char* firstShown;
+        const char* justAbove;
+    };
+    // The list holds 25 rows, of which 7 are in view: the player stays 3 rows from the top, or 6 near its end.
+    for (const Case& test : {Case{119, "#114", "#113"}, Case{10, "#8", "#7"}, Case{2, "#1", ""}}) {
+        SCOPED_TRACE(test.place);
+        Restart([&] { PutFile("leaderboard.json", boardWithPlayerAt(test.place)); });
+        app::RegisterScreens();
+        SceneManager::Scene(Scenes::TarnelMainMenu, true);
+        ASSERT_TRUE(WaitUntil(SceneManager::TopTakesInput));
+        SceneManager::View(Scenes::Leaderboard, false, true);
+        ASSERT_TRUE(WaitUntil([] { return G::GameCenterManager().IsLoadingGlobalDone; }));
+        Wait(0.5f);
+        Tap(engine::ui::FindControl("Local").value().point);
+        Wait(2);
+        const std::vector<std::string> texts = engine::ui::VisibleTexts();
+        EXPECT_THAT(texts, Contains("You"));
+        EXPECT_THAT(texts, Contains(test.firstShown));
+        EXPECT_THAT(texts, Not(Contains(test.justAbove)));
+    }
+}
+
 } // namespace

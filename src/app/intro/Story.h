@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/screens/Controller.h"
+#include "foundation/screens/StoryData.h"
 
 namespace engine {
 class Clip;
@@ -12,10 +13,7 @@ namespace app {
 /// Plays the intro, and leaves at its end or at the first touch.
 class Story final : public foundation::Controller {
 public:
-    struct Data : foundation::Data {
-        /// The game goes on from here, rather than back to the screen below.
-        bool FirstTime = false;
-    };
+    using Data = foundation::StoryData;
 
     Story(engine::VideoPlayer& video, engine::Object& title) : _video(video), _title(title) {}
 

@@ -12,7 +12,6 @@
 #include "chapter/draft/SkillPool.h"
 #include "chapter/run/RunAnalytics.h"
 #include "chapter/run/RunHud.h"
-#include "chapter/run/TimeFreeze.h"
 #include "chapter/screens/TarnelPause.h"
 #include "chapter/skills/SkillEffectRegistry.h"
 #include "chapter/skills/SkillRuntime.h"
@@ -22,6 +21,7 @@
 #include "engine/scene/Object.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
+#include "foundation/TimeFreeze.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/screens/SceneManager.h"
 #include "foundation/widgets/XButton.h"
@@ -45,7 +45,7 @@ using engine::Task;
 using foundation::SceneManager;
 
 LevelGameplayController::LevelGameplayController(battle::Arena& arena, const player::Stage& stage, RunHud& hud)
-    : _arena(arena), _stage(stage), _hud(hud), _freeze(GetObject().Add<TimeFreeze>())
+    : _arena(arena), _stage(stage), _hud(hud), _freeze(GetObject().Add<foundation::TimeFreeze>())
 {
 }
 

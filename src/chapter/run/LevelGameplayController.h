@@ -24,6 +24,10 @@ class PowerUp;
 class UpgradeGun;
 } // namespace player
 
+namespace foundation {
+class TimeFreeze;
+}
+
 namespace chapter {
 
 class LevelUpDraftScheduler;
@@ -33,7 +37,6 @@ class SkillEffectRegistry;
 class SkillPool;
 class SkillRuntime;
 class SkillVfxService;
-class TimeFreeze;
 class WaveDirector;
 
 /// The screen of a chapter run, and the owner of that one run. It starts the arena, the stage and the waves, gives
@@ -146,7 +149,7 @@ private:
     battle::Arena& _arena;
     player::Stage _stage;
     RunHud& _hud;
-    TimeFreeze& _freeze;
+    foundation::TimeFreeze& _freeze;
 
     int _chapterId = 0;
     int _levelIndex = 0;

@@ -1,7 +1,7 @@
 #include "chapter/screens/CardDraft.h"
 
 #include "chapter/draft/SkillDef.h"
-#include "chapter/screens/ArgumentOf.h"
+#include "foundation/screens/ArgumentOf.h"
 #include "foundation/screens/Screen.h"
 #include "foundation/widgets/Widgets.h"
 
@@ -37,7 +37,7 @@ CardDraft::CardDraft(engine::ui::Text& title, std::vector<Card> cards, foundatio
 
 void CardDraft::OnActive(const foundation::DataPtr&)
 {
-    _data = ArgumentOf<Data>(*this);
+    _data = foundation::ArgumentOf<Data>(*this);
     _title.SetText(_data->Level > 0 ? fmt::format("LEVEL {} — CHOOSE ONE", _data->Level) : "CHOOSE ONE");
     fillCards();
 }

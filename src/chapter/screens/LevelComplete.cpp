@@ -1,9 +1,9 @@
 #include "chapter/screens/LevelComplete.h"
 
-#include "chapter/screens/ArgumentOf.h"
 #include "chapter/screens/RunExit.h"
 #include "data/profile/ProfileService.h"
 #include "foundation/G.h"
+#include "foundation/screens/ArgumentOf.h"
 #include "foundation/screens/Screen.h"
 #include "foundation/widgets/Widgets.h"
 #include "services/ads/IAdsService.h"
@@ -21,7 +21,7 @@ LevelComplete::LevelComplete(const Layout& layout) : _layout(layout)
 
 void LevelComplete::OnActive(const foundation::DataPtr&)
 {
-    _data = ArgumentOf<Data>(*this);
+    _data = foundation::ArgumentOf<Data>(*this);
     _x3Claimed = false;
     _layout.title.SetText(fmt::format("CHAPTER {} COMPLETE", _data->ChapterId + 1));
     _layout.description.SetText(fmt::format("+{} coins", _data->CoinReward));

@@ -1,7 +1,7 @@
 #include "chapter/screens/LevelFailed.h"
 
-#include "chapter/screens/ArgumentOf.h"
 #include "chapter/screens/RunExit.h"
+#include "foundation/screens/ArgumentOf.h"
 #include "foundation/screens/Screen.h"
 #include "foundation/widgets/Widgets.h"
 
@@ -15,7 +15,7 @@ LevelFailed::LevelFailed(foundation::XButton& home, foundation::XButton& retry)
 
 void LevelFailed::OnActive(const foundation::DataPtr&)
 {
-    _data = ArgumentOf<Data>(*this);
+    _data = foundation::ArgumentOf<Data>(*this);
 }
 
 void LevelFailed::OnHidden()

@@ -1,8 +1,8 @@
 #include "chapter/screens/SkillLearned.h"
 
 #include "chapter/draft/SkillDef.h"
-#include "chapter/screens/ArgumentOf.h"
 #include "chapter/screens/TarnelSkillSlot.h"
+#include "foundation/screens/ArgumentOf.h"
 #include "foundation/screens/Screen.h"
 #include "foundation/widgets/Widgets.h"
 
@@ -13,7 +13,7 @@ void SkillLearned::OnActive(const foundation::DataPtr&)
     for (engine::Object* slot : std::exchange(_slots, {})) {
         slot->Destroy();
     }
-    const auto data = ArgumentOf<Data>(*this);
+    const auto data = foundation::ArgumentOf<Data>(*this);
     _hint.SetActive(data->Entries.empty());
     for (const auto& [skill, count] : data->Entries) {
         auto& row = kit::Row(_list, {.align = kit::Left}, {.size = {kit::Full, kit::Hug}});

@@ -1,11 +1,12 @@
 #include "chapter/screens/TarnelChapterComplete.h"
 
-#include "chapter/screens/ArgumentOf.h"
 #include "chapter/screens/RunExit.h"
 #include "data/profile/ProfileService.h"
 #include "engine/ui/Text.h"
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
+#include "foundation/screens/ArgumentOf.h"
+#include "foundation/widgets/Widgets.h"
 #include "foundation/widgets/XButton.h"
 #include "hub/AdCoins.h"
 #include "services/ads/IAdsService.h"
@@ -24,13 +25,14 @@ TarnelChapterComplete::TarnelChapterComplete(const Layout& layout) : _layout(lay
 
 void TarnelChapterComplete::OnActive(const foundation::DataPtr&)
 {
-    _data = ArgumentOf<LevelComplete::Data>(*this);
+    _data = foundation::ArgumentOf<LevelComplete::Data>(*this);
     _x3Claimed = false;
     const bool rewarded = _data->CoinReward > 0;
     _layout.title.SetText(fmt::format("CHAPTER {}", _data->ChapterId + 1));
     _layout.coins.SetText(fmt::format("+{}", _data->CoinReward));
     _layout.x3.GetObject().SetActive(rewarded);
     _layout.x3.SetEnable(true);
+    widgets::DressAsWornCharacter(_layout.ninja);
 
     services::IAdsService& ads = G::AdsService();
     if (rewarded && !ads.IsRewardedAdLoaded()) {

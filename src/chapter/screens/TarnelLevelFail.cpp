@@ -1,12 +1,12 @@
 #include "chapter/screens/TarnelLevelFail.h"
 
-#include "chapter/screens/ArgumentOf.h"
 #include "chapter/screens/RunExit.h"
 #include "chapter/screens/SkillGrid.h"
 #include "data/profile/ProfileService.h"
 #include "data/tables/DataService.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
+#include "foundation/screens/ArgumentOf.h"
 #include "foundation/screens/SceneManager.h"
 #include "foundation/widgets/Widgets.h"
 #include "hub/AdCoins.h"
@@ -27,11 +27,12 @@ TarnelLevelFail::TarnelLevelFail(const Layout& layout) : _layout(layout)
 
 void TarnelLevelFail::OnActive(const foundation::DataPtr&)
 {
-    _data = ArgumentOf<LevelFailed::Data>(*this);
+    _data = foundation::ArgumentOf<LevelFailed::Data>(*this);
     const data::BlockConfig& config = G::DataService().BlockConfig();
     _cost = config.ReviveCost + config.ReviveIncrement * _data->ReviveTimes;
     widgets::PartsOf(_layout.coinContinue).price->SetText(std::to_string(_cost));
     _layout.skills.Populate(_data->Entries);
+    widgets::DressAsWornCharacter(_layout.ninja);
 }
 
 void TarnelLevelFail::OnHidden()

@@ -1,10 +1,10 @@
 #include "chapter/screens/TarnelPause.h"
 
 #include "chapter/draft/TarnelSkillDetail.h"
-#include "chapter/screens/ArgumentOf.h"
 #include "chapter/screens/RunExit.h"
 #include "chapter/screens/SkillGrid.h"
 #include "foundation/C.h"
+#include "foundation/screens/ArgumentOf.h"
 #include "foundation/screens/SceneManager.h"
 #include "foundation/widgets/XButton.h"
 
@@ -21,7 +21,7 @@ TarnelPause::TarnelPause(const Layout& layout) : _skills(layout.skills)
 
 void TarnelPause::OnActive(const foundation::DataPtr&)
 {
-    _data = ArgumentOf<Data>(*this);
+    _data = foundation::ArgumentOf<Data>(*this);
     _skills.Populate(_data->Entries);
 }
 

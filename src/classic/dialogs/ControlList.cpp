@@ -10,6 +10,10 @@ using data::JoystickType;
 
 namespace {
 
+/// The right end of a row: the invitation to choose it, or the tick once chosen.
+constexpr float StateWidth = 190.0f;
+constexpr float InviteHeight = 76.0f;
+
 struct Style {
     std::string_view name;
     std::string_view description;
@@ -41,9 +45,9 @@ ControlList::ControlList(std::span<const JoystickType> styles)
         auto& texts = kit::Column(card, {.gap = 0, .align = kit::Left}, {.size = {kit::Full, kit::Hug}});
         kit::Label(texts, about.name, kit::Strong.Left());
         kit::Label(texts, about.description, kit::Note.Left());
-        auto& state = kit::Box(card, {.size = {160, 100}});
-        _rows.push_back(
-            {style, kit::Tag(state, "Select", kit::Blue).GetObject(), kit::Icon(state, "ui/check", 100).GetObject()});
+        auto& state = kit::Box(card, {.size = {StateWidth, 100}});
+        auto& invite = kit::Tag(state, "Select", kit::Blue, {.size = {kit::Hug, InviteHeight}});
+        _rows.push_back({style, invite.GetObject(), kit::Icon(state, "ui/check", 100).GetObject()});
         widgets::AsButton(card, 0.02f).OnClicked.Subscribe(this, [this, style] {
             Choose(style);
             OnChosen.Raise();

@@ -25,6 +25,7 @@ constexpr float RevealSeconds = 0.75f;
 constexpr int FlyingCoins = 50;
 constexpr float FlightSeconds = 4.0f;
 constexpr float CloseDelay = 2.0f;
+constexpr float GiftShade = 0.9f;
 constexpr engine::Color RefusalColor = engine::Color::Hex(0xff0000);
 
 /// Hands the touches that no bag takes to the screen.
@@ -115,7 +116,8 @@ void FreeGift::say(std::string text)
 void BuildFreeGift(engine::Object& root)
 {
     auto& canvas = kit::ScreenCanvas(root);
-    kit::Shade(canvas);
+    // The gift has a title and a stage of its own: nearly hide the screen it opens over, blurred or not.
+    kit::Shade(canvas, kit::color::Plum.WithAlpha(GiftShade));
     auto& panel = kit::Box(canvas, {.name = "Surface"});
     auto& title = kit::Title(panel, "FREE GIFT", {.at = {0, 660}});
     auto& scroll = BuildMessageScroll(panel, {.at = {0, 420}, .size = {880, 220}});

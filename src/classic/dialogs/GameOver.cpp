@@ -171,11 +171,13 @@ void BuildGameOver(engine::Object& root)
     kit::Shade(canvas);
     auto& all = kit::Box(canvas);
     auto& fog = kit::Rays(all, kit::color::Gold.WithAlpha(0.5f), 1500, {.at = {0, 120}});
-    auto& dialog = kit::Dialog(all, "Game over", {.at = {0, 120}});
+    // The home button keeps to the dialog's foot, whether or not the run earned a row of rewards.
+    auto& stack = kit::Column(all, {.gap = 90}, {.at = {0, 0}});
+    auto& dialog = kit::Dialog(stack, "Game over");
     auto& standing = RunStanding::Build(dialog);
     auto& coins = kit::Pill(dialog, "ui/coin", "+0");
     auto& rewards = RewardRow::Build(dialog);
-    auto& home = widgets::Button(all, "Home", {kit::Primary, "ui/home"}, {.at = {0, -480}, .size = {460, 150}});
+    auto& home = widgets::Button(stack, "Home", {kit::Primary, "ui/home"}, {.size = {460, 150}});
     auto& screen = root.Add<GameOver>(GameOver::Layout{.all = all.Add<engine::CanvasGroup>(),
                                                        .title = dialog.Text,
                                                        .fog = fog.GetObject(),

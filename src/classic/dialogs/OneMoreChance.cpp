@@ -1,6 +1,5 @@
 #include "classic/dialogs/OneMoreChance.h"
 
-#include "chapter/screens/ArgumentOf.h"
 #include "classic/dialogs/QuestItemInPauseList.h"
 #include "classic/dialogs/RunStanding.h"
 #include "classic/dialogs/Warning.h"
@@ -10,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
+#include "foundation/screens/ArgumentOf.h"
 #include "foundation/screens/SceneManager.h"
 #include "foundation/widgets/CoinPanel.h"
 #include "foundation/widgets/Widgets.h"
@@ -46,7 +46,7 @@ OneMoreChance::OneMoreChance(const Layout& layout) : _view(layout)
 
 void OneMoreChance::OnActive(const foundation::DataPtr& argument)
 {
-    const auto data = chapter::ArgumentOf<Data>(*this);
+    const auto data = foundation::ArgumentOf<Data>(*this);
     _isDecided = false;
     _isRewardAdClose = false;
     widgets::PartsOf(_view.payCoin).price->SetText(std::to_string(price()));

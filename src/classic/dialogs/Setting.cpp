@@ -1,6 +1,5 @@
 #include "classic/dialogs/Setting.h"
 
-#include "app/intro/Story.h"
 #include "classic/dialogs/AudioSwitches.h"
 #include "classic/dialogs/Feedback.h"
 #include "classic/dialogs/HowTo.h"
@@ -8,6 +7,7 @@
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/screens/Screen.h"
+#include "foundation/screens/StoryData.h"
 #include "foundation/widgets/Widgets.h"
 #include "services/tracking/TrackingManager.h"
 
@@ -34,7 +34,7 @@ void storyBtnClick()
 {
     G::AudioPlayer().PauseLoopBackgroundMusic();
     TrackingManager::TrackTapButton("btn_setting_story");
-    const auto story = std::make_shared<app::Story::Data>();
+    const auto story = std::make_shared<foundation::StoryData>();
     story->OnHidden = [](foundation::Controller&) { G::AudioPlayer().ResumeLoopBackgroundMusic(); };
     SceneManager::View(C::Scenes::Story, false, false, story);
 }

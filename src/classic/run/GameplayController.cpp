@@ -7,7 +7,6 @@
 #include "battle/health/BattleObjectMapper.h"
 #include "battle/shuriken/AimSupport.h"
 #include "battle/spawning/BlockSpawnerHolder.h"
-#include "chapter/run/TimeFreeze.h"
 #include "classic/dialogs/PassionTutIcon.h"
 #include "classic/parade/EventSpawner.h"
 #include "classic/run/LevelPanel.h"
@@ -22,6 +21,7 @@
 #include "engine/scene/Object.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
+#include "foundation/TimeFreeze.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/utils/XRandom.h"
 #include "foundation/widgets/XButton.h"
@@ -41,7 +41,7 @@ namespace classic {
 
 using battle::ActivePriority;
 using C::GameConfig::Gun::InitAngle;
-using chapter::TimeFreeze;
+using foundation::TimeFreeze;
 
 namespace {
 

@@ -18,10 +18,6 @@ class Block;
 class IBattleObject;
 } // namespace battle
 
-namespace chapter {
-class TimeFreeze;
-}
-
 namespace data {
 struct GameData;
 }
@@ -32,6 +28,7 @@ class Text;
 
 namespace foundation {
 class Scroll;
+class TimeFreeze;
 class XButton;
 } // namespace foundation
 
@@ -185,10 +182,10 @@ private:
     Layout _view;
 
     // Each stops game time for a reason of its own.
-    chapter::TimeFreeze& _helpFreeze;
-    chapter::TimeFreeze& _dialogFreeze;
-    chapter::TimeFreeze& _changeControlFreeze;
-    chapter::TimeFreeze& _continueFreeze;
+    foundation::TimeFreeze& _helpFreeze;
+    foundation::TimeFreeze& _dialogFreeze;
+    foundation::TimeFreeze& _changeControlFreeze;
+    foundation::TimeFreeze& _continueFreeze;
 
     GameState _gameState = GameState::None;
     /// From the end of a start until the game is cleared.

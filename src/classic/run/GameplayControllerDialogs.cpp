@@ -1,4 +1,3 @@
-#include "chapter/run/TimeFreeze.h"
 #include "classic/dialogs/PassionTutIcon.h"
 #include "classic/dialogs/Pause.h"
 #include "classic/dialogs/SwitchControl.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
+#include "foundation/TimeFreeze.h"
 #include "foundation/screens/SceneManager.h"
 #include "foundation/utils/TextHelper.h"
 #include "foundation/widgets/Scroll.h"

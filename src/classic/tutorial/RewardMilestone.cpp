@@ -1,6 +1,5 @@
 #include "classic/tutorial/RewardMilestone.h"
 
-#include "chapter/screens/ArgumentOf.h"
 #include "classic/progress/ItemRewardMilestone.h"
 #include "classic/tutorial/MilestonePrize.h"
 #include "classic/tutorial/RewardBoxItem.h"
@@ -14,6 +13,7 @@
 #include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
+#include "foundation/screens/ArgumentOf.h"
 #include "foundation/screens/SceneManager.h"
 #include "foundation/utils/TextHelper.h"
 #include "foundation/widgets/Scroll.h"
@@ -83,7 +83,7 @@ RewardMilestone::RewardMilestone(Layout layout) : _layout(std::move(layout))
 void RewardMilestone::OnActive(const foundation::DataPtr&)
 {
     _layout.scroll.Show(foundation::Scroll::Data{"Claiming prizes...", 0.0f, {}, {}});
-    const auto data = chapter::ArgumentOf<Data>(*this);
+    const auto data = foundation::ArgumentOf<Data>(*this);
     _isCompensation = data->IsCompensateOldUser;
     _maxScoreCount = data->MaxScoreCount;
     _countScore = 0;
@@ -175,6 +175,9 @@ void RewardMilestone::initProcessRun()
     _layout.score.GetObject().SetActive(_isCounting);
     _layout.slider.GetObject().SetActive(_isCounting);
     _scoreMarks.assign(_numberMilestone, 0);
+    for (int k = 0; k < _numberMilestone; ++k) {
+        _scoreMarks[k] = k < std::ssize(rewards) ? rewards[k].Score : _scoreMarks[0] * (k + 1);
+    }
     setupSliderNumber(0);
     showCount();
 
@@ -195,16 +198,18 @@ void RewardMilestone::initProcessRun()
 void RewardMilestone::setupSliderNumber(int page)
 {
     const auto& rewards = pending();
+    const int lastItemScore = G::DataService().RewardMilestone().MaxScoreReward;
+    std::vector<bool> isCoinBox(_scoreMarks.size());
     for (int k = 0; k < _numberMilestone; ++k) {
         const int index = page * _numberMilestone + k;
+        // A marker with no reward behind it is judged by where it stood on the page before.
+        isCoinBox[k] =
+            index < std::ssize(rewards) ? rewards[index].Tier == CoinBoxTier : lastItemScore < _scoreMarks[k];
         _scoreMarks[k] = index < std::ssize(rewards) ? rewards[index].Score : _scoreMarks[0] * (k + 1);
     }
-    const int lastItemScore = G::DataService().RewardMilestone().MaxScoreReward;
     for (int k = 0; k < _numberMilestone; ++k) {
         const int index = page * _numberMilestone + k;
-        const bool isCoinBox =
-            index < std::ssize(rewards) ? rewards[index].Tier == CoinBoxTier : lastItemScore < _scoreMarks[k];
-        _layout.markers[k]->SetData(shareOf(_scoreMarks[k], _scoreMarks.back()), isCoinBox,
+        _layout.markers[k]->SetData(shareOf(_scoreMarks[k], _scoreMarks.back()), isCoinBox[k],
                                     index == MarkersPerPage - 1);
     }
 }

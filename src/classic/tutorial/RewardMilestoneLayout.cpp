@@ -19,6 +19,7 @@ namespace {
 constexpr float BarWidth = 780.0f;
 constexpr int Markers = 3;
 constexpr float BoxSize = 230.0f;
+constexpr float SlotSize = 190.0f;
 
 /// Where the boxes of a round stand, and how large they are.
 struct Arrangement {
@@ -91,9 +92,11 @@ void BuildRewardMilestone(Object& root)
     for (const Arrangement& arrangement : arrangements()) {
         std::vector<Object*>& slots = layout.slots.emplace_back();
         for (const Vec2& place : arrangement.places) {
-            const auto& slot = kit::Disc(content, kit::color::Plum.WithAlpha(0.4f), {.at = place, .size = {190, 190}});
-            slot.GetObject().SetLocalScale(arrangement.scale);
-            slots.push_back(&slot.GetObject());
+            // A warm spot on the ground where a box will land; it goes out when the box arrives.
+            Object& slot = kit::Box(content, {.at = place, .size = {SlotSize, SlotSize}});
+            kit::Glow(slot, kit::color::Gold.WithAlpha(0.45f), SlotSize);
+            slot.SetLocalScale(arrangement.scale);
+            slots.push_back(&slot);
         }
     }
     for (std::size_t i = 0; i < layout.slots.size(); ++i) {

@@ -9,7 +9,6 @@
 #include "battle/shuriken/AimSupport.h"
 #include "battle/shuriken/Ball.h"
 #include "battle/spawning/BlockSpawnerHolder.h"
-#include "chapter/run/TimeFreeze.h"
 #include "classic/run/LevelPanel.h"
 #include "classic/run/Score.h"
 #include "data/profile/ProfileService.h"
@@ -18,6 +17,7 @@
 #include "engine/scene/Object.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
+#include "foundation/TimeFreeze.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/widgets/Scroll.h"
 #include "foundation/widgets/XButton.h"
@@ -58,8 +58,8 @@ Tutorial::Tutorial(battle::Arena& arena, const player::Stage& stage, const Layou
     : _arena(arena),
       _stage(stage),
       _layout(layout),
-      _freeze(GetObject().Add<chapter::TimeFreeze>()),
-      _unlockFreeze(GetObject().Add<chapter::TimeFreeze>())
+      _freeze(GetObject().Add<foundation::TimeFreeze>()),
+      _unlockFreeze(GetObject().Add<foundation::TimeFreeze>())
 {
 }
 
@@ -188,11 +188,8 @@ void Tutorial::shoot()
 void Tutorial::joystickChangeDirection(Vec2 direction)
 {
     _currentDirection = direction;
-    const float angle = engine::AngleOf(direction);
-    _stage.Gun.SetRotate(angle);
-    _arena.Aim().SetRotate(angle);
-    _arena.Aim().SetDirection(direction);
-    checkAim(angle);
+    player::AimAlong(_stage.Gun, _arena.Aim(), direction);
+    checkAim(engine::AngleOf(direction));
 }
 
 void Tutorial::onUpgradeGun(player::UpgradeGun& item)

@@ -16,13 +16,10 @@ class Block;
 class IBattleObject;
 } // namespace battle
 
-namespace chapter {
-class TimeFreeze;
-}
-
 namespace foundation {
+class TimeFreeze;
 class XButton;
-}
+} // namespace foundation
 
 namespace player {
 class UpgradeGun;
@@ -101,8 +98,8 @@ private:
     battle::Arena& _arena;
     player::Stage _stage;
     Layout _layout;
-    chapter::TimeFreeze& _freeze;
-    chapter::TimeFreeze& _unlockFreeze;
+    foundation::TimeFreeze& _freeze;
+    foundation::TimeFreeze& _unlockFreeze;
 
     std::vector<engine::Ref<battle::Ball>> _balls;
     engine::Vec2 _currentDirection{0.0f, -1.0f};

@@ -59,6 +59,7 @@ engine::Task<> ProfileService::Init()
         _delaySaver.SaveNow();
     }
     keepUnlockedKindsInRange();
+    keepQuestLevelsInRange();
     keepRanksInRange();
     keepCountsAndStyleInRange();
     co_await engine::Seconds(SettleSeconds);
@@ -140,6 +141,12 @@ void ProfileService::SetBestScore(int score)
     }
 }
 
+void ProfileService::SetIsUpdateUser(bool value)
+{
+    _profile.IsUpdateUser = value;
+    _delaySaver.SaveNow();
+}
+
 void ProfileService::SetUnlockKatana(bool isUnlockKatana)
 {
     store(_profile.IsUnlockKatana, isUnlockKatana);
@@ -151,6 +158,11 @@ void ProfileService::SetUnlockKatana(bool isUnlockKatana)
 void ProfileService::save()
 {
     _delaySaver.DelaySave();
+}
+
+void ProfileService::SaveNow()
+{
+    _delaySaver.SaveNow();
 }
 
 bool ProfileService::markTutorialDue(const char* key)

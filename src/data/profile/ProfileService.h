@@ -67,7 +67,9 @@ public:
     bool IsUnlockKatana() const { return _profile.IsUnlockKatana; }
     void SetUnlockKatana(bool isUnlockKatana);
     bool IsUpdateUser() const { return _profile.IsUpdateUser; }
-    void SetIsUpdateUser(bool value) { store(_profile.IsUpdateUser, value); }
+    /// Writes at once: the first launch's preferences are, and a profile left without the flag by a crash would stand
+    /// for a player of an older version at every later start.
+    void SetIsUpdateUser(bool value);
     bool IsShowBannerInActionPhase() const { return _profile.IsShowBannerActionPhase; }
     /// Asks for no save: every start sets it anew.
     void SetIsShowBannerInActionPhase(bool show) { _profile.IsShowBannerActionPhase = show; }
@@ -78,6 +80,8 @@ public:
     void SetCurrentChapterId(int id) { store(_profile.CurrentChapterId, id); }
     std::vector<ProfileData::ChapterProgress>& ChapterProgressList() { return _profile.Chapters; }
     void SaveChapterProgress() { save(); }
+    /// Writes at once, for a change whose guard has already reached the disk with the preferences.
+    void SaveNow();
 
     // The enemy kinds that the classic mode unlocks by score
 
@@ -305,11 +309,14 @@ private:
     bool removeItem(std::vector<std::string>& owned, std::string_view id);
     void equip(const std::vector<std::string>& owned, std::optional<std::string>& slot, std::string_view id);
     void raisePowerUpLevel(std::string_view id);
+    void saveConversion();
     /// A damaged or hand-edited profile may hold counters that no play reaches, and tables are indexed by them. Each
     /// is brought back to the nearest value that play can reach, with a warning.
     void keepUnlockedKindsInRange();
     void keepRanksInRange();
     void keepCountsAndStyleInRange();
+    /// After the unlocked kinds, which bound the quest levels.
+    void keepQuestLevelsInRange();
     void removeAt(std::vector<int>& pool, int index);
     const ProfileData::QuestProgressData& activeQuest(std::string_view id) const;
     int* tierLevel(QuestTier tier);

@@ -1,6 +1,7 @@
 #include "data/profile/ProfileService.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "foundation/C.h"
 #include "foundation/events/EventObsever.h"
 #include "platform/Preferences.h"
@@ -174,6 +175,25 @@ std::string ProfileService::GetQuestIDInStartupPackageByDifficult(QuestTier tier
     ids->erase(ids->begin());
     save();
     return id;
+}
+
+void ProfileService::keepQuestLevelsInRange()
+{
+    // A tier's level climbs only while it is below this, and every quest gets the level of its tier.
+    const int highest = std::max(BlockTypeUnlocked() - 1, 0);
+    const auto keep = [highest](std::string_view what, int& level) {
+        if (const int reachable = std::clamp(level, 0, highest); reachable != level) {
+            engine::Log::Warning("[ProfileService] {} quest level {} is out of reach; it becomes {}", what, level,
+                                 reachable);
+            level = reachable;
+        }
+    };
+    keep("The easy", _profile.CurrentEasyQuestLevel);
+    keep("The medium", _profile.CurrentMediumQuestLevel);
+    keep("The hard", _profile.CurrentHardQuestLevel);
+    for (Quest& quest : _profile.ListProgressQuest) {
+        keep(quest.ID, quest.LevelQuest);
+    }
 }
 
 const Quest& ProfileService::activeQuest(std::string_view id) const

@@ -1,6 +1,7 @@
 #include "data/profile/ProfileService.h"
 
 #include "data/profile/UpgradeFields.h"
+#include "data/saves/DelaySaver.h"
 #include "data/tables/DataService.h"
 #include "engine/core/Log.h"
 #include "foundation/G.h"
@@ -164,7 +165,7 @@ void ProfileService::ConvertLevelPowerupFromOldSystemToNewSystemUpgrade()
         }
     }
     Preferences::SetInt(Keys::ConvertLevelPowerUp, 1);
-    save();
+    saveConversion();
 }
 
 void ProfileService::ConvertLevelKatanaFromOldSystemToNewSystemUpgrade()
@@ -181,7 +182,14 @@ void ProfileService::ConvertLevelKatanaFromOldSystemToNewSystemUpgrade()
         }
     }
     Preferences::SetInt(Keys::ConvertLevelKatana, 1);
-    save();
+    saveConversion();
+}
+
+void ProfileService::saveConversion()
+{
+    // Its guard reaches the disk with the preferences, often at once; a crash before a delayed save would lose the
+    // converted levels for good.
+    _delaySaver.SaveNow();
 }
 
 } // namespace data

@@ -95,7 +95,8 @@ private:
     void restartExhaustedTier(QuestTier tier);
     std::string drawRandomQuest(QuestTier tier);
     void updateProgressQuest(const QuestData& quest, int value);
-    int targetOf(const QuestData& quest) const;
+    /// Null when the quest has no target at its level: a profile saved with more unlock stages than the tables have.
+    std::optional<int> targetOf(const QuestData& quest) const;
     void showNextNotice();
 
     /// The three catalogues: easy, medium, hard.

@@ -45,7 +45,8 @@ bool QuestService::HaveQuestReadyClaimed() const
 {
     return std::ranges::any_of(G::ProfileService().ListProgressQuest(), [this](const ActiveQuest& active) {
         const QuestData* quest = GetQuestDataByID(active.ID);
-        return quest && !active.HaveClaimed && active.ProgressScore >= targetOf(*quest);
+        const std::optional<int> target = quest ? targetOf(*quest) : std::nullopt;
+        return target && !active.HaveClaimed && active.ProgressScore >= *target;
     });
 }
 
@@ -85,8 +86,10 @@ QuestService::LoadProgressOneGameFromGameData(const std::optional<std::vector<Ga
     }
     for (const GameData::ProgressQuest& entry : *list) {
         _progressOneGameQuest[entry.ID] = entry.score;
-        if (IsSurviveQuest(entry.ID)) {
-            times.push_back({entry.ID, static_cast<double>(targetOf(*GetQuestDataByID(entry.ID))) - entry.score});
+        const std::optional<int> target =
+            IsSurviveQuest(entry.ID) ? targetOf(*GetQuestDataByID(entry.ID)) : std::nullopt;
+        if (target) {
+            times.push_back({entry.ID, static_cast<double>(*target) - entry.score});
         }
     }
     return times;
@@ -96,8 +99,11 @@ std::vector<SurviveQuestTime> QuestService::GetListQuestIDHaveSurviveType() cons
 {
     std::vector<SurviveQuestTime> times;
     for (const ActiveQuest& active : G::ProfileService().ListProgressQuest()) {
-        if (IsSurviveQuest(active.ID) && active.ProgressScore == 0) {
-            times.push_back({active.ID, static_cast<double>(targetOf(*GetQuestDataByID(active.ID)))});
+        if (!IsSurviveQuest(active.ID) || active.ProgressScore != 0) {
+            continue;
+        }
+        if (const std::optional<int> target = targetOf(*GetQuestDataByID(active.ID))) {
+            times.push_back({active.ID, static_cast<double>(*target)});
         }
     }
     return times;
@@ -119,18 +125,19 @@ void QuestService::updateProgressQuest(const QuestData& quest, int value)
     if (!active || active->HaveClaimed) {
         return;
     }
-    const int target = targetOf(quest);
-    if (active->ProgressScore >= target) {
+    const std::optional<int> target = targetOf(quest);
+    if (!target || active->ProgressScore >= *target) {
         return;
     }
 
     if (quest.QuestType != QuestType::OneGame) {
         profile.UpdateQuestProgress(quest.ID, value);
-    } else if (const int total = _progressOneGameQuest[quest.ID] += value; total >= target) {
-        // The profile learns of a one-game quest only when it is complete.
+    } else if (const int total = _progressOneGameQuest[quest.ID] += value; total >= *target) {
+        // The profile learns of a one-game quest only when it is complete. Passing the target counts as well as
+        // meeting it: a bomb that takes two at once must not cost the player the quest for the rest of the run.
         profile.UpdateQuestProgress(quest.ID, total);
     }
-    if (active->ProgressScore < target) {
+    if (active->ProgressScore < *target) {
         return;
     }
 
@@ -138,13 +145,17 @@ void QuestService::updateProgressQuest(const QuestData& quest, int value)
     if (Preferences::GetInt(Keys::FirstQuestComplete) == 0) {
         Preferences::SetInt(Keys::FirstQuestComplete, 1);
     }
-    _waitingNotices.push_back(quest.Describe(target));
+    _waitingNotices.push_back(quest.Describe(*target));
     showNextNotice();
 }
 
-int QuestService::targetOf(const QuestData& quest) const
+std::optional<int> QuestService::targetOf(const QuestData& quest) const
 {
-    return quest.TargetScore.at(G::ProfileService().GetLevelQuestByID(quest.ID));
+    const int level = G::ProfileService().GetLevelQuestByID(quest.ID);
+    if (level < 0 || level >= std::ssize(quest.TargetScore)) {
+        return std::nullopt;
+    }
+    return quest.TargetScore[static_cast<std::size_t>(level)];
 }
 
 void QuestService::showNextNotice()

@@ -23,8 +23,8 @@ public:
     /// Sees a new record before its first save.
     engine::Callback<T&> OnInitDefaultValue;
 
-    /// Takes the record from the main file, from the backup if that file is damaged, or else makes a new one. An intact
-    /// main file becomes the backup, so that damage never costs more than one session.
+    /// Takes the record from the main file, from the backup if that file is damaged or gone, or else makes a new one.
+    /// An intact main file becomes the backup, so that damage never costs more than one session.
     T& Load()
     {
         if (_obj) {
@@ -34,9 +34,9 @@ public:
         case SaveFile::Reading::Intact:
             SaveBackup();
             break;
+        // Only a loaded record is backed up, so with no backup this is the first start. With one, the main file has
+        // been lost, and a new record in its place would be backed up over the player's last copy at the next start.
         case SaveFile::Reading::Missing:
-            Renew();
-            break;
         case SaveFile::Reading::Damaged:
             LoadBackup();
             break;

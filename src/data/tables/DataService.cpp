@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "foundation/C.h"
 
+#include <cstdint>
 #include <fmt/core.h>
 
 namespace data {
@@ -112,7 +113,9 @@ int DataService::GetUpgradeCost(const DojoItem* item, int currentLevel)
         return 0;
     }
     const int step = item->PricePerLevel;
-    return engine::RoundToInt(static_cast<float>(step * (currentLevel - 1)) / 2.0f + static_cast<float>(step));
+    // A product of 32 bits, which wraps for a level that no play reaches rather than being undefined.
+    const auto product = static_cast<std::int32_t>(std::int64_t{step} * (std::int64_t{currentLevel} - 1));
+    return engine::RoundToInt(static_cast<float>(product) / 2.0f + static_cast<float>(step));
 }
 
 float DataService::GetKatanaDamageAtLevel(const Katana* katana, int level)
@@ -128,7 +131,9 @@ int DataService::GetShurikenBouncesAtLevel(const Shuriken* shuriken, int level)
     if (!shuriken) {
         return 0;
     }
-    return shuriken->Bounces + shuriken->BouncePerLevel * (std::max(level, 1) - 1);
+    // Of 32 bits, as the price above.
+    const std::int64_t added = std::int64_t{shuriken->BouncePerLevel} * (std::max(level, 1) - 1);
+    return static_cast<std::int32_t>(shuriken->Bounces + added);
 }
 
 } // namespace data

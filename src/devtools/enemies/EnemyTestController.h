@@ -31,7 +31,8 @@ namespace devtools {
 /// scenarios, with chapter skills added and a horde of random kinds on demand. All of it is the battle's own code; the
 /// developer works through the `EnemyTestConfig` beside it.
 ///
-/// The scenarios are in `EnemyTestScenarios.cpp`.
+/// One source file for each concern: `EnemyTestControllerTuning.cpp` (the config), `...Shots.cpp` (firing and aim),
+/// `...Spawning.cpp`, `...Field.cpp` (freezing, respawning, the horde), `...Skills.cpp` and `EnemyTestScenarios.cpp`.
 class EnemyTestController final : public foundation::Controller {
 public:
     static constexpr std::string_view Scene = "EnemyTest";
@@ -58,9 +59,11 @@ private:
 
     engine::Task<> tick();
     void setup();
+    void handleTriggers();
+
+    // Tuning
     void syncTunables();
     void syncKindRows(bool fromTable);
-    void handleTriggers();
 
     // Firing and aim
     void shoot();
@@ -86,21 +89,21 @@ private:
     void clearAll();
     static bool alive(const engine::Ref<battle::Block>& block);
     static int hp(const engine::Ref<battle::Block>& block);
+
+    // The field as a whole
     void freezeAll();
     engine::Task<> unfreezeSoon();
     engine::Task<> respawnSoon();
     void onFieldAdded(battle::IBattleObject& obj);
     void onAnyDead(battle::IBattleObject& obj);
     void onMerged(battle::Block& block);
+    void setHorde(bool on);
+    engine::Task<> hordeLoop();
 
     // Skills
     void addSelectedSkill(int times);
     void resetSkills();
     void refreshSkillTexts();
-
-    // Horde
-    void setHorde(bool on);
-    engine::Task<> hordeLoop();
 
     void log(std::string line);
     void pushStatus();

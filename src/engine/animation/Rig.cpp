@@ -118,11 +118,6 @@ void Rig::SetAttachment(std::string_view slot, std::string_view attachment)
     _slotChanges[_data->SlotIndex(slot)].picture = detail::FindAttachment(*_data, _skin, attachment);
 }
 
-void Rig::SetSlotColor(std::string_view slot, Color color)
-{
-    _slotChanges[_data->SlotIndex(slot)].color = color;
-}
-
 void Rig::SetSlotsToSetupPose()
 {
     _slotChanges.assign(_data->slots.size(), {});
@@ -132,11 +127,6 @@ Affine Rig::BoneTransform(std::size_t bone) const
 {
     const Affine toSheet{.origin = _data->bones.at(bone).at};
     return flip() * pose().Placement(bone) * toSheet;
-}
-
-Vec2 Rig::BonePosition(std::string_view bone) const
-{
-    return GetObject().ToWorld(BoneTransform(_data->BoneIndex(bone)).origin * ArtScale());
 }
 
 float Rig::ArtScale() const

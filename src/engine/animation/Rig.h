@@ -96,9 +96,7 @@ public:
     void SetAttachment(std::string_view slot, std::string_view attachment);
     /// What the slot shows now.
     Picture Attachment(std::string_view slot) const { return pictureOf(_data->SlotIndex(slot)); }
-    /// Multiplies the slot's animated colour.
-    void SetSlotColor(std::string_view slot, Color color);
-    /// Undoes `SetAttachment` and `SetSlotColor`.
+    /// Undoes `SetAttachment`.
     void SetSlotsToSetupPose();
 
     bool FlipX() const { return _flipX; }
@@ -113,8 +111,6 @@ public:
 
     /// From a bone's own space to the rig's art units, flip included. Its origin is where the bone is.
     Affine BoneTransform(std::size_t bone) const;
-    /// The same origin, as `Object::Position` gives positions.
-    Vec2 BonePosition(std::string_view bone) const;
     /// Local units to an art unit.
     float ArtScale() const;
 
@@ -123,7 +119,6 @@ public:
 private:
     struct SlotChange {
         std::optional<Picture> picture;
-        Color color;
     };
 
     void Animate() override;
@@ -134,7 +129,7 @@ private:
     void resetPose();
     Affine flip() const { return {.x = {_flipX ? -1.0f : 1.0f, 0.0f}}; }
     Picture pictureOf(std::size_t slot) const;
-    Color colorOf(std::size_t slot) const { return _pose.SlotAt(slot).color * _slotChanges[slot].color; }
+    Color colorOf(std::size_t slot) const { return _pose.SlotAt(slot).color; }
     Affine slotTransform(std::size_t slot, const Affine& toCanvas) const;
     void drawOutline(DrawList& list, const Affine& toCanvas, float alpha) const;
 

@@ -62,14 +62,6 @@ Tween Tween::SetId(const Owner& id) const
     return *this;
 }
 
-Tween Tween::OnUpdate(std::function<void()> callback) const
-{
-    if (auto* tween = state()) {
-        tween->Settings.onUpdate = std::move(callback);
-    }
-    return *this;
-}
-
 Tween Tween::OnComplete(std::function<void()> callback) const
 {
     if (auto* tween = state()) {
@@ -112,11 +104,6 @@ Tween Tween::AppendInterval(float seconds) const
 Tween Tween::AppendCallback(std::function<void()> callback) const
 {
     return IsActive() ? Append(tween::DelayedCall(*state(), 0.0f, std::move(callback))) : *this;
-}
-
-Tween Tween::InsertCallback(float time, std::function<void()> callback) const
-{
-    return IsActive() ? Insert(time, tween::DelayedCall(*state(), 0.0f, std::move(callback))) : *this;
 }
 
 void Tween::Pause() const

@@ -41,8 +41,6 @@ public:
     Tween OnRealTime() const { return SetClock(Clock::Real); }
     /// A second owner that `tween::Kill` finds the tween by, and that it also ends with. A bare `Owner` member will do.
     Tween SetId(const Owner& id) const;
-    /// Runs after each change of the value.
-    Tween OnUpdate(std::function<void()> callback) const;
     Tween OnComplete(std::function<void()> callback) const;
     /// For a callback of something that may be gone or recycled before the target is: a member function or a lambda.
     template <class T, class F>
@@ -68,7 +66,6 @@ public:
     Tween Insert(float time, Tween part) const;
     Tween AppendInterval(float seconds) const;
     Tween AppendCallback(std::function<void()> callback) const;
-    Tween InsertCallback(float time, std::function<void()> callback) const;
 
     // Control
 

@@ -59,9 +59,6 @@ void TweenState::Seek(double time)
         _cycle = static_cast<int>(std::max(time, 0.0) / _seconds);
         show(_cycle, static_cast<float>(time - double{_seconds} * _cycle));
     }
-    if (IsAlive()) {
-        Settings.onUpdate();
-    }
     if (done && IsAlive()) {
         _killed = !_sequence;
         Settings.onComplete();

@@ -16,7 +16,6 @@ struct TweenSettings {
     Clock clock = Clock::Game;
     bool paused = false;
     std::optional<Ref<const Owner>> id;
-    Callback<> onUpdate;
     Callback<> onComplete;
 };
 

@@ -134,11 +134,6 @@ Tween LocalMove(Object& object, Vec2 to, float seconds)
     return along(object, LocalPosition, seconds, straightTo(to));
 }
 
-Tween LocalMoveX(Object& object, float to, float seconds)
-{
-    return oneAxis(object, LocalPosition, &Vec2::x, to, seconds);
-}
-
 Tween LocalMoveY(Object& object, float to, float seconds)
 {
     return oneAxis(object, LocalPosition, &Vec2::y, to, seconds);
@@ -152,22 +147,6 @@ Tween Scale(Object& object, Vec2 to, float seconds)
 Tween Scale(Object& object, float to, float seconds)
 {
     return Scale(object, Vec2{to, to}, seconds);
-}
-
-Tween ScaleX(Object& object, float to, float seconds)
-{
-    return oneAxis(object, LocalScale, &Vec2::x, to, seconds);
-}
-
-Tween ScaleY(Object& object, float to, float seconds)
-{
-    return oneAxis(object, LocalScale, &Vec2::y, to, seconds);
-}
-
-Tween Rotate(Object& object, float toDegrees, float seconds)
-{
-    return along(object, LocalRotation, seconds,
-                 [toDegrees](float from, float progress) { return from + DeltaAngle(from, toDegrees) * progress; });
 }
 
 Tween RotateBy(Object& object, float degrees, float seconds)
@@ -190,11 +169,6 @@ Tween PunchScale(Object& object, Vec2 punch, float seconds, int vibrato, float e
     return punchBy(object, LocalScale, punch, seconds, vibrato, elasticity);
 }
 
-Tween PunchPosition(Object& object, Vec2 punch, float seconds, int vibrato, float elasticity)
-{
-    return punchBy(object, LocalPosition, punch, seconds, vibrato, elasticity);
-}
-
 Tween PunchRotation(Object& object, float degrees, float seconds, int vibrato, float elasticity)
 {
     return punchBy(object, LocalRotation, degrees, seconds, vibrato, elasticity);
@@ -209,12 +183,6 @@ Tween Value(const Owner& target, float from, float to, float seconds, std::funct
 Tween Value(const Owner& target, Vec2 from, Vec2 to, float seconds, std::function<void(Vec2)> set)
 {
     return start<Vec2>(
-        target, seconds, [from] { return from; }, std::move(set), straightTo(to));
-}
-
-Tween Value(const Owner& target, Color from, Color to, float seconds, std::function<void(Color)> set)
-{
-    return start<Color>(
         target, seconds, [from] { return from; }, std::move(set), straightTo(to));
 }
 

@@ -17,14 +17,9 @@ Tween Move(Object& object, Vec2 to, float seconds);
 Tween MoveX(Object& object, float to, float seconds);
 Tween MoveY(Object& object, float to, float seconds);
 Tween LocalMove(Object& object, Vec2 to, float seconds);
-Tween LocalMoveX(Object& object, float to, float seconds);
 Tween LocalMoveY(Object& object, float to, float seconds);
 Tween Scale(Object& object, Vec2 to, float seconds);
 Tween Scale(Object& object, float to, float seconds);
-Tween ScaleX(Object& object, float to, float seconds);
-Tween ScaleY(Object& object, float to, float seconds);
-/// To a local angle, the shortest way round.
-Tween Rotate(Object& object, float toDegrees, float seconds);
 /// By any angle, also of a full turn or more.
 Tween RotateBy(Object& object, float degrees, float seconds);
 /// To a world position in `jumps` arcs of that height. Linear unless set.
@@ -33,13 +28,11 @@ Tween Jump(Object& object, Vec2 to, float height, int jumps, float seconds);
 /// A punch swings out by `punch`, then to and fro ever less, and ends where it began. `vibrato` is the swings a
 /// second; `elasticity`, from 0 to 1, is how far they reach to the other side.
 Tween PunchScale(Object& object, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1.0f);
-Tween PunchPosition(Object& object, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1.0f);
 Tween PunchRotation(Object& object, float degrees, float seconds, int vibrato = 10, float elasticity = 1.0f);
 
 /// Any value between two given ends.
 Tween Value(const Owner& target, float from, float to, float seconds, std::function<void(float)> set);
 Tween Value(const Owner& target, Vec2 from, Vec2 to, float seconds, std::function<void(Vec2)> set);
-Tween Value(const Owner& target, Color from, Color to, float seconds, std::function<void(Color)> set);
 
 /// Any value from what `get` reads when the tween begins.
 Tween To(const Owner& target, std::function<float()> get, std::function<void(float)> set, float to, float seconds);

@@ -163,13 +163,6 @@ Json& Json::Set(std::string_view name, Json value)
     return *this;
 }
 
-void Json::Remove(std::string_view name)
-{
-    if (auto* members = std::get_if<Object>(&_value)) {
-        std::erase_if(*members, [&](const Member& member) { return member.name == name; });
-    }
-}
-
 Json& Json::Add(Json item)
 {
     if (IsNull()) {

@@ -82,7 +82,6 @@ public:
 
     /// Adds or replaces a member; null becomes an object first.
     Json& Set(std::string_view name, Json value);
-    void Remove(std::string_view name);
     /// Appends an item; null becomes a list first.
     Json& Add(Json item);
 

@@ -49,11 +49,6 @@ float DeltaAngle(float from, float to)
     return turn > 180.0f ? turn - 360.0f : turn;
 }
 
-float MoveTowards(float from, float to, float maxStep)
-{
-    return std::abs(to - from) <= maxStep ? to : from + std::copysign(1.0f, to - from) * maxStep;
-}
-
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep)
 {
     const float distance = Distance(from, to);
@@ -64,11 +59,6 @@ Vec2 Normalized(Vec2 v)
 {
     const float length = Length(v);
     return length > ShortestDirection ? v / length : Vec2{};
-}
-
-Vec2 ClampLength(Vec2 v, float maxLength)
-{
-    return LengthSquared(v) > maxLength * maxLength ? Normalized(v) * maxLength : v;
 }
 
 Vec2 Reflect(Vec2 v, Vec2 normal)

@@ -48,7 +48,6 @@ float Repeat(float value, float length);
 /// The shortest turn between two angles, in degrees within (-180, 180].
 float DeltaAngle(float from, float to);
 
-float MoveTowards(float from, float to, float maxStep);
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep);
 
 inline float LengthSquared(Vec2 v)
@@ -84,7 +83,6 @@ inline Vec2 Perpendicular(Vec2 v)
 
 /// The unit vector along `v`, or zero when `v` is too short to have a direction.
 Vec2 Normalized(Vec2 v);
-Vec2 ClampLength(Vec2 v, float maxLength);
 Vec2 Reflect(Vec2 v, Vec2 normal);
 
 /// Angles are in degrees, anticlockwise from +x.

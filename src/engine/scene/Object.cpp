@@ -44,15 +44,6 @@ void Object::Destroy()
     }
 }
 
-void Object::DestroyAfter(float seconds)
-{
-    Shared<Scene>()._timers.Start(After(seconds, [self = Ref(this)] {
-        if (Object* object = self.Live()) {
-            object->Destroy();
-        }
-    }));
-}
-
 bool Object::IsBeingDestroyed() const
 {
     return _doomed || (_parent && _parent->IsBeingDestroyed());

@@ -24,8 +24,6 @@ public:
 
     /// Destroys the object and everything below it at the end of the frame.
     void Destroy();
-    /// The same, after that many game seconds.
-    void DestroyAfter(float seconds);
     bool IsBeingDestroyed() const;
     /// Lets a root object survive scene loads.
     void KeepAcrossLoads() { _kept = true; }

@@ -134,7 +134,6 @@ void Scene::runDestruction()
 
 void Scene::destroyEverything()
 {
-    _timers.Cancel();
     // What is kept across loads serves the rest, so it goes last, newest first.
     while (!_roots.empty()) {
         for (Object* root : _roots) {

@@ -80,7 +80,6 @@ private:
     std::array<std::vector<Component*>, Component::PhaseCount> _phases;
     std::vector<Ref<Object>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;
-    TaskGroup _timers;
 };
 
 } // namespace engine

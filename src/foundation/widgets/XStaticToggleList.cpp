@@ -20,10 +20,14 @@ struct TabLock {
     int score = 0;
 };
 
+namespace Score = C::GameConfig::ScoreToUnlockDojo;
+
 constexpr TabLock TabLocks[] = {
-    {Tab::Katana, Key::KatanaTutorial, 50},          {Tab::Shuriken, Key::SurikenTutorial, 0},
-    {Tab::Character, Key::CharacterTutorial, 150},   {Tab::PowerUp, Key::PowerUpTutorial, 0},
-    {Tab::Background, Key::BackgroundTutorial, 320},
+    {Tab::Katana, Key::KatanaTutorial, Score::Katana},
+    {Tab::Shuriken, Key::SurikenTutorial, Score::Shuriken},
+    {Tab::Character, Key::CharacterTutorial, Score::Character},
+    {Tab::PowerUp, Key::PowerUpTutorial, Score::PowerUp},
+    {Tab::Background, Key::BackgroundTutorial, Score::Background},
 };
 
 const TabLock* lockOf(std::string_view tab)

@@ -79,18 +79,19 @@ void BuildChapterSelect(engine::Object& root)
     kit::Backdrop(canvas);
     auto& page = kit::Box(canvas);
     kit::Ribbon(page, "SELECT CHAPTER", kit::Primary, {.anchor = kit::Top, .at = {0, -190}});
-    auto& list = kit::ScrollList(page, {.gap = 28, .align = kit::Top},
-                                 {.anchor = kit::Top, .at = {0, -420}, .size = {kit::Full, 1380}});
+    auto& list = kit::ScrollList(page, {.gap = 34, .align = kit::Top},
+                                 {.anchor = kit::Top, .at = {0, -400}, .size = {kit::Full, 1480}});
     kit::Spacer(list, 4);
 
     std::vector<ChapterSelect::Slot> slots;
     for (const chapter::ChapterDef& chapter : G::ChapterService().Chapters()) {
-        auto& row = kit::Box(list, {.size = {kit::Full, 230}});
+        auto& row = kit::Box(list, {.size = {kit::Full, 250}});
         const std::string name = fmt::format("Chapter{}", slots.size() + 1);
-        auto& button = widgets::Button(row, "", kit::Blue, {.name = name, .size = {960, 220}});
-        auto& island = kit::Icon(button, chapter.IslandImg, 210, {.anchor = kit::Left, .at = {30, 14}});
+        auto& button = widgets::Button(row, "", kit::Blue, {.name = name, .size = {960, 240}});
+        // The island stands inside the button, clear of its rim.
+        auto& island = kit::Icon(button, chapter.IslandImg, 200, {.anchor = kit::Left, .at = {36, 8}});
         auto& label = kit::Label(button, "", kit::Caption.Sized(54).Left(),
-                                 {.anchor = kit::Left, .at = {260, 12}, .size = {650, 90}});
+                                 {.anchor = kit::Left, .at = {266, 10}, .size = {650, 90}});
         slots.push_back({button, label, island});
     }
     auto& back =

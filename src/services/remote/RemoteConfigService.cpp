@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "foundation/C.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
 #include "platform/remote/IRemoteConfigSdk.h"
@@ -71,7 +72,7 @@ void RemoteConfigService::start()
         {"use_padding_banner_android", false},
         {"padding_banner_x_value_android", 0},
         {"padding_banner_y_value_android", 0},
-        {"reward_ads_amount_android", 5},
+        {"reward_ads_amount_android", C::GameConfig::RewardAdsAmount},
     });
     IRemoteConfigSdk::Instance().CheckDependencies([this](platform::DependencyStatus status) {
         _isInited = status == platform::DependencyStatus::Available;
@@ -89,7 +90,7 @@ void RemoteConfigService::updateData()
     Preferences::SetInt("use_padding_banner", GetBooleanByKey("use_padding_banner_android") ? 1 : 0);
     Preferences::SetInt("padding_banner_x_value", roundedValue("padding_banner_x_value_android"));
     Preferences::SetInt("padding_banner_Y_value", roundedValue("padding_banner_y_value_android"));
-    Preferences::SetInt("reward_ads_amount", roundedValue("reward_ads_amount_android"));
+    Preferences::SetInt(C::PlayerPrefKeys::RewardAdsAmount, roundedValue("reward_ads_amount_android"));
     Preferences::Save();
     _onUpdateAdsData(*_adConfigurationData);
 }

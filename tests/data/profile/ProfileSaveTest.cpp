@@ -2,6 +2,7 @@
 #include "data/saves/GameDataService.h"
 #include "data/saves/JsonService.h"
 #include "foundation/C.h"
+#include "platform/Preferences.h"
 #include "platform/Settings.h"
 #include "support/GameTest.h"
 
@@ -24,11 +25,26 @@ protected:
 
 TEST_F(ProfileSaveTest, AFirstStartWritesBothFiles)
 {
+    // What the first start writes at once, before the boot gives the new player anything.
+    const std::string renewed = JsonService::ToJson(ProfileData{});
+    EXPECT_THAT(renewed,
+                testing::StartsWith(R"({"SchemaVersion":0,"BestScore":0,"Coins":0,"Characters":[],)"
+                                    R"("Shurikens":[],"Katanas":[],"Backgrounds":[],"CurrentCharacter":null,)"));
+    EXPECT_THAT(renewed, HasSubstr(R"("StartupQuestPool":null)"));
+
+    // The first launch is written at the end of the boot, with the kit.
     EXPECT_THAT(Deciphered(Files::Profile),
-                testing::StartsWith(R"({"SchemaVersion":4,"BestScore":0,"Coins":0,"Characters":[],"Shurikens":[],)"
-                                    R"("Katanas":[],"Backgrounds":[],"CurrentCharacter":null,)"));
-    EXPECT_THAT(Deciphered(Files::Profile), HasSubstr(R"("StartupQuestPool":null)"));
+                testing::StartsWith(R"({"SchemaVersion":4,"BestScore":0,"Coins":100,"Characters":["chr001"],)"));
+    EXPECT_THAT(Deciphered(Files::Profile), HasSubstr(R"("IsUpdateUser":true,)"));
     EXPECT_THAT(Deciphered(Files::GameData), HasSubstr(R"("HasSaved":false)"));
+}
+
+TEST_F(ProfileSaveTest, ANewPlayerKilledJustAfterTheFirstStartIsStillANewOne)
+{
+    const std::string profile = FileText(Files::Profile).value();
+    Restart([&] { PutFile(Files::Profile, profile); });
+    EXPECT_TRUE(Profile().IsUpdateUser());
+    EXPECT_EQ(platform::Preferences::GetInt(C::PlayerPrefKeys::CharacterTutorial), 0);
 }
 
 TEST_F(ProfileSaveTest, ProgressSurvivesARestart)

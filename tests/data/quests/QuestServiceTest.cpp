@@ -70,6 +70,39 @@ TEST_F(QuestServiceTest, QuestsThatJumpPastTheirTargetCompleteOnceAndAreAnnounce
     EXPECT_TRUE(Notices.empty());
 }
 
+TEST_F(QuestServiceTest, AQuestWithoutATargetAtItsLevelIsLeftAlone)
+{
+    // As a profile saved when the tables had more unlock stages would have them.
+    Profile().UpdateNewQuest("Medium10", "Medium01");
+    for (auto& quest : Profile().ListProgressQuest()) {
+        quest.LevelQuest = quest.ID == "Medium10" ? -1 : 99;
+    }
+    Kill(1000);
+    EXPECT_EQ(Profile().GetProgressScoreByID("Easy01"), 0);
+    EXPECT_EQ(Quests().GetProgressQuestOneGameByID("Hard01"), -1);
+    EXPECT_FALSE(Quests().HaveQuestReadyClaimed());
+    EXPECT_TRUE(Quests().GetListQuestIDHaveSurviveType().empty());
+    EXPECT_TRUE(Quests().LoadProgressOneGameFromGameData(std::vector{GameData::ProgressQuest{"Medium10", 3}}).empty());
+    EXPECT_TRUE(Notices.empty());
+}
+
+TEST_F(QuestServiceTest, QuestLevelsThatNoPlayReachesComeBackInRange)
+{
+    RestartWith([](ProfileData& profile) {
+        profile.BlockTypeUnlocked = 3;
+        profile.CurrentEasyQuestLevel = 99;
+        profile.CurrentMediumQuestLevel = 2;
+        profile.CurrentHardQuestLevel = -4;
+        profile.ListProgressQuest.at(0).LevelQuest = 1 << 30;
+    });
+    EXPECT_EQ(Profile().CurrentEasyQuestLevel(), 2);
+    EXPECT_EQ(Profile().CurrentMediumQuestLevel(), 2);
+    EXPECT_EQ(Profile().CurrentHardQuestLevel(), 0);
+    EXPECT_EQ(Profile().GetLevelQuestByID("Easy01"), 2);
+    Kill(Quests().GetQuestDataByID("Easy01")->TargetScore.at(2));
+    EXPECT_TRUE(Quests().HaveQuestReadyClaimed());
+}
+
 TEST_F(QuestServiceTest, TheWaitForASuccessorOutlastsARestartAndRunsInAPausedGame)
 {
     Quests().ClaimQuest("Easy01");

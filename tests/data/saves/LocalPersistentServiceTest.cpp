@@ -4,6 +4,7 @@
 #include "support/PlatformTest.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 using namespace data;
 
@@ -92,6 +93,20 @@ TEST_F(LocalPersistentServiceTest, ADamagedFileIsKeptAndTheBackupTakesOver)
     for (std::size_t i = 0; i < damages.size(); ++i) {
         EXPECT_EQ(FileText(i == 0 ? "purse.damaged" : fmt::format("purse.damaged.{}", i)), damages[i]);
     }
+}
+
+TEST_F(LocalPersistentServiceTest, ALostMainFileIsTakenFromTheBackup)
+{
+    auto service = Loaded();
+    service.Get().Coins = 80;
+    service.Save();
+    Loaded();
+
+    std::filesystem::remove(PathOf("purse"));
+    EXPECT_EQ(Loaded().Get().Coins, 80);
+    EXPECT_FALSE(FileText("purse")) << "As with a damaged file, the next save writes it";
+    EXPECT_EQ(Loaded().Get().Coins, 80);
+    EXPECT_EQ(PlainText("purse_bk"), R"({"Coins":80})");
 }
 
 TEST_F(LocalPersistentServiceTest, WithoutAUsableBackupANewRecordIsWritten)

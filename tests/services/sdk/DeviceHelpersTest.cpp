@@ -1,5 +1,7 @@
+#include "engine/core/Math.h"
 #include "platform/LocalHandset.h"
 #include "services/sdk/OrvaneKestrumUtils.h"
+#include "services/sdk/device/FrameRateMeter.h"
 #include "services/sdk/device/NativeHelper.h"
 #include "support/EngineTest.h"
 
@@ -48,4 +50,23 @@ TEST_F(DeviceHelpersTest, TrackingIsLimitedUnlessAllIsWellAndTheIdIsNeverLogged)
     }
     EXPECT_EQ(Logged("advertisingId: "), 4);
     EXPECT_EQ(Logged("secret-id"), 0);
+}
+
+TEST(FrameRateMeterTest, AnIntervalBelow48FramesASecondIsLowAndOnlyChangesAreTold)
+{
+    // Each case: the real length of the interval's frames, and whether the interval ends in a change.
+    const std::pair<float, bool> intervals[] = {
+        {1.0f / 48.0f, false}, {1.0f / 47.9f, true}, {1.0f / 40.0f, false}, {1.0f / 60.0f, true}};
+    FrameRateMeter meter(1.0f);
+    for (const auto& [frameSeconds, changes] : intervals) {
+        SCOPED_TRACE(1.0f / frameSeconds);
+        bool changed = false;
+        for (int frame = 0; frame < 200 && meter.AverageFPS() != engine::TruncateToInt(1.0f / frameSeconds); ++frame) {
+            // A frame in which the game stood still counts for nothing.
+            EXPECT_FALSE(meter.CountFrame(0.0f, 1.0f));
+            changed |= meter.CountFrame(frameSeconds, frameSeconds);
+        }
+        EXPECT_EQ(changed, changes);
+        EXPECT_EQ(meter.IsLow(), meter.AverageFPS() < FrameRateMeter::LowestNormalFPS);
+    }
 }

@@ -1,3 +1,4 @@
+#include "engine/ui/Query.h"
 #include "platform/Preferences.h"
 #include "services/sdk/OrvaneApp.h"
 #include "services/sdk/ads/IAdManager.h"
@@ -53,6 +54,28 @@ TEST_F(MediationAdManagerTest, TheBannerIsPlacedByItsMarginsAndShrinksBelowTheSa
     EXPECT_EQ(updates, 3);
     Frames(2);
     EXPECT_TRUE(ads.IsBannerAdActive());
+}
+
+TEST_F(MediationAdManagerTest, TheBannerKeepsToTheLastWishThroughItsCreationAndItsLoads)
+{
+    const auto shows = [] { return std::ranges::count(engine::ui::VisibleTexts(), "DEMO AD") > 0; };
+    IAdManager& ads = StartHost().AdManager();
+    ads.RequestBanner();
+    ads.DeactiveBannerAd();
+    Wait(1);
+    EXPECT_TRUE(ads.IsBannerAdActive());
+    EXPECT_FALSE(shows()) << "shown by its load";
+    ads.ActiveBannerAd();
+    Frames(2);
+    EXPECT_TRUE(shows());
+
+    // A new unit's banner is hidden while its load waits to reveal it.
+    ads.RefreshBannerConfigs("other", 0, 0, false);
+    Frames(2);
+    ASSERT_TRUE(ads.IsBannerAdActive());
+    ads.DeactiveBannerAd();
+    Wait(1);
+    EXPECT_FALSE(shows()) << "shown again by the reveal after its load";
 }
 
 TEST_F(MediationAdManagerTest, TheUserIdIsMaskedInTheLog)

@@ -7,6 +7,7 @@
 #include "platform/analytics/LocalAttribution.h"
 #include "services/sdk/ads/DummyAdManager.h"
 #include "services/sdk/analytics/AnalyticsManager.h"
+#include "services/sdk/config/IRemoteConfigsManager.h"
 #include "support/SdkTest.h"
 
 using namespace services::sdk;
@@ -36,6 +37,28 @@ TEST_F(OrvaneAppTest, StartsOnceFromTheShippedConfigurationAndAppliesItThreeTime
     host.GetObject().Destroy();
     Frames();
     EXPECT_EQ(OrvaneApp::Instance(), nullptr);
+}
+
+TEST_F(OrvaneAppTest, TheRemoteAdSettingsAreTheDefaultsReadableAsAnyType)
+{
+    const IRemoteConfigsManager& remote = StartHost({{"use_adaptive_banner", "TRUE"}}).RemoteConfigsManager();
+    EXPECT_TRUE(remote.IsFirstFetchCompleted() && remote.IsFirstFetchSuccessful());
+    EXPECT_EQ(remote.GetValue("use_adaptive_banner"), nullptr);
+    Frames(5);
+    ASSERT_TRUE(remote.IsInitialized());
+
+    const IConfigValue& adaptive = *remote.GetValue("use_adaptive_banner");
+    EXPECT_EQ(adaptive.StringValue(), "True");
+    EXPECT_EQ(adaptive.LongValue(), 1);
+    const IConfigValue& padding = *remote.GetValue("padding_banner_x_value");
+    EXPECT_EQ(padding.LongValue(), 0);
+    EXPECT_FALSE(padding.BooleanValue());
+    EXPECT_EQ(padding.StringValue(), "0");
+    EXPECT_EQ(remote.GetValue("banner_ad_id")->StringValue(), "demo_banner");
+    EXPECT_EQ(remote.GetValue("test_devices")->StringValue(), "");
+    // The host's own fallbacks stand in for the unit ids under their configuration names.
+    EXPECT_EQ(remote.GetValue("Mediation_android_banner_ad_id"), nullptr);
+    EXPECT_GT(remote.LastSuccessfulFetchTimeStamp(), 0);
 }
 
 TEST_F(OrvaneAppTest, TheFirstFetchCanBeLeftToTheGame)

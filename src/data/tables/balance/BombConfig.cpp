@@ -11,9 +11,9 @@ BombConfig::BombConfig(const JsonValue& json)
     ID = parseJsonString(json, "id");
     Size = parseJsonFloat(json, "size");
     RendererSizeRatio = parseJsonFloat(json, "renderer_size_ratio");
-    OldRadiusAdditionPerLevel = parseJsonFloat(json, "old_radius_addition_per_level");
     Damage = parseJsonFloat(json, "damage");
     Health = parseJsonFloat(json, "health");
+    OldRadiusAdditionPerLevel = parseJsonFloat(json, "old_radius_addition_per_level");
 }
 
 } // namespace data

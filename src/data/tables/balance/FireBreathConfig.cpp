@@ -12,9 +12,9 @@ FireBreathConfig::FireBreathConfig(const JsonValue& json)
     Duration = parseJsonFloat(json, "duration");
     Health = parseJsonFloat(json, "health");
     Damage = parseJsonFloat(json, "damage");
-    OldDamageAdditionPerLevel = parseJsonFloat(json, "old_dame_addition_per_level");
     TimeFrequency = parseJsonFloat(json, "time_frequency");
     DamagePerTimeFrequence = parseJsonInt(json, "dame_per_time_frequence");
+    OldDamageAdditionPerLevel = parseJsonFloat(json, "old_dame_addition_per_level");
 }
 
 } // namespace data

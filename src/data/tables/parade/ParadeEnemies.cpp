@@ -8,9 +8,9 @@ using namespace JsonObjectExtensions;
 
 ParadeEnemies::ParadeEnemies(const JsonValue& json)
 {
-    TimeWaitNextWave = parseJsonFloat(json, "TimeWaitNextWave");
-    IsClearAllEnemies = parseJsonBool(json, "IsClearAllEnemies");
     ListEnemiesInPoint = ListOrEmpty<data::ListEnemiesInPoint>(json, "ListObjectParade");
+    IsClearAllEnemies = parseJsonBool(json, "IsClearAllEnemies");
+    TimeWaitNextWave = parseJsonFloat(json, "TimeWaitNextWave");
 }
 
 } // namespace data

@@ -2,6 +2,8 @@
 
 #include "engine/render/PictureLibrary.h"
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
@@ -29,6 +31,9 @@ bool covers(const Rect& rect, Vec2 point)
 {
     return point.x >= rect.min.x && point.x <= rect.max.x && point.y >= rect.min.y && point.y <= rect.max.y;
 }
+
+constexpr std::uint64_t FingerprintSeed = 0xcbf29ce484222325;
+constexpr std::uint64_t FingerprintPrime = 0x100000001b3;
 
 Uint8 toByte(float channel)
 {
@@ -102,6 +107,16 @@ void Batcher::Draw(const DrawList& list, std::span<const DrawCommand> commands, 
         }
     }
     flush();
+}
+
+std::uint64_t Batcher::Fingerprint(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget,
+                                   RasterCache& cache)
+{
+    _fingerprint = FingerprintSeed;
+    Draw(list, commands, toTarget, cache);
+    const std::uint64_t sum = *_fingerprint;
+    _fingerprint.reset();
+    return sum;
 }
 
 void Batcher::plan(const DrawList& list, std::span<const DrawCommand> commands, RasterCache& cache)
@@ -292,7 +307,12 @@ void Batcher::use(SDL_Texture* texture, Blend blend)
 
 void Batcher::flush()
 {
-    if (!_indices.empty()) {
+    if (!_indices.empty() && _fingerprint) {
+        const std::array state{reinterpret_cast<std::uintptr_t>(_texture), std::uintptr_t(_blend)};
+        addToFingerprint(std::as_bytes(std::span(state)));
+        addToFingerprint(std::as_bytes(std::span(_vertices)));
+        addToFingerprint(std::as_bytes(std::span(_indices)));
+    } else if (!_indices.empty()) {
         if (!_premultiplied) {
             SDL_SetTextureBlendMode(_texture, _blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         }
@@ -303,6 +323,23 @@ void Batcher::flush()
     }
     _vertices.clear();
     _indices.clear();
+}
+
+void Batcher::addToFingerprint(std::span<const std::byte> bytes)
+{
+    // FNV-1a, a word at a time: the vertices of a frame are a few hundred kilobytes at most.
+    std::uint64_t sum = *_fingerprint;
+    const std::size_t words = bytes.size() / sizeof(std::uint64_t);
+    for (std::size_t i = 0; i < words; ++i) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i * sizeof(word), sizeof(word));
+        sum = (sum ^ word) * FingerprintPrime;
+    }
+    for (const std::byte rest : bytes.subspan(words * sizeof(std::uint64_t))) {
+        sum = (sum ^ std::uint64_t(rest)) * FingerprintPrime;
+    }
+    sum = (sum ^ bytes.size()) * FingerprintPrime;
+    _fingerprint = sum;
 }
 
 } // namespace engine

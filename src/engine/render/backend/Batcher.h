@@ -14,6 +14,10 @@ public:
 
     /// Draws some of the list's commands. `toTarget` leads from canvas space to the target's pixels.
     void Draw(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget, RasterCache& cache);
+    /// Sums up what `Draw` would send, drawing nothing: the same value means the same pixels, as long as the cache
+    /// has stored nothing since.
+    std::uint64_t Fingerprint(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget,
+                              RasterCache& cache);
 
 private:
     /// A command's texture and where it may show, worked out before any is drawn.
@@ -51,6 +55,7 @@ private:
     SDL_Color pack(Color color, Blend blend) const;
     void use(SDL_Texture* texture, Blend blend);
     void flush();
+    void addToFingerprint(std::span<const std::byte> bytes);
 
     SDL_Renderer& _renderer;
     DrawStats& _stats;
@@ -67,6 +72,7 @@ private:
     std::vector<Region> _glyphRegions;
     std::vector<bool> _drawn;
     std::vector<Rect> _passed;
+    std::optional<std::uint64_t> _fingerprint;
 };
 
 } // namespace engine

@@ -22,7 +22,7 @@ void Blur::Begin()
     SDL_RenderClear(&_renderer);
 }
 
-void Blur::End(const SDL_FRect& destination)
+void Blur::Soften()
 {
     copy(*_large, _small[0].get());
     for (const int distance : {2, 1, 1}) {
@@ -31,7 +31,12 @@ void Blur::End(const SDL_FRect& destination)
     }
     // Growing in two steps hides the diamonds of linear filtering.
     copy(*_small[0], _large.get());
-    copy(*_large, _target, &destination);
+    SDL_SetRenderTarget(&_renderer, _target);
+}
+
+void Blur::Show(const SDL_FRect& destination)
+{
+    copy(*_large, SDL_GetRenderTarget(&_renderer), &destination);
 }
 
 void Blur::smear(int x, int y)

@@ -7,7 +7,8 @@
 namespace engine {
 
 /// Catches drawing in a small texture, softens it, and stretches it back over the target. Its textures have a fixed
-/// size, so the blur looks the same in any window.
+/// size, so the blur looks the same in any window. The softened picture is kept, to be shown again while what it
+/// caught stays the same.
 class Blur {
 public:
     static constexpr int Width = 270;
@@ -15,9 +16,11 @@ public:
 
     explicit Blur(SDL_Renderer& renderer);
 
-    /// Drawing goes to a target of `Width` by `Height` until `End`.
+    /// Drawing goes to a target of `Width` by `Height` until `Soften`, which then keeps its blurred picture.
     void Begin();
-    void End(const SDL_FRect& destination);
+    void Soften();
+    /// Stretches the last softened picture over the renderer's current target.
+    void Show(const SDL_FRect& destination);
 
 private:
     /// Mixes each pixel of the first small texture with the two that lie that far to either side.

@@ -1,6 +1,7 @@
 #include "engine/render/backend/Painter.h"
 
 #include "engine/render/BuildDrawList.h"
+#include "engine/render/PictureLibrary.h"
 #include "engine/scene/Camera.h"
 
 namespace engine {
@@ -10,6 +11,24 @@ namespace {
 constexpr SDL_Color Backdrop{0x1a, 0x10, 0x20, 0xff};
 /// While a window is being dragged to a new size, the old rasters are stretched.
 constexpr int FramesToSettle = 12;
+
+bool covers(const Rect& outer, const Rect& inner)
+{
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+           outer.max.y >= inner.max.y;
+}
+
+/// A plain colour over exactly the whole canvas. It is the same blurred as not, so it can be softened along with what
+/// lies below it, and then costs nothing more while it stays.
+bool isVeil(const DrawCommand& command)
+{
+    const Rect canvas = Rect::Around({}, CanvasSize);
+    const Affine& transform = command.transform;
+    return command.kind == DrawCommand::Kind::Sprite && command.picture && command.picture->white &&
+           command.paint.blend == Blend::Normal && !command.paint.silhouette && transform.x.y == 0.0f &&
+           transform.y.x == 0.0f && command.clip == canvas &&
+           covers(transform.Bounds(command.part.Intersection(command.picture->frame)), canvas);
+}
 
 } // namespace
 
@@ -33,17 +52,29 @@ void Painter::DrawScene(int width, int height)
 
     SDL_SetRenderDrawColor(&_renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
     SDL_RenderClear(&_renderer);
-    const std::size_t blurred = _list.BlurredCount();
+    const std::span commands = _list.Commands();
+    std::size_t blurred = _list.BlurredCount();
+    while (blurred > 0 && blurred < commands.size() && isVeil(commands[blurred])) {
+        ++blurred;
+    }
     if (blurred > 0) {
         if (!_blur) {
             _blur.emplace(_renderer);
         }
+        // Behind a dialog the world mostly stands still, and softening it again each frame would cost the most of all.
+        const std::span behind = commands.first(blurred);
+        const Affine toBlur = Letterbox({Blur::Width, Blur::Height});
+        const std::pair caught{_batcher.Fingerprint(_list, behind, toBlur, *_cache), _cache->Stores()};
+        if (caught != _blurred) {
+            _blur->Begin();
+            _batcher.Draw(_list, behind, toBlur, *_cache);
+            _blur->Soften();
+            _blurred = {caught.first, _cache->Stores()};
+        }
         const Rect shown = toTarget.Bounds(Rect::Around({}, CanvasSize));
-        _blur->Begin();
-        _batcher.Draw(_list, _list.Commands().first(blurred), Letterbox({Blur::Width, Blur::Height}), *_cache);
-        _blur->End({shown.min.x, shown.min.y, shown.Width(), shown.Height()});
+        _blur->Show({shown.min.x, shown.min.y, shown.Width(), shown.Height()});
     }
-    _batcher.Draw(_list, _list.Commands().subspan(blurred), toTarget, *_cache);
+    _batcher.Draw(_list, commands.subspan(blurred), toTarget, *_cache);
     _stats.textureBytes = _cache->Textures().Bytes();
 }
 
@@ -58,6 +89,7 @@ void Painter::fitCacheTo(float pixelScale)
         _cache->PassOnPreloads();
     }
     _cache.emplace(_renderer, pixelScale, _pacing, _stats);
+    _blurred.reset();
 }
 
 } // namespace engine

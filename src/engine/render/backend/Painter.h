@@ -27,6 +27,8 @@ private:
     Batcher _batcher;
     std::optional<RasterCache> _cache;
     std::optional<Blur> _blur;
+    /// Of what the blur last caught, with the cache's count of stores then.
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> _blurred;
     float _pixelScale = 0.0f;
     int _framesAtScale = 0;
 };

@@ -196,6 +196,7 @@ const Region& RasterCache::rasterise(Entry& entry, float scale)
 
 Atlas::Slot RasterCache::store(const Bitmap& bitmap)
 {
+    ++_stores;
     while (_atlas.BelongsOnPage(bitmap)) {
         if (auto slot = _atlas.PutOnPage(bitmap)) {
             return std::move(*slot);

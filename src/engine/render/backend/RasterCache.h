@@ -22,6 +22,8 @@ public:
 
     float PixelScale() const { return _pixelScale; }
     const Atlas& Textures() const { return _atlas; }
+    /// Counts the bitmaps put into the textures. While it stays, the same vertices show the same pixels.
+    std::uint64_t Stores() const { return _stores; }
 
     /// Also carries out what `Picture::Preload` has asked for.
     void BeginFrame();
@@ -79,6 +81,7 @@ private:
     std::int64_t _frame = 0;
     std::int64_t _lastPreload = 0;
     int _rescalesLeft = 0;
+    std::uint64_t _stores = 0;
 };
 
 } // namespace engine

@@ -59,7 +59,7 @@ DojoItemInfo& itemInfo(Object& room, DojoButton& button, foundation::XButton& up
         .itemDojo = item,
         .icon = widgets::AsImage(kit::Icon(stage, "", 280)),
         .description = kit::Body(item, "", {.anchor = kit::Top, .at = {0, -500}, .size = {840, 140}}),
-        .description2 = kit::Body(item, "", {.anchor = kit::Top, .at = {0, -540}, .size = {840, 240}}),
+        .description2 = kit::Body(item, "", {.anchor = kit::Top, .at = {0, -480}, .size = {840, 240}}),
         .powerPanel = statPanel(stats, "Power"),
         .fireratePanel = statPanel(stats, "Fire rate"),
         .speedPanel = statPanel(stats, "Speed"),

@@ -50,7 +50,11 @@ void BuildLeaderboard(engine::Object& root)
     kit::Rays(loading, kit::color::Gold, 360);
     kit::Icon(loading, "ui/trophy", 160);
 
-    auto& noScores = kit::Body(well, "No scores yet.").GetObject();
+    // An empty board still shows what it is for.
+    auto& noScores = kit::Column(well, {.gap = 28}, {.name = "NoScores", .size = {kit::Full, kit::Hug}});
+    kit::Icon(noScores, "ui/trophy", 200);
+    kit::Label(noScores, "No scores yet.", kit::Strong);
+    kit::Body(noScores, "Play a game and be the first!");
     noScores.SetActive(false);
 
     auto& pinned = ItemLeaderboard::Build(kit::Box(well, {.name = "Pinned"}));

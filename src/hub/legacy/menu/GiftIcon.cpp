@@ -5,22 +5,10 @@
 #include "engine/core/Time.h"
 #include "foundation/G.h"
 #include "foundation/widgets/Widgets.h"
+#include "hub/legacy/shop/ShopItem.h"
 #include "platform/Device.h"
-#include "platform/Preferences.h"
 
 namespace hub::legacy {
-
-namespace {
-
-constexpr const char* AllowanceKey = "reward_ads_amount";
-constexpr int DefaultAllowance = 5;
-
-void resetAllowance()
-{
-    G::ProfileService().SetRewardAdsAmount(platform::Preferences::GetInt(AllowanceKey, DefaultAllowance));
-}
-
-} // namespace
 
 GiftIcon& GiftIcon::Build(kit::Parent parent, const kit::Place& place)
 {
@@ -34,7 +22,7 @@ void GiftIcon::Init()
     _currentCountDownValueInSeconds = (profile.TimeEndCountDownWatchAds() - engine::DateTime::Now()).TotalSeconds();
     _isStartCountdown = _currentCountDownValueInSeconds > 0.0;
     if (!_isStartCountdown && profile.CurrentRewardAdsAmount() == 0) {
-        resetAllowance();
+        ShopItem::RefillAllowance();
     }
     updateType();
 }
@@ -47,7 +35,7 @@ void GiftIcon::Update()
     _currentCountDownValueInSeconds -= engine::Time::RealDelta();
     updateType();
     if (_currentCountDownValueInSeconds <= 0.0) {
-        resetAllowance();
+        ShopItem::RefillAllowance();
         _isStartCountdown = false;
     }
 }

@@ -15,15 +15,10 @@ namespace hub::legacy {
 using engine::DateTime;
 using foundation::TextHelper;
 
-namespace {
-
-constexpr int DefaultAllowance = 5;
-
-} // namespace
-
 void ShopItem::RefillAllowance()
 {
-    G::ProfileService().SetRewardAdsAmount(platform::Preferences::GetInt("reward_ads_amount", DefaultAllowance));
+    G::ProfileService().SetRewardAdsAmount(
+        platform::Preferences::GetInt(C::PlayerPrefKeys::RewardAdsAmount, C::GameConfig::RewardAdsAmount));
 }
 
 void ShopItem::SetItemData(const data::ShopItem& data)

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-namespace chapter {
+namespace foundation {
 
 /// Stops game time while one of a run's screens is open, and lets it go again at once or gradually.
 class TimeFreeze final : public engine::Component {
@@ -21,4 +21,4 @@ private:
     engine::TaskGroup _ramp;
 };
 
-} // namespace chapter
+} // namespace foundation

@@ -1,11 +1,9 @@
-#include "chapter/run/TimeFreeze.h"
+#include "foundation/TimeFreeze.h"
 
 #include "engine/core/Time.h"
 #include "foundation/TimeScaler.h"
 
-namespace chapter {
-
-using foundation::TimeScaler;
+namespace foundation {
 
 void TimeFreeze::Engage()
 {
@@ -37,4 +35,4 @@ engine::Task<> TimeFreeze::ramp(float seconds)
     TimeScaler::Unregister(_scalerId);
 }
 
-} // namespace chapter
+} // namespace foundation

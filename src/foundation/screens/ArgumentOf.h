@@ -2,7 +2,7 @@
 
 #include "foundation/screens/Controller.h"
 
-namespace chapter {
+namespace foundation {
 
 /// The screen's argument, or a blank record for one that was opened without.
 template <class Data>
@@ -12,4 +12,4 @@ std::shared_ptr<Data> ArgumentOf(const foundation::Controller& screen)
     return data ? data : std::make_shared<Data>();
 }
 
-} // namespace chapter
+} // namespace foundation
