@@ -83,7 +83,7 @@ void Batcher::Draw(const DrawList& list, std::span<const DrawCommand> commands, 
     std::size_t first = 0;
     while (first < commands.size()) {
         const Planned& batch = _plans[first];
-        add(list, commands[first], batch);
+        add(list, commands[first], first);
         _drawn[first] = true;
         _passed.clear();
         for (std::size_t i = first + 1; i < commands.size() && _passed.size() < MostPassed && !batch.fixed; ++i) {
@@ -96,7 +96,7 @@ void Batcher::Draw(const DrawList& list, std::span<const DrawCommand> commands, 
             }
             const auto isPassed = [&](const Rect& passed) { return overlaps(passed, planned.bounds); };
             if (mayJoin(planned, batch) && std::ranges::none_of(_passed, isPassed)) {
-                add(list, commands[i], planned);
+                add(list, commands[i], i);
                 _drawn[i] = true;
             } else {
                 _passed.push_back(planned.bounds);
@@ -175,13 +175,13 @@ bool Batcher::mayJoin(const Planned& planned, const Planned& batch) const
     return planned.texture && planned.texture == batch.texture && (_premultiplied || planned.blend == batch.blend);
 }
 
-void Batcher::add(const DrawList& list, const DrawCommand& command, const Planned& planned)
+void Batcher::add(const DrawList& list, const DrawCommand& command, std::size_t index)
 {
     if (command.kind == DrawCommand::Kind::Glyphs) {
-        addGlyphs(command, list.GlyphsOf(command), planned.firstRegion);
+        addGlyphs(command, list.GlyphsOf(command), _plans[index].firstRegion);
         return;
     }
-    const Region& region = _regions[std::size_t(&planned - _plans.data())];
+    const Region& region = _regions[index];
     if (command.kind == DrawCommand::Kind::Sprite) {
         addQuad(region, command.part.Intersection(region.area), command.transform, command.paint, command.clip);
     } else if (region.texture) {

@@ -44,7 +44,8 @@ private:
     void plan(const DrawList& list, std::span<const DrawCommand> commands, RasterCache& cache);
     void planGlyphs(const DrawCommand& run, std::span<const PlacedGlyph> glyphs, RasterCache& cache, Planned& planned);
     bool mayJoin(const Planned& planned, const Planned& batch) const;
-    void add(const DrawList& list, const DrawCommand& command, const Planned& planned);
+    /// The command of that index in the list being drawn.
+    void add(const DrawList& list, const DrawCommand& command, std::size_t index);
     void addGlyphs(const DrawCommand& run, std::span<const PlacedGlyph> glyphs, std::size_t firstRegion);
     void addMesh(const DrawCommand& mesh, std::span<const MeshVertex> vertices, std::span<const int> indices,
                  const Region& region);
