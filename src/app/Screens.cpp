@@ -73,7 +73,7 @@ std::vector<Screen> allScreens()
         {S::ChooseController, classic::BuildChooseController, Launch::Popup},
         {S::DailyReward, hub::legacy::BuildDailyReward, Launch::View},
         {S::Dojo, hub::legacy::BuildDojo, Launch::FullScreenView},
-        {S::EndGameReward, classic::BuildEndGameReward},
+        {S::EndGameReward, classic::BuildEndGameReward, Launch::View},
         {S::Exit, classic::BuildExit},
         {S::HowTo, classic::BuildHowTo, Launch::View},
         {S::Leaderboard, hub::legacy::BuildLeaderboard, Launch::View},

@@ -11,7 +11,6 @@
 #include "platform/Platform.h"
 #include "platform/TemporaryFolder.h"
 
-#include <fmt/ranges.h>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -45,9 +44,12 @@ int main(int argc, char** argv)
                       {.name = "FILE", .description = "The level that parade opens", .required = false}},
          .opensScreens = false});
     const devtools::Tool* tool = devtools::FindTool(options.operands.front());
-    if (!tool || (options.operands.size() > 1 && tool->name != "parade")) {
-        std::cerr << "hestral-devtools: " << fmt::format("{}", fmt::join(options.operands, " ")) << " is no tool. "
-                  << toolList() << '\n';
+    if (!tool) {
+        std::cerr << "hestral-devtools: " << options.operands.front() << " is no tool. " << toolList() << '\n';
+        return 2;
+    }
+    if (options.operands.size() > 1 && tool->name != "parade") {
+        std::cerr << "hestral-devtools: " << tool->name << " opens no FILE; only parade does.\n";
         return 2;
     }
     try {

@@ -66,6 +66,8 @@ void AnimationCharacterController::Init()
     _currentRotate = StraightDown;
     _continueAttack = false;
     dress();
+    // The first run's help holds time still; the character arrives all the same, so the player sees whom they play.
+    _skeletonAnimation.SetClock(engine::Clock::Real);
     _skeletonAnimation.Play("appear", Loop::No, Track)
         .OnComplete.Subscribe(this, &AnimationCharacterController::startThrowing);
     SetActive(true);
@@ -136,6 +138,7 @@ void AnimationCharacterController::dress()
 
 void AnimationCharacterController::startThrowing()
 {
+    _skeletonAnimation.SetClock(engine::Clock::Game);
     _characterState = CharacterState::Rotate;
     _currentAnim = {};
     SetRotate(_currentRotate, PowerUpType::NORMAL);

@@ -2,6 +2,7 @@
 
 #include "battle/blocks/Block.h"
 #include "battle/health/Health.h"
+#include "battle/shuriken/AimSupport.h"
 #include "data/profile/ProfileService.h"
 #include "data/tables/DataService.h"
 #include "engine/core/Time.h"
@@ -230,6 +231,14 @@ void Gun::onDoubleTouched()
     if (_outfit.OutfitType() == player::Outfit::Type::OUTFIT_9) {
         OnActiveCharacter.Raise();
     }
+}
+
+void AimAlong(Gun& gun, battle::AimSupport& guide, engine::Vec2 direction)
+{
+    const float angle = engine::AngleOf(direction);
+    gun.SetRotate(angle);
+    guide.SetRotate(angle);
+    guide.SetDirection(direction);
 }
 
 } // namespace player

@@ -4,6 +4,7 @@
 #include "data/tables/SpecialAttackType.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "player/IFireCone.h"
@@ -12,8 +13,9 @@
 #include <functional>
 
 namespace battle {
+class AimSupport;
 class Block;
-}
+} // namespace battle
 
 namespace engine {
 class Collider;
@@ -127,5 +129,8 @@ private:
 
 /// The character with its figure and collider, at the parent's origin.
 Gun& BuildGun(engine::Object& parent, InputController& inputController);
+
+/// Turns the character and the aim guide together to a direction.
+void AimAlong(Gun& gun, battle::AimSupport& guide, engine::Vec2 direction);
 
 } // namespace player

@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 #include "battle/Arena.h"
 #include "battle/blocks/Block.h"
+#include "battle/blocks/BlockMove.h"
 #include "battle/blocks/BlockPool.h"
 #include "battle/coins/Coin.h"
 #include "battle/field/Destroyer.h"
@@ -23,6 +24,7 @@
 #include "player/Gun.h"
 #include "player/attacks/SpecialAttackController.h"
 #include "player/pickups/UpgradeGunSpawner.h"
+#include "player/powerups/PowerUp.h"
 #include "player/powerups/PowerUpItemsSpawner.h"
 #include "support/GameTest.h"
 
@@ -375,6 +377,54 @@ TEST_F(GameplayRunTest, OnlyTheLuckyOutfitThrowsCriticalHitsNowAndThen)
             EXPECT_EQ(crits, 0);
         }
     }
+}
+
+TEST_F(GameplayRunTest, APowerUpTakenAgainOnlyLastsLongerAndAnArmedAttackLeavesRoomForTheWindAlone)
+{
+    using data::PowerUpType;
+    Open();
+    auto& gun = Part<player::Gun>();
+    auto& items = Part<player::PowerUpItemsSpawner>();
+    float lasts = 0.0f;
+    const auto pick = [&](PowerUpType type) {
+        // Far off, where no shuriken picks it up once more.
+        player::PowerUp& item = items.Create(type, 1);
+        item.GetObject().SetPosition({100.0f, 100.0f});
+        lasts = item.TimeLast();
+        items.OnPowerUp.Raise(item);
+    };
+    // No enemy comes to end the run while the items run out.
+    auto& ring = Part<battle::BlockSpawnerHolder>();
+    ring.SetActiveAll(false);
+    int spawned = 0;
+    ring.OnSpawnBlock.Subscribe(&gun, [&](battle::Block&) { ++spawned; });
+
+    pick(PowerUpType::DOUBLE_THROW);
+    ASSERT_GT(lasts, 1.0f);
+    Wait(lasts - 0.5f);
+    pick(PowerUpType::DOUBLE_THROW);
+    EXPECT_EQ(Shot().size(), 2U) << "one shuriken back, however many were taken";
+    gun.SetEnable(true);
+    Wait(1.0f);
+    EXPECT_EQ(gun.PowerUpType(), PowerUpType::DOUBLE_THROW) << "the second one starts the time anew";
+    Wait(lasts);
+    EXPECT_EQ(gun.PowerUpType(), PowerUpType::NORMAL);
+
+    pick(PowerUpType::FREEZE_WIND);
+    EXPECT_FALSE(Spawn({4.0f, 8.0f}).BlockMove().Active()) << "an enemy that comes in the wind is frozen at once";
+    Part<player::EnergyBar>().OnMaxEnergy.Raise();
+    Wait(0.6f);
+    for (const PowerUpType type : {PowerUpType::FIRE_BREATH, PowerUpType::DOUBLE_THROW}) {
+        pick(type);
+        EXPECT_NE(gun.PowerUpType(), type);
+    }
+    pick(PowerUpType::FREEZE_WIND);
+    EXPECT_EQ(gun.PowerUpType(), PowerUpType::FREEZE_WIND);
+
+    spawned = 0;
+    Wait(lasts + 5.0f);
+    EXPECT_EQ(gun.PowerUpType(), PowerUpType::NORMAL);
+    EXPECT_EQ(spawned, 0) << "the end of the wind does not wake the ring while an attack waits";
 }
 
 } // namespace

@@ -309,6 +309,31 @@ TEST_F(RunDialogsTest, AQuestRowCountsDownToTheNextQuestAndThenShowsIt)
     EXPECT_EQ(platform::Preferences::GetInt(C::PlayerPrefKeys::NewQuest + successor), 0) << "the mark was not shown";
 }
 
+TEST_F(RunDialogsTest, AQuestRowCountsWhatTheRunningGameHasDoneBeyondTheSavedProgress)
+{
+    G::QuestService().InstanceFirstQuestList();
+    platform::Preferences::SetInt(C::PlayerPrefKeys::QuestTutorial, 2);
+    const std::string id = Profile().GetAllQuestID().front();
+    const data::QuestData* quest = G::QuestService().GetQuestDataByID(id);
+    ASSERT_TRUE(quest);
+    const int target = quest->TargetScore.at(static_cast<std::size_t>(Profile().GetLevelQuestByID(id)));
+    ASSERT_GE(target, 3);
+    const auto opened = [this, &id](int saved, int inRun) {
+        Profile().UpdateQuestProgress(id, saved - Profile().GetProgressScoreByID(id));
+        G::QuestService().SetProgressOneGameQuest({{id, inRun}});
+        Open(Scenes::Pause, std::make_shared<Pause::Data>());
+        Wait(1);
+        const auto texts = engine::ui::VisibleTexts();
+        SceneManager::Close(false);
+        Settle();
+        return texts;
+    };
+    const auto shows = [&](int progress) { return fmt::format("{}/{}", progress, target); };
+    EXPECT_THAT(opened(target - 2, target - 1), testing::Contains(shows(target - 1)));
+    EXPECT_THAT(opened(target - 2, -1), testing::Contains(shows(target - 2))) << "a game without a count of its own";
+    EXPECT_THAT(opened(target, 1), testing::Contains(shows(target))) << "a reached target stays reached";
+}
+
 TEST_F(RunDialogsTest, TheConfirmDialogsRunOnlyTheActionsOfTheirOwnOpening)
 {
     struct Case {

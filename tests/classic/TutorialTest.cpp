@@ -8,6 +8,8 @@
 #include "engine/ui/Query.h"
 #include "foundation/C.h"
 #include "foundation/screens/SceneManager.h"
+#include "player/Gun.h"
+#include "player/Joystick.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -45,6 +47,14 @@ protected:
         Wait(1);
     }
 
+    /// Turns the stick so that the ninja aims `degrees` beside the enemy that the step asks for.
+    static void AimBeside(battle::IBattleObject& enemy, float degrees)
+    {
+        const engine::Vec2 ninja = engine::Scene::Find<player::Gun>()->GetObject().Position();
+        const float target = engine::AngleOf(enemy.Position() - ninja);
+        engine::Scene::Find<player::Joystick>()->OnDirectionChanged.Raise(engine::Direction(target + degrees));
+    }
+
     /// The tutorial's enemies stand still, so only this brings one to the ninja.
     static void Charge(battle::IBattleObject& enemy) { enemy.GetObject().SetPosition({0, 0}); }
 
@@ -69,6 +79,27 @@ TEST_F(TutorialTest, EnemiesKilledBeforeTheyAreAskedForStillLeadToTheEnd)
     ASSERT_TRUE(WaitUntil([] { return SceneManager::StackNames().back() == C::Scenes::RewardMilestone; }, 6));
     EXPECT_EQ(Profile().TutorialStep(), 6);
     EXPECT_EQ(Profile().ListRewardMilestoneData().size(), 2);
+}
+
+TEST_F(TutorialTest, AnAimWithinFiveDegreesOfTheEnemyIsGoodEnough)
+{
+    ASSERT_TRUE(WaitUntil([] { return Shows("Hold and drag"); }, 5));
+    for (const float wide : {5.05f, -5.05f}) {
+        AimBeside(*Enemies().front(), wide);
+        Wait(1);
+        EXPECT_TRUE(Shows("Hold and drag")) << wide;
+    }
+    AimBeside(*Enemies().front(), 4.95f);
+    EXPECT_TRUE(WaitUntil([] { return Shows("Good!"); }, 2));
+
+    KillAll();
+    ASSERT_TRUE(WaitUntil([] { return Shows("slanted side"); }, 3));
+    // The triangle first, not the rice ball beside it.
+    AimBeside(*Enemies().back(), 0.0f);
+    Wait(1);
+    EXPECT_TRUE(Shows("slanted side"));
+    AimBeside(*Enemies().front(), -4.95f);
+    EXPECT_TRUE(WaitUntil([] { return Shows("Shurikens bounce"); }, 3));
 }
 
 TEST_F(TutorialTest, TheFirstEnemyToReachTheNinjaOffersAContinueAndTheSecondEndsTheGame)

@@ -52,6 +52,7 @@ TEST(TableRecords, QuestsNameTheirKindsOrNumberThem)
     EXPECT_EQ(quest.ActionType, ActionType::Freeze);
     EXPECT_EQ(quest.TargetType, TargetType::Spiral_Run);
     EXPECT_EQ(quest.Describe(12), "Beat 12 of 12");
+    EXPECT_EQ(quest.Describe(4, 5), "Beat 4 of 5");
     EXPECT_THROW(read<QuestData>(members + R"("TargetType": "spiral_run")"), FormatError);
 }
 

@@ -1,6 +1,7 @@
 #include "battle/Arena.h"
 #include "battle/blocks/Block.h"
 #include "battle/enemies/BlockWrapper.h"
+#include "battle/health/Health.h"
 #include "chapter/LevelData.h"
 #include "chapter/draft/SkillDef.h"
 #include "devtools/Tools.h"
@@ -66,6 +67,31 @@ TEST_F(SkillTest, EverySkillCanBePickedUpToItsLimitAndPlaysAgainstTheDummies)
     EXPECT_EQ(Scene->Dummies().size(), 4U);
     Frames(2);
     EXPECT_EQ(Scene->RecordedShots(), 0);
+}
+
+TEST_F(SkillTest, AFelledDummyBringsANewFormationOnceAMomentLater)
+{
+    Scene->SetAutoFire(false);
+    const std::vector<battle::Block*> first = Scene->Dummies();
+    ASSERT_EQ(first.size(), 4U);
+    const engine::Ref<battle::Block> survivor = *first.back();
+    // A second death while the new formation is on its way brings no other one.
+    first[0]->Health().ApplyDamage(first[0]->Health().Current());
+    Wait(0.3f);
+    first[1]->Health().ApplyDamage(first[1]->Health().Current());
+    Wait(0.2f);
+    EXPECT_EQ(Scene->Dummies().size(), 2U);
+    Wait(0.3f);
+    std::vector<engine::Ref<battle::Block>> second;
+    for (battle::Block* dummy : Scene->Dummies()) {
+        second.emplace_back(*dummy);
+    }
+    ASSERT_EQ(second.size(), 4U);
+    EXPECT_FALSE(survivor.Live()) << "the whole formation is replaced";
+    Wait(1.0f);
+    for (const engine::Ref<battle::Block>& dummy : second) {
+        EXPECT_TRUE(dummy.Live());
+    }
 }
 
 TEST_F(EnemyTest, EveryKindSpawnsByItselfAndEveryScenarioPlaysToItsEnd)
@@ -203,6 +229,32 @@ TEST_F(EnemyTest, TheGunFiresAtTheTunedRate)
         Wait(2.0f);
         EXPECT_NEAR(shots, rate * 2.0f, 2.0f) << rate;
     }
+}
+
+TEST_F(EnemyTest, DeathsCloseTogetherRespawnTheSelectedKindOnce)
+{
+    auto& config = *engine::Scene::Find<EnemyTestConfig>();
+    config.AutoFire = false;
+    config.CanMove = false;
+    config.AutoRespawn = true;
+    config.SelectedEnemy = data::BlockType::Tamago;
+    config.Origin = EnemyTestConfig::SpawnOrigin::Ring;
+    for (const int point : {3, 20}) {
+        config.RingIndex = point;
+        config.TriggerSpawnSelected = true;
+        Frames(2);
+    }
+    const battle::BattleField& field = engine::Scene::Find<battle::Arena>()->Field();
+    ASSERT_EQ(field.CountBlocks(), 2);
+    const std::vector<battle::Block*> spawned = field.GetAllBlocks();
+    spawned[0]->Health().ApplyDamage(spawned[0]->Health().Current());
+    Wait(0.3f);
+    spawned[1]->Health().ApplyDamage(spawned[1]->Health().Current());
+    Wait(0.2f);
+    EXPECT_EQ(field.CountBlocks(), 0);
+    Wait(1.0f);
+    ASSERT_EQ(field.CountBlocks(), 1);
+    EXPECT_EQ(field.GetAllBlocks().front()->BlockType(), data::BlockType::Tamago);
 }
 
 TEST_F(EnemyTest, OnlyTheSpawnsMadeWhileWrappingAreWrapped)

@@ -219,28 +219,30 @@ TEST_F(DrawingTest, ParticlesBurstWhereTheObjectEndsUpAndDieOut)
 
 TEST(ShelfPackerTest, PlacesNeverOverlapAndAllRoomComesBack)
 {
-    constexpr int Side = 256;
-    ShelfPacker packer(Side);
-    std::vector<ShelfPacker::Place> taken;
-    for (int i = 0; i < 2000; ++i) {
-        const auto place = packer.Take(1 + i * 7 % 60, 1 + i * 13 % 50);
-        if (!place) {
-            const auto victim = taken.begin() + i % taken.size();
-            packer.GiveBack(*victim);
-            taken.erase(victim);
-            continue;
+    for (const auto& [width, height] : {std::pair{256, 256}, std::pair{256, 512}}) {
+        ShelfPacker packer(width, height);
+        std::vector<ShelfPacker::Place> taken;
+        for (int i = 0; i < 2000; ++i) {
+            const auto place = packer.Take(1 + i * 7 % 60, 1 + i * 13 % 50);
+            if (!place) {
+                const auto victim = taken.begin() + i % taken.size();
+                packer.GiveBack(*victim);
+                taken.erase(victim);
+                continue;
+            }
+            ASSERT_TRUE(place->x + place->width <= width && place->y + place->height <= height);
+            for (const auto& other : taken) {
+                ASSERT_TRUE(place->x >= other.x + other.width || other.x >= place->x + place->width ||
+                            place->y >= other.y + other.height || other.y >= place->y + place->height);
+            }
+            taken.push_back(*place);
         }
-        ASSERT_TRUE(place->x + place->width <= Side && place->y + place->height <= Side);
-        for (const auto& other : taken) {
-            ASSERT_TRUE(place->x >= other.x + other.width || other.x >= place->x + place->width ||
-                        place->y >= other.y + other.height || other.y >= place->y + place->height);
+        for (const auto& place : taken) {
+            packer.GiveBack(place);
         }
-        taken.push_back(*place);
+        EXPECT_TRUE(packer.Take(width, height)) << width << "x" << height;
+        EXPECT_FALSE(packer.Take(1, 1)) << width << "x" << height;
     }
-    for (const auto& place : taken) {
-        packer.GiveBack(place);
-    }
-    EXPECT_TRUE(packer.Take(Side, Side));
 }
 
 } // namespace

@@ -311,6 +311,21 @@ TEST_F(SpecialAttackTest, TheIntroKeepsAnEarlyOKAndShowsUntilAnAttackHasStarted)
     EXPECT_EQ(Logged("tt_basic05"), 1);
 }
 
+TEST(SpecialAttackOverlayKeys, EachAttackKeepsItsFirstUseUnderItsOwnKey)
+{
+    const std::pair<Attack, std::string_view> keys[]{
+        {Attack::KATANA_BASIC, "first_active_special_attack_katana_basic"},
+        {Attack::KATANA_ADVANCED, "first_active_special_attack_katana_advanced"},
+        {Attack::LIGHTING_1, "first_active_special_attack_lighting_1"},
+        {Attack::LIGHTING_2, "first_active_special_attack_jizo"},
+        {Attack::WIND_1, "first_active_special_attack_tengu"},
+        {Attack::WIND_2, "first_active_special_attack_wind_2"},
+    };
+    for (const auto& [attack, key] : keys) {
+        EXPECT_EQ(SpecialAttackOverlay::FirstUseKey(attack), key);
+    }
+}
+
 TEST_F(SpecialAttackTest, TheShakeHintNamesTheKeyAndNeverComesLate)
 {
     Arm(Attack::LIGHTING_1);

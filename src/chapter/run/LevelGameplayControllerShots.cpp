@@ -62,10 +62,7 @@ void LevelGameplayController::setupGun()
 void LevelGameplayController::joystickChangeDirection(Vec2 direction)
 {
     _currentDirection = direction;
-    const float angle = engine::AngleOf(direction);
-    _stage.Gun.SetRotate(angle);
-    _arena.Aim().SetRotate(angle);
-    _arena.Aim().SetDirection(direction);
+    player::AimAlong(_stage.Gun, _arena.Aim(), direction);
 }
 
 void LevelGameplayController::shoot()

@@ -4,6 +4,7 @@
 #include "data/cloud/CloudFeedbackRequest.h"
 #include "data/cloud/StatisticHelper.h"
 #include "engine/animation/Tweens.h"
+#include "engine/core/Utf8.h"
 #include "foundation/G.h"
 #include "foundation/screens/Screen.h"
 #include "foundation/utils/TextHelper.h"
@@ -19,21 +20,15 @@ using services::TrackingManager;
 
 namespace {
 
-constexpr int ShortestEmail = 7;
-constexpr int ShortestMessage = 40;
+constexpr std::size_t ShortestEmail = 7;
+constexpr std::size_t ShortestMessage = 40;
 constexpr engine::Color WarningColor = engine::Color::Hex(0xff0000);
 constexpr float FlashSeconds = 0.1f;
 constexpr int Flashes = 3;
 
-/// Of UTF-8 text.
-std::ptrdiff_t countCharacters(std::string_view text)
-{
-    return std::ranges::count_if(text, [](unsigned char byte) { return (byte & 0xc0) != 0x80; });
-}
-
 bool looksLikeEmail(std::string_view text)
 {
-    return text.find('@') != text.npos && text.find('.') != text.npos && countCharacters(text) >= ShortestEmail;
+    return text.find('@') != text.npos && text.find('.') != text.npos && engine::CountCharacters(text) >= ShortestEmail;
 }
 
 } // namespace
@@ -81,7 +76,7 @@ bool Feedback::checkFeedback()
     if (!isEmailValid) {
         warn(_layout.email, "email_invalid");
     }
-    const bool isMessageValid = countCharacters(_layout.content.field.Value()) >= ShortestMessage;
+    const bool isMessageValid = engine::CountCharacters(_layout.content.field.Value()) >= ShortestMessage;
     if (!isMessageValid) {
         _heldMessage = _layout.content.field.Value();
         _layout.content.field.SetValue("");

@@ -104,7 +104,7 @@ void QuestItemInPause::UpdateData()
     _view.newMark.SetActive(false);
     showPrize(_view.coins, quest->Prize, tier);
     showPrize(_view.stamina, quest->Stamina, tier);
-    _view.description.SetText(quest->Describe(target));
+    _view.description.SetText(quest->Describe(progress, target));
     _view.progress.SetText(fmt::format("{}/{}", progress, target));
     _view.bar.SetValue(static_cast<float>(progress) / static_cast<float>(std::max(target, 1)));
 

@@ -4,6 +4,7 @@
 #include "classic/progress/StaminaManager.h"
 #include "data/profile/ProfileService.h"
 #include "data/tables/DataService.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Camera.h"
 #include "foundation/C.h"
@@ -18,6 +19,7 @@
 #include "foundation/widgets/XText.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
+#include "services/ads/IAdsService.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/tracking/TrackingManager.h"
 
@@ -151,11 +153,16 @@ void EndGameReward::watchAd()
     TrackingManager::TrackTapButton(BtnWatchAds);
     // A video that fails to display closes inside the call that shows it.
     const auto closed = std::make_shared<bool>(false);
-    const auto onClosed = [this, closed](bool rewarded) {
+    services::IAdsService& ads = G::AdsService();
+    const auto onClosed = [this, closed, &ads](bool rewarded) {
         *closed = true;
+        ads.RemoveRewardAdStartedEvent(this);
         _offer.Restart(settleVideo(rewarded));
     };
+    ads.AddRewardAdStartedEvent(this,
+                                [] { engine::Log::Info("=========== START VIDEO REWAWRED ADS OMC ==========="); });
     if (!services::RewardedVideo::TryShow(this, {}, onClosed)) {
+        ads.RemoveRewardAdStartedEvent(this);
         warn("no_video", "no_video_content");
         return;
     }

@@ -82,9 +82,7 @@ void GameplayController::initOutfit()
 void GameplayController::joystickChangeDirection(Vec2 direction)
 {
     _currentDirection = direction;
-    _arena.Aim().SetRotate(engine::AngleOf(direction));
-    _arena.Aim().SetDirection(direction);
-    _stage.Gun.SetRotate(engine::AngleOf(direction));
+    player::AimAlong(_stage.Gun, _arena.Aim(), direction);
 }
 
 void GameplayController::shoot()

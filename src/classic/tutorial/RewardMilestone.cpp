@@ -175,6 +175,9 @@ void RewardMilestone::initProcessRun()
     _layout.score.GetObject().SetActive(_isCounting);
     _layout.slider.GetObject().SetActive(_isCounting);
     _scoreMarks.assign(_numberMilestone, 0);
+    for (int k = 0; k < _numberMilestone; ++k) {
+        _scoreMarks[k] = k < std::ssize(rewards) ? rewards[k].Score : _scoreMarks[0] * (k + 1);
+    }
     setupSliderNumber(0);
     showCount();
 
@@ -195,16 +198,18 @@ void RewardMilestone::initProcessRun()
 void RewardMilestone::setupSliderNumber(int page)
 {
     const auto& rewards = pending();
+    const int lastItemScore = G::DataService().RewardMilestone().MaxScoreReward;
+    std::vector<bool> isCoinBox(_scoreMarks.size());
     for (int k = 0; k < _numberMilestone; ++k) {
         const int index = page * _numberMilestone + k;
+        // A marker with no reward behind it is judged by where it stood on the page before.
+        isCoinBox[k] =
+            index < std::ssize(rewards) ? rewards[index].Tier == CoinBoxTier : lastItemScore < _scoreMarks[k];
         _scoreMarks[k] = index < std::ssize(rewards) ? rewards[index].Score : _scoreMarks[0] * (k + 1);
     }
-    const int lastItemScore = G::DataService().RewardMilestone().MaxScoreReward;
     for (int k = 0; k < _numberMilestone; ++k) {
         const int index = page * _numberMilestone + k;
-        const bool isCoinBox =
-            index < std::ssize(rewards) ? rewards[index].Tier == CoinBoxTier : lastItemScore < _scoreMarks[k];
-        _layout.markers[k]->SetData(shareOf(_scoreMarks[k], _scoreMarks.back()), isCoinBox,
+        _layout.markers[k]->SetData(shareOf(_scoreMarks[k], _scoreMarks.back()), isCoinBox[k],
                                     index == MarkersPerPage - 1);
     }
 }

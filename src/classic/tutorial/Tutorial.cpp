@@ -188,11 +188,8 @@ void Tutorial::shoot()
 void Tutorial::joystickChangeDirection(Vec2 direction)
 {
     _currentDirection = direction;
-    const float angle = engine::AngleOf(direction);
-    _stage.Gun.SetRotate(angle);
-    _arena.Aim().SetRotate(angle);
-    _arena.Aim().SetDirection(direction);
-    checkAim(angle);
+    player::AimAlong(_stage.Gun, _arena.Aim(), direction);
+    checkAim(engine::AngleOf(direction));
 }
 
 void Tutorial::onUpgradeGun(player::UpgradeGun& item)

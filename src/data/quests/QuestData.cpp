@@ -44,10 +44,10 @@ QuestData::QuestData(const JsonValue& json)
     Stamina = ListOrEmpty<int>(json, "Stamina");
 }
 
-std::string QuestData::Describe(int target) const
+std::string QuestData::Describe(int progress, int target) const
 {
-    const std::string amount = std::to_string(target);
-    return StringHelper::ReplaceAll(StringHelper::ReplaceAll(Description, "{0}", amount), "{1}", amount);
+    return StringHelper::ReplaceAll(StringHelper::ReplaceAll(Description, "{0}", std::to_string(progress)), "{1}",
+                                    std::to_string(target));
 }
 
 } // namespace data

@@ -18,11 +18,14 @@ struct QuestData {
     explicit QuestData(const JsonValue& json);
 
     /// The description with the target filled in.
-    std::string Describe(int target) const;
+    std::string Describe(int target) const { return Describe(target, target); }
+    /// The description of a quest under way: "{0}" is what is done, "{1}" the target.
+    std::string Describe(int progress, int target) const;
 
     /// Contains the name of its tier.
     std::string ID;
-    /// "{0}" and "{1}" both stand for the target.
+    /// "{0}" stands for the progress and "{1}" for the target, or both for the target when there is no progress to
+    /// show.
     std::string Description;
     data::QuestType QuestType = data::QuestType::OneGame;
     data::ActionType ActionType = data::ActionType::Destroy;

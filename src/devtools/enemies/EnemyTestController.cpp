@@ -31,13 +31,7 @@ constexpr float StatusSeconds = 0.15f;
 EnemyTestController::EnemyTestController(battle::Arena& arena, const player::Stage& stage, EnemyTestConfig& config)
     : _arena(arena), _gun(stage.Gun), _cfg(config), _skills(arena, stage.Gun.GetObject(), stage.PowerUpStats)
 {
-    _skills.LaunchBall = [this](Vec2 position, Vec2 direction) {
-        battle::Ball* ball = createBall(position);
-        if (ball) {
-            ball->Shoot(direction);
-        }
-        return ball;
-    };
+    _skills.MakeBall = [this](Vec2 position) { return createBall(position); };
     _skills.SpawnAoe = [this](Vec2 centre, float radius, int damage) { spawnAoe(centre, radius, damage); };
 }
 

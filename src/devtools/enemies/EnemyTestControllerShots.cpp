@@ -35,7 +35,8 @@ battle::Ball* EnemyTestController::createBall(std::optional<Vec2> at)
     chapter::RunStats& stats = _skills.Stats();
     battle::Ball& ball = _arena.CreateBall(_shuriken->Id, at.value_or(characterPosition()));
     ball.Init(stats.Get(StatType::ProjectileSpeed, _ballSpeed),
-              stats.GetInt(StatType::Damage, static_cast<float>(_ballDamage)), _shuriken->RotateSpeed);
+              stats.GetInt(StatType::Damage, static_cast<float>(_ballDamage)), _shuriken->RotateSpeed,
+              _gun.Outfit().OutfitType());
     ball.SetMaxBounce(stats.GetInt(StatType::MaxBounce, static_cast<float>(_maxBounce)));
     // Test shurikens leave the view and come to an end by their age instead.
     ball.SuppressOffScreenDestruction = true;
@@ -113,10 +114,7 @@ void EnemyTestController::handleAimInput()
 void EnemyTestController::aimAlong(Vec2 direction)
 {
     _dir = direction;
-    const float angle = engine::AngleOf(direction);
-    _gun.SetRotate(angle);
-    _arena.Aim().SetRotate(angle);
-    _arena.Aim().SetDirection(direction);
+    player::AimAlong(_gun, _arena.Aim(), direction);
 }
 
 void EnemyTestController::applyCamera()

@@ -108,7 +108,8 @@ void ParadeEditor::drawPlacing()
 {
     const auto names = kindNames();
     Heading("Place");
-    ImGui::SliderFloat("Zoom out", &_viewHalfHeight, 8.0f, 30.0f, "%.0f");
+    // Drag fields rather than sliders, as in the other tools: a slider's grab would hide the value.
+    ImGui::DragFloat("Zoom out", &_viewHalfHeight, 0.1f, 8.0f, 30.0f, "%.0f", ImGuiSliderFlags_AlwaysClamp);
     ImGui::DragFloat2("Look at", &_viewCentre.x, 0.1f, -20.0f, 20.0f, "%.1f");
     ImGui::Checkbox("A click by a spawn point places", &_clickPlaces);
     Choice("Kind", _placeKind, names);
@@ -146,7 +147,7 @@ void ParadeEditor::drawSelection()
     ImGui::Text("Spawn point %d: %zu block%s", parade::ParadeTool::GetIdSpawnerPoint(*point), blocks,
                 blocks == 1 ? "" : "s");
     auto& line = point->Get<parade::ParentLine>();
-    ImGui::SliderFloat("Preview time", &line.Time, 0.0f, 5.0f, "%.2f");
+    ImGui::DragFloat("Preview time", &line.Time, 0.01f, 0.0f, 5.0f, "%.2f", ImGuiSliderFlags_AlwaysClamp);
     if (WideButton("Set start here", Half)) {
         line.SetFinalPosition();
     }

@@ -12,107 +12,15 @@ namespace devtools::parade {
 
 using engine::Object;
 using engine::Vec2;
-using engine::Vec3;
 
 namespace {
 
-constexpr float PreviewSpeed = 3.0f;
 constexpr float NearOrigin = 1e-5f;
 /// Units a second at which a parade walks in, for the suggested pause.
 constexpr float ParadeSpeed = 0.3f;
 constexpr float LongestCast = 1000.0f;
 
-std::vector<Object*> childrenOf(const Object& parent)
-{
-    return parent.Children();
-}
-
-void destroyChildren(Object& parent)
-{
-    const std::vector<Object*> children = childrenOf(parent);
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        // Detached first, so that the scene no longer counts it this frame.
-        (*child)->SetParent(nullptr);
-        (*child)->Destroy();
-    }
-}
-
 } // namespace
-
-void Line::SetDefaultPosition()
-{
-    const Vec2 at = GetObject().Position();
-    defaultPosition = {at.x, at.y, 0.0f};
-}
-
-void Line::CalNext(float time)
-{
-    const Vec2 start{defaultPosition.x, defaultPosition.y};
-    const Vec2 direction = engine::Length(start) <= NearOrigin ? Vec2{} : -engine::Normalized(start);
-    GetObject().SetPosition(start + direction * (-PreviewSpeed) * time);
-}
-
-void ParentLine::OnStart()
-{
-    IsShowSettingInitPosition = false;
-    Time = 0.0f;
-    GenerateNewPosition();
-}
-
-void ParentLine::GenerateNewPosition()
-{
-    _time = Time;
-    for (Object* child : GetObject().Children()) {
-        if (Line* line = child->Find<Line>()) {
-            line->CalNext(Time);
-        }
-    }
-}
-
-void ParentLine::CalculatePosition()
-{
-    if (std::abs(Time - _time) > eps) {
-        GenerateNewPosition();
-    }
-}
-
-void ParentLine::ClearAllEnemies()
-{
-    IsShowSettingInitPosition = false;
-    destroyChildren(GetObject());
-}
-
-void ParentLine::SetFinalPosition()
-{
-    engine::Log::Info("<color=green>SET PARADE DEFAULT POSITION</color> ");
-    Time = 0.0f;
-    _time = 0.0f;
-    const std::vector<Object*> children = GetObject().Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (Line* line = (*child)->Find<Line>()) {
-            line->SetDefaultPosition();
-        }
-    }
-    IsShowSettingInitPosition = true;
-}
-
-void BlockTypeSet::Update()
-{
-    if (Type == _currentType) {
-        return;
-    }
-    _currentType = Type;
-    Object& block = GetObject();
-    Object* parent = block.Parent();
-    auto* tool = engine::Scene::Find<ParadeTool>();
-    if (!parent || !tool || static_cast<int>(Type) < 0 || static_cast<int>(Type) >= BlockTypeCount) {
-        engine::Log::Error("null");
-        return;
-    }
-    tool->AddBlock(Type, *parent, block.LocalPosition());
-    block.SetParent(nullptr);
-    block.Destroy();
-}
 
 ParadeTool::ParadeTool(std::vector<Object*> spawnPoints, BlockMaker makeBlock)
     : _spawnPoints(std::move(spawnPoints)), _makeBlock(std::move(makeBlock))
@@ -201,7 +109,7 @@ void ParadeTool::Place(const ParadeList& level)
 void ParadeTool::ClearMap()
 {
     for (Object* spawnPoint : _spawnPoints) {
-        destroyChildren(*spawnPoint);
+        DestroyChildren(*spawnPoint);
     }
 }
 
@@ -211,7 +119,7 @@ void ParadeTool::SettingParade(BlockType blockType, Object* parent, int totalRow
         engine::Log::Error("Parent Null!");
         return;
     }
-    destroyChildren(*parent);
+    DestroyChildren(*parent);
     for (int i = 0; i < totalRow; ++i) {
         for (int j = 0; j < totalCol; ++j) {
             AddBlock(blockType, *parent, {static_cast<float>(i) * Distance, static_cast<float>(j) * Distance});

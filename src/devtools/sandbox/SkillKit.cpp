@@ -2,6 +2,7 @@
 
 #include "battle/Arena.h"
 #include "battle/effects/EffectSpawner.h"
+#include "battle/shuriken/Ball.h"
 #include "chapter/LevelData.h"
 #include "chapter/draft/SkillPool.h"
 #include "chapter/draft/SkillSystem.h"
@@ -30,20 +31,29 @@ void SkillKit::Build()
     _powerUps.Reset();
     _pool = std::make_unique<chapter::SkillPool>(LevelData::Skills(), &LevelData::SkillConfig());
     _vfx = std::make_unique<chapter::SkillVfxService>(_vfxConfig, _arena.Effects().GetObject());
-    _vfx->LogFires = true;
+    _vfx->LogFires = LogFires;
 
     chapter::SkillContext context;
     context.BattleField = &_arena.Field();
     context.McTransform = &_character;
-    context.SpawnBall = [this](engine::Vec2 direction) { return LaunchBall(_character.Position(), direction); };
+    context.SpawnBall = [this](engine::Vec2 direction) { return launchBall(_character.Position(), direction); };
     context.SpawnBallAt = [this](engine::Vec2 position, engine::Vec2 direction) {
-        return LaunchBall(position, direction);
+        return launchBall(position, direction);
     };
     context.SpawnAoe = [this](engine::Vec2 centre, float radius, int damage) { SpawnAoe(centre, radius, damage); };
     context.Vfx = _vfx.get();
     context.IsPaused = [this] { return IsPaused && IsPaused(); };
     context.Config = &LevelData::SkillConfig();
     _runtime = std::make_unique<chapter::SkillRuntime>(std::move(context), _registry);
+}
+
+battle::Ball* SkillKit::launchBall(engine::Vec2 position, engine::Vec2 direction)
+{
+    battle::Ball* ball = MakeBall(position);
+    if (ball) {
+        ball->Shoot(direction);
+    }
+    return ball;
 }
 
 void SkillKit::Dispose()

@@ -33,10 +33,12 @@ public:
     SkillKit(battle::Arena& arena, engine::Object& character, player::PowerUpStats& powerUps);
     ~SkillKit();
 
-    /// Launches a shuriken of the sandbox from a point; the kit registers it.
-    std::function<battle::Ball*(engine::Vec2 position, engine::Vec2 direction)> LaunchBall;
+    /// Makes a shuriken of the sandbox at a point, registered through `RegisterBall`, or none. The kit launches it.
+    std::function<battle::Ball*(engine::Vec2 position)> MakeBall;
     std::function<void(engine::Vec2 centre, float radius, int damage)> SpawnAoe;
     std::function<bool()> IsPaused;
+    /// Logs every visual effect that the skills fire, from the next `Build` on.
+    bool LogFires = false;
 
     void Build();
     void Dispose();
@@ -51,6 +53,8 @@ public:
     chapter::SkillVfxService* Vfx() const { return _vfx.get(); }
 
 private:
+    battle::Ball* launchBall(engine::Vec2 position, engine::Vec2 direction);
+
     battle::Arena& _arena;
     engine::Object& _character;
     player::PowerUpStats& _powerUps;

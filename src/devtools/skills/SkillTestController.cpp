@@ -57,15 +57,11 @@ engine::Task<> SkillTestBoot::boot()
 SkillTestController::SkillTestController(battle::Arena& arena, const player::Stage& stage)
     : _arena(arena), _gun(stage.Gun), _skills(arena, stage.Gun.GetObject(), stage.PowerUpStats)
 {
-    _skills.LaunchBall = [this](Vec2 position, Vec2 direction) {
-        battle::Ball* ball = createBall(position);
-        if (ball) {
-            ball->Shoot(direction);
-        }
-        return ball;
-    };
+    _skills.MakeBall = [this](Vec2 position) { return createBall(position); };
     _skills.SpawnAoe = [this](Vec2 centre, float radius, int damage) { spawnAoe(centre, radius, damage); };
     _skills.IsPaused = [this] { return _paused; };
+    // The skill test logs each effect as it fires; the enemy test keeps its log to the enemies.
+    _skills.LogFires = true;
 }
 
 void SkillTestController::OnShown()
@@ -175,10 +171,7 @@ std::vector<Block*> SkillTestController::Dummies() const
 void SkillTestController::aimAtDummies()
 {
     _dir = {0.0f, 1.0f};
-    const float angle = engine::AngleOf(_dir);
-    _gun.SetRotate(angle);
-    _arena.Aim().SetRotate(angle);
-    _arena.Aim().SetDirection(_dir);
+    player::AimAlong(_gun, _arena.Aim(), _dir);
 }
 
 void SkillTestController::onDummyDead()
@@ -258,7 +251,7 @@ battle::Ball* SkillTestController::createBall(std::optional<Vec2> at)
     chapter::RunStats& stats = _skills.Stats();
     battle::Ball& ball = _arena.CreateBall(_shuriken->Id, at.value_or(characterPosition()));
     ball.Init(stats.Get(StatType::ProjectileSpeed, _shuriken->Speed), stats.GetInt(StatType::Damage, _shuriken->Damage),
-              _shuriken->RotateSpeed);
+              _shuriken->RotateSpeed, _gun.Outfit().OutfitType());
     ball.SetMaxBounce(
         stats.GetInt(StatType::MaxBounce, static_cast<float>(chapter::LevelData::SkillConfig().BaseMaxBounce)));
     _skills.RegisterBall(ball);
@@ -289,10 +282,7 @@ void SkillTestController::handleAimInput()
         return;
     }
     _dir = engine::Normalized(towards);
-    const float angle = engine::AngleOf(_dir);
-    _gun.SetRotate(angle);
-    _arena.Aim().SetRotate(angle);
-    _arena.Aim().SetDirection(_dir);
+    player::AimAlong(_gun, _arena.Aim(), _dir);
 }
 
 Vec2 SkillTestController::characterPosition() const

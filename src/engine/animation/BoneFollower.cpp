@@ -33,10 +33,6 @@ void BoneFollower::LateUpdate()
     } else {
         object.SetPosition(figure.ToWorld(bone.origin * _artScale));
     }
-    if (_followsRotation) {
-        // The bone's up, unlike its right, is not turned round by a flip.
-        object.SetRotation(SignedAngle({0.0f, 1.0f}, figure.Transform().Vector(bone.y)));
-    }
 }
 
 } // namespace engine

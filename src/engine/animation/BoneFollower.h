@@ -9,14 +9,12 @@ namespace engine {
 
 class Rig;
 
-/// Keeps its object on a bone of a rig, from each late update on. The object stays upright unless told otherwise, and
-/// never takes on the bone's scale or the rig's flip.
+/// Keeps its object on a bone of a rig, from each late update on. The object stays upright, and never takes on the
+/// bone's scale or the rig's flip.
 class BoneFollower final : public Component {
 public:
     /// Throws `InvalidOperation` for a bone that the rig lacks.
     BoneFollower(Rig& rig, std::string_view bone);
-
-    void SetFollowsRotation(bool follows) { _followsRotation = follows; }
 
 private:
     void OnEnable() override;
@@ -26,7 +24,6 @@ private:
     Ref<Rig> _rig;
     std::size_t _bone = 0;
     float _artScale = 1.0f;
-    bool _followsRotation = false;
 };
 
 } // namespace engine

@@ -9,19 +9,13 @@
 
 namespace engine {
 
-AudioSource::AudioSource(Options options) : _clip(options.clip), _loop(options.loop), _volume(options.volume) {}
+AudioSource::AudioSource(Options options) : _clip(options.clip), _loop(options.loop) {}
 
 void AudioSource::SetClip(const AudioClip* clip)
 {
     if (std::exchange(_clip, clip) != clip) {
         Stop();
     }
-}
-
-void AudioSource::SetVolume(float volume)
-{
-    _volume = std::clamp(volume, 0.0f, 1.0f);
-    Shared<Mixer>().Refresh(*this);
 }
 
 void AudioSource::SetMuted(bool muted)

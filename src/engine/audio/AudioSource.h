@@ -13,7 +13,6 @@ public:
     struct Options {
         const AudioClip* clip = nullptr;
         bool loop = false;
-        float volume = 1.0f;
     };
 
     AudioSource() = default;
@@ -25,9 +24,6 @@ public:
     bool IsLooping() const { return _loop; }
     /// Counts from the next `Play` on.
     void SetLooping(bool loop) { _loop = loop; }
-    float Volume() const { return _volume; }
-    /// From 0 to 1.
-    void SetVolume(float volume);
     bool IsMuted() const { return _muted; }
     void SetMuted(bool muted);
 
@@ -53,7 +49,6 @@ private:
 
     const AudioClip* _clip = nullptr;
     bool _loop = false;
-    float _volume = 1.0f;
     bool _muted = false;
     bool _paused = false;
     bool _appPaused = false;

@@ -3,7 +3,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/core/Math.h"
 #include "engine/core/Shared.h"
 
 #include <SDL.h>
@@ -20,7 +19,7 @@ constexpr int Forever = -1;
 
 int volumeOf(const AudioSource& source)
 {
-    return source.IsMuted() ? 0 : RoundToInt(source.Volume() * MIX_MAX_VOLUME);
+    return source.IsMuted() ? 0 : MIX_MAX_VOLUME;
 }
 
 } // namespace

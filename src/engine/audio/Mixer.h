@@ -26,7 +26,7 @@ public:
     void Preload(const AudioClip& clip);
     /// Adds the clip to what the source sounds. It is dropped when all channels are busy.
     void Play(const AudioSource& source, const AudioClip& clip, bool loop);
-    /// Gives the source's volume and pause state to all that it sounds.
+    /// Gives the source's mute and pause state to all that it sounds.
     void Refresh(const AudioSource& source);
     void Stop(const AudioSource& source);
 

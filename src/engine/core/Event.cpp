@@ -13,19 +13,25 @@ struct EventBase::Handler {
     std::function<void(void*)> call;
 };
 
+bool EventBase::Entry::IsOf(const Owner* owner) const
+{
+    // The address alone could be that of an ended owner whose memory the new one took.
+    return address == owner && handler->owner.Get() == owner;
+}
+
 void EventBase::Unsubscribe(Subscription subscription)
 {
-    std::erase_if(editable(), [&](const auto& handler) { return handler->id == subscription; });
+    std::erase_if(editable(), [&](const Entry& entry) { return entry.handler->id == subscription; });
 }
 
 void EventBase::Unsubscribe(const Owner* owner)
 {
-    std::erase_if(editable(), [&](const auto& handler) { return handler->owner.Get() == owner; });
+    std::erase_if(editable(), [&](const Entry& entry) { return entry.IsOf(owner); });
 }
 
 bool EventBase::HasHandlers() const
 {
-    return _handlers && std::ranges::any_of(*_handlers, [](const auto& handler) { return bool(handler->owner); });
+    return _handlers && std::ranges::any_of(*_handlers, [](const Entry& entry) { return bool(entry.handler->owner); });
 }
 
 Subscription EventBase::add(const Owner* owner, MethodKey key, std::function<void(void*)> call)
@@ -33,17 +39,20 @@ Subscription EventBase::add(const Owner* owner, MethodKey key, std::function<voi
     static std::uint64_t lastId = 0;
     const auto id = Subscription{++lastId};
     Handlers& handlers = editable();
-    std::erase_if(handlers, [](const auto& handler) { return !handler->owner; });
-    handlers.push_back(std::make_shared<Handler>(Handler{id, owner, key, std::move(call)}));
+    // Those of ended owners are let go of only when the list has doubled since, so that subscribing stays cheap.
+    if (handlers.size() >= _pruneAt) {
+        std::erase_if(handlers, [](const Entry& entry) { return !entry.handler->owner; });
+        _pruneAt = std::max(SmallestPrune, handlers.size() * 2);
+    }
+    handlers.push_back({owner, std::make_shared<Handler>(Handler{id, owner, key, std::move(call)})});
     return id;
 }
 
 void EventBase::removeLast(const Owner* owner, MethodKey key)
 {
     Handlers& handlers = editable();
-    const auto found = std::find_if(handlers.rbegin(), handlers.rend(), [&](const auto& handler) {
-        return handler->owner.Get() == owner && handler->key == key;
-    });
+    const auto found = std::find_if(handlers.rbegin(), handlers.rend(),
+                                    [&](const Entry& entry) { return entry.IsOf(owner) && entry.handler->key == key; });
     if (found != handlers.rend()) {
         handlers.erase(std::next(found).base());
     }
@@ -56,9 +65,9 @@ void EventBase::raise(void* arguments) const
     if (!snapshot) {
         return;
     }
-    for (const auto& handler : *snapshot) {
-        if (handler->owner) {
-            Guarded([&] { handler->call(arguments); });
+    for (const Entry& entry : *snapshot) {
+        if (const Handler& handler = *entry.handler; handler.owner) {
+            Guarded([&] { handler.call(arguments); });
         }
     }
 }

@@ -46,12 +46,21 @@ protected:
 
 private:
     struct Handler;
-    using Handlers = std::vector<std::shared_ptr<Handler>>;
+    /// The owner's address is kept beside the handler, so that looking for an owner's reads only the list.
+    struct Entry {
+        const Owner* address = nullptr;
+        std::shared_ptr<Handler> handler;
+
+        bool IsOf(const Owner* owner) const;
+    };
+    using Handlers = std::vector<Entry>;
+    static constexpr std::size_t SmallestPrune = 8;
 
     Handlers& editable();
 
     /// Shared with the raises under way, and copied before a change while there are any.
     std::shared_ptr<Handlers> _handlers;
+    std::size_t _pruneAt = 0;
 };
 
 /// A list of handlers, each tied to an owner and ended with it. A raise walks a snapshot in subscription order: a

@@ -24,7 +24,11 @@ Wait TaskHandle::Finished() const
 
 TaskHandle TaskGroup::Start(Task<> task)
 {
-    std::erase_if(_tasks, [](const auto& state) { return !state->IsAlive(); });
+    // Ended tasks are let go of only when the list has doubled since, so that a group that runs many costs no more.
+    if (_tasks.size() >= _pruneAt) {
+        std::erase_if(_tasks, [](const auto& state) { return !state->IsAlive(); });
+        _pruneAt = std::max(SmallestPrune, _tasks.size() * 2);
+    }
     const auto frame = std::exchange(task._frame, nullptr);
     const auto state = std::make_shared<detail::TaskState>(frame);
     frame.promise().state = state.get();

@@ -43,7 +43,10 @@ public:
     Wait Finished() const;
 
 private:
+    static constexpr std::size_t SmallestPrune = 8;
+
     std::vector<std::shared_ptr<detail::TaskState>> _tasks;
+    std::size_t _pruneAt = 0;
 };
 
 /// A task that waits and then calls a function.

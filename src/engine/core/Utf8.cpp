@@ -1,5 +1,6 @@
 #include "engine/core/Utf8.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace engine {
@@ -25,6 +26,21 @@ char32_t TakeCodePoint(std::string_view& text)
     }
     const bool isSurrogate = code >= 0xd800 && code < 0xe000;
     return code < 0x80 || code > 0x10ffff || isSurrogate ? ReplacementCharacter : code;
+}
+
+std::size_t CountCharacters(std::string_view text)
+{
+    return static_cast<std::size_t>(std::ranges::count_if(text, StartsCharacter));
+}
+
+std::string_view FirstCharacters(std::string_view text, std::size_t count)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (StartsCharacter(text[i]) && count-- == 0) {
+            return text.substr(0, i);
+        }
+    }
+    return text;
 }
 
 } // namespace engine

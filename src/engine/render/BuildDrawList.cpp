@@ -73,7 +73,9 @@ private:
             return;
         }
         const Clipper* clipper = nullptr;
-        for (const auto& component : object.Components()) {
+        const bool affectsBranch = object.HasDrawRole(DrawRole::Canvas) || object.HasDrawRole(DrawRole::Group) ||
+                                   object.HasDrawRole(DrawRole::Clip);
+        for (const auto& component : affectsBranch ? object.Components() : NoComponents) {
             const DrawRole role = component->RoleInDrawing();
             if (role == DrawRole::Canvas) {
                 if (!component->IsActive()) {
@@ -91,7 +93,7 @@ private:
         if (state.alpha <= 0.0f) {
             return;
         }
-        for (const auto& component : object.Components()) {
+        for (const auto& component : object.HasDrawRole(DrawRole::Renderer) ? object.Components() : NoComponents) {
             if (component->RoleInDrawing() == DrawRole::Renderer && component->IsActive()) {
                 gather(static_cast<Renderer&>(*component), state);
             }
@@ -131,6 +133,8 @@ private:
         list.SetClip(item.clip);
         Guarded([&] { item.renderer->Draw(list, context); });
     }
+
+    static inline const std::vector<std::unique_ptr<Component>> NoComponents;
 
     Affine _view;
     std::vector<Item> _items;

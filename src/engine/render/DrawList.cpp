@@ -68,12 +68,6 @@ void DrawList::AddSprite(Picture picture, const Affine& toCanvas, const Paint& p
     }
 }
 
-void DrawList::AddRect(const Rect& rect, const Affine& toCanvas, const Paint& paint)
-{
-    const Picture white = Picture::White();
-    AddSprite(white, toCanvas * white.StretchedOver(rect), paint);
-}
-
 void DrawList::AddFilled(Picture picture, const Affine& toCanvas, const Fill& fill, const Paint& paint)
 {
     if (!picture || !(fill.amount > 0.0f)) {

@@ -72,7 +72,6 @@ public:
     /// Covers `target`. An art unit of the borders is `borderScale` long, or shorter where they would not fit.
     void AddNineSlice(Picture picture, const Borders& borders, const Rect& target, const Affine& toCanvas,
                       const Paint& paint = {}, float borderScale = 1.0f);
-    void AddRect(const Rect& rect, const Affine& toCanvas, const Paint& paint);
     /// Triangles, in plain colours when there is no picture. Throws for an index that is out of range.
     void AddMesh(std::span<const MeshVertex> vertices, std::span<const int> indices, const Affine& toCanvas,
                  const Paint& paint = {}, Picture picture = {});

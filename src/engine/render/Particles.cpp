@@ -67,13 +67,6 @@ void Particles::Emit(int count)
     spawn(emitter(), count);
 }
 
-void Particles::EmitAt(Vec2 position, int count)
-{
-    Affine moved = emitter();
-    moved.origin = _options.space == Space::World ? position : GetObject().ToLocal(position);
-    spawn(moved, count);
-}
-
 void Particles::OnEnable()
 {
     if (_options.playOnEnable) {

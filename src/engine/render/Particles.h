@@ -34,9 +34,8 @@ public:
     /// Ends the emission and lets the particles live out their lives.
     void Stop();
     void Clear() { _particles.clear(); }
-    /// That many at once, now, playing or not: around the object, or around a point given like `Object::Position`.
+    /// That many at once, now, playing or not, around the object.
     void Emit(int count);
-    void EmitAt(Vec2 position, int count);
 
     bool IsEmitting() const { return _emitting; }
     /// Emitting, or with particles left.

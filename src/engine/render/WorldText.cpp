@@ -18,14 +18,6 @@ WorldText::WorldText(const Options& options) : Renderer(options.color, options.l
     _layout.SetBox({{left, 0.0f}, {left + options.maxWidth, 0.0f}});
 }
 
-void WorldText::SetFontSize(float size)
-{
-    TextStyle style = _layout.Style();
-    style.size = size;
-    style.minSize = size * SmallestShare;
-    _layout.SetStyle(style);
-}
-
 void WorldText::Draw(DrawList& list, const DrawContext& context)
 {
     _layout.Draw(list, context.ArtToCanvas(), context.Faded(GetColor()));

@@ -27,7 +27,6 @@ public:
     const std::string& Text() const { return _layout.Text(); }
     void SetText(std::string_view text) { _layout.SetText(text); }
     float FontSize() const { return _layout.Style().size; }
-    void SetFontSize(float size);
     TextLayout& Layout() { return _layout; }
     const TextLayout& Layout() const { return _layout; }
 

@@ -137,9 +137,18 @@ std::vector<Object*>& Object::siblings() const
 void Object::attach(std::unique_ptr<Component> component)
 {
     Component& added = *_components.emplace_back(std::move(component));
+    _drawRoles |= roleBit(added.RoleInDrawing());
     added.OnCreate();
     added._created = true;
     added.refreshActive();
+}
+
+void Object::refreshDrawRoles()
+{
+    _drawRoles = 0;
+    for (const auto& component : _components) {
+        _drawRoles |= roleBit(component->RoleInDrawing());
+    }
 }
 
 void Object::throwMissing(const char* type) const

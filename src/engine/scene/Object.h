@@ -135,6 +135,8 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    /// Whether a component of that role is on the object, which spares the walks of the tree a look at each.
+    bool HasDrawRole(DrawRole role) const { return (_drawRoles & roleBit(role)) != 0; }
 
     // The tree
 
@@ -195,6 +197,8 @@ private:
     std::vector<Object*>& siblings() const;
     void attach(std::unique_ptr<Component> component);
     [[noreturn]] void throwMissing(const char* type) const;
+    static std::uint8_t roleBit(DrawRole role) { return std::uint8_t(1u << static_cast<unsigned>(role)); }
+    void refreshDrawRoles();
     void refreshActive();
     void notifyParentChanged();
     void invalidateTransform();
@@ -211,6 +215,7 @@ private:
     Object* _parent = nullptr;
     std::vector<Object*> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    std::uint8_t _drawRoles = 0;
 
     Vec2 _localPosition{};
     float _localRotation = 0.0f;

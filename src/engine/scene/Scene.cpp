@@ -119,6 +119,7 @@ void Scene::runDestruction()
                 const auto place = std::ranges::find(list, component, &std::unique_ptr<Component>::get);
                 const std::unique_ptr<Component> owned = std::move(*place);
                 list.erase(place);
+                component->_object->refreshDrawRoles();
                 component->expireRefs();
             }
         }

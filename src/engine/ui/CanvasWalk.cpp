@@ -10,13 +10,17 @@ namespace engine::ui {
 
 namespace {
 
+const std::vector<std::unique_ptr<Component>> NoComponents;
+
 void walk(Object& object, CanvasEntry entry, bool onCanvas, std::vector<CanvasEntry>& entries)
 {
     if (!object.IsActiveSelf()) {
         return;
     }
     const Clipper* clipper = nullptr;
-    for (const auto& component : object.Components()) {
+    const bool affectsBranch = object.HasDrawRole(DrawRole::Canvas) || object.HasDrawRole(DrawRole::Group) ||
+                               object.HasDrawRole(DrawRole::Clip);
+    for (const auto& component : affectsBranch ? object.Components() : NoComponents) {
         const DrawRole role = component->RoleInDrawing();
         if (role == DrawRole::Canvas) {
             if (!component->IsEnabled()) {

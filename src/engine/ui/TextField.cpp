@@ -1,6 +1,7 @@
 #include "engine/ui/TextField.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 
@@ -10,21 +11,6 @@ namespace {
 
 constexpr float BlinkSeconds = 1.0f;
 constexpr float CaretWidth = 4.0f;
-
-bool startsCharacter(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
-}
-
-std::string_view firstCharacters(std::string_view text, std::size_t count)
-{
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (startsCharacter(text[i]) && count-- == 0) {
-            return text.substr(0, i);
-        }
-    }
-    return text;
-}
 
 } // namespace
 
@@ -42,7 +28,7 @@ TextField::TextField(Options options)
 
 void TextField::SetValue(std::string_view value)
 {
-    const std::string kept(firstCharacters(value, _options.maxLength));
+    const std::string kept(FirstCharacters(value, _options.maxLength));
     if (kept == Value()) {
         return;
     }
@@ -79,7 +65,7 @@ void TextField::type()
 {
     std::string value = Value();
     if (Input::WasPressed(Key::Backspace)) {
-        const auto last = std::find_if(value.rbegin(), value.rend(), startsCharacter);
+        const auto last = std::find_if(value.rbegin(), value.rend(), StartsCharacter);
         value.resize(last == value.rend() ? 0 : static_cast<std::size_t>(value.rend() - last - 1));
     }
     const bool entered = Input::WasPressed(Key::Enter);

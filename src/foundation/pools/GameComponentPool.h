@@ -34,7 +34,10 @@ public:
     /// Hands out an item, which the caller then places.
     T& Spawn()
     {
-        std::erase_if(_idle, [](const engine::Ref<T>& item) { return !item || item->IsBeingDestroyed(); });
+        // Only the last one is handed out, so only those after the last that can be need looking at.
+        while (!_idle.empty() && (!_idle.back() || _idle.back()->IsBeingDestroyed())) {
+            _idle.pop_back();
+        }
         if (_idle.empty()) {
             create(_growth == PoolSettings::Growth::Doubling ? std::max(_size, 1) : 1);
         }

@@ -33,13 +33,13 @@ struct Hint {
     std::string_view handAnimation;
 };
 
-/// In the order of the attack types.
+/// In the order of the attack types. The names end the saved first-use keys; two keep the older names of their attacks.
 constexpr std::array<Hint, 6> Hints{{
     {"katana_basic", "katana_basic_intro", "gesture_swipe", "tutorial_swipe"},
     {"katana_advanced", "katana_advanced_intro", "gesture_swipe", "tutorial_swipe"},
     {"lighting_1", "katana_lighting_1_intro", "gesture_shake", "tutorial_shake"},
-    {"lighting_2", "katana_lighting_2_intro", "gesture_tap", "tutorial_click"},
-    {"wind_1", "katana_wind_1_intro", "gesture_flick", "tutorial_flick"},
+    {"jizo", "katana_lighting_2_intro", "gesture_tap", "tutorial_click"},
+    {"tengu", "katana_wind_1_intro", "gesture_flick", "tutorial_flick"},
     {"wind_2", "katana_wind_2_intro", "gesture_circle", "tutorial_circling"},
 }};
 

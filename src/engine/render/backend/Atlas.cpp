@@ -25,7 +25,8 @@ std::size_t bytesOf(const ShelfPacker::Place& place)
 
 } // namespace
 
-Atlas::Atlas(SDL_Renderer& renderer, int pageSide) : _renderer(renderer), _pageSide(pageSide)
+Atlas::Atlas(SDL_Renderer& renderer, int pageWidth, int pageHeight)
+    : _renderer(renderer), _pageWidth(pageWidth), _pageHeight(pageHeight)
 {
     AddPage();
     Bitmap white(WhiteSide, WhiteSide, {255, 255, 255, 255});
@@ -35,15 +36,16 @@ Atlas::Atlas(SDL_Renderer& renderer, int pageSide) : _renderer(renderer), _pageS
 
 bool Atlas::BelongsOnPage(const Bitmap& bitmap) const
 {
-    return bitmap.width <= _pageSide && bitmap.height <= _pageSide / 4 &&
-           bitmap.width * bitmap.height <= _pageSide * _pageSide / LargestShare;
+    return bitmap.width <= _pageWidth && bitmap.height <= _pageHeight / 4 &&
+           bitmap.width * bitmap.height <= _pageWidth * _pageHeight / LargestShare;
 }
 
 std::optional<Atlas::Slot> Atlas::PutOnPage(const Bitmap& bitmap)
 {
     for (std::size_t i = 0; i < _pages.size(); ++i) {
         if (const auto place = _pages[i].packer.Take(bitmap.width, bitmap.height)) {
-            return Slot{upload(*_pages[i].texture, Vec2{float(_pageSide)}, *place, bitmap), nullptr, i, *place};
+            const Vec2 size{_pageWidth, _pageHeight};
+            return Slot{upload(*_pages[i].texture, size, *place, bitmap), nullptr, i, *place};
         }
     }
     return std::nullopt;
@@ -69,7 +71,7 @@ void Atlas::Remove(Slot& slot)
 
 void Atlas::AddPage()
 {
-    _pages.push_back({createTexture(_pageSide, _pageSide), ShelfPacker(_pageSide)});
+    _pages.push_back({createTexture(_pageWidth, _pageHeight), ShelfPacker(_pageWidth, _pageHeight)});
 }
 
 SdlPointer<SDL_Texture> Atlas::createTexture(int width, int height)

@@ -27,7 +27,7 @@ public:
         ShelfPacker::Place place;
     };
 
-    Atlas(SDL_Renderer& renderer, int pageSide);
+    Atlas(SDL_Renderer& renderer, int pageWidth, int pageHeight);
 
     /// Colours are multiplied by alpha, in the textures and so in the vertices too. Additive drawing is then only an
     /// alpha of zero and needs no call of its own. SDL's software renderer cannot blend that way.
@@ -42,8 +42,10 @@ public:
 
     void AddPage();
     std::size_t PageCount() const { return _pages.size(); }
+    int PageWidth() const { return _pageWidth; }
+    int PageHeight() const { return _pageHeight; }
     std::size_t BytesAlone() const { return _bytesAlone; }
-    std::size_t Bytes() const { return _bytesAlone + _pages.size() * _pageSide * _pageSide * sizeof(Pixel); }
+    std::size_t Bytes() const { return _bytesAlone + _pages.size() * _pageWidth * _pageHeight * sizeof(Pixel); }
 
 private:
     struct Page {
@@ -54,7 +56,8 @@ private:
     SdlPointer<SDL_Texture> createTexture(int width, int height);
 
     SDL_Renderer& _renderer;
-    int _pageSide = 0;
+    int _pageWidth = 0;
+    int _pageHeight = 0;
     bool _premultiplied = false;
     std::vector<Page> _pages;
     std::size_t _bytesAlone = 0;

@@ -31,24 +31,29 @@ constexpr float LargestEm = 700.0f;
 constexpr float OutlineSteps = 200.0f;
 constexpr float WidestOutline = 0.5f;
 
-constexpr std::size_t MostPages = 2;
 /// The budget for single textures, in whole targets.
 constexpr float TargetsAlone = 8.0f;
 constexpr int FramesUntilStale = 120;
 
-int pageSideFor(SDL_Renderer& renderer, float pixelScale)
+/// The pages hold this many squares as wide as a page. A fight shows more than one square holds, and two pages cost
+/// draw calls wherever they alternate, so one page is as tall as the renderer allows.
+constexpr int SquaresOfPages = 2;
+
+Atlas atlasFor(SDL_Renderer& renderer, float pixelScale)
 {
     constexpr float LargestScaleForSmallPage = 0.6f;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer, &info);
-    const int side = pixelScale <= LargestScaleForSmallPage ? 2048 : 4096;
-    return info.max_texture_width > 0 ? std::min(side, info.max_texture_width) : side;
+    const auto fitting = [](int side, int most) { return most > 0 ? std::min(side, most) : side; };
+    const int width = fitting(pixelScale <= LargestScaleForSmallPage ? 2048 : 4096, info.max_texture_width);
+    const int height = fitting(width * SquaresOfPages, info.max_texture_height);
+    return {renderer, width, height / width * width};
 }
 
 } // namespace
 
 RasterCache::RasterCache(SDL_Renderer& renderer, float pixelScale, Pacing pacing, DrawStats& stats)
-    : _pixelScale(pixelScale), _pacing(pacing), _stats(stats), _atlas(renderer, pageSideFor(renderer, pixelScale))
+    : _pixelScale(pixelScale), _pacing(pacing), _stats(stats), _atlas(atlasFor(renderer, pixelScale))
 {
 }
 
@@ -200,7 +205,7 @@ Atlas::Slot RasterCache::store(const Bitmap& bitmap)
         if (evictOldest(false, _frame - FramesUntilStale, true)) {
             continue;
         }
-        if (_atlas.PageCount() < MostPages) {
+        if (int(_atlas.PageCount()) * _atlas.PageHeight() < _atlas.PageWidth() * SquaresOfPages) {
             _atlas.AddPage();
         } else if (!evictOldest(false, _frame, false)) {
             break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 namespace engine {
 
@@ -33,8 +34,8 @@ std::optional<ShelfPacker::Place> ShelfPacker::Take(int width, int height)
         return place;
     }
     const auto bare = std::ranges::find_if(_shelves, [&](const Shelf& s) { return isBare(s) && s.height >= wanted; });
-    if (bare == _shelves.end() || width > _side) {
-        return takeFromUsed(_side);
+    if (bare == _shelves.end() || width > _width) {
+        return takeFromUsed(std::numeric_limits<int>::max());
     }
     Shelf rest{bare->y + wanted, bare->height - wanted, bare->gaps};
     bare->height = wanted;

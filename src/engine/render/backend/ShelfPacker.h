@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// Hands out rectangles of a square, side by side on shelves of a few heights, and takes them back.
+/// Hands out rectangles of a larger one, side by side on shelves of a few heights, and takes them back.
 class ShelfPacker {
 public:
     struct Place {
@@ -15,7 +15,7 @@ public:
         int height = 0;
     };
 
-    explicit ShelfPacker(int side) : _side(side), _shelves{{0, side, {{0, side}}}} {}
+    ShelfPacker(int width, int height) : _width(width), _shelves{{0, height, {{0, width}}}} {}
 
     std::optional<Place> Take(int width, int height);
     void GiveBack(const Place& place);
@@ -32,11 +32,11 @@ private:
         std::vector<Gap> gaps;
     };
 
-    bool isBare(const Shelf& shelf) const { return !shelf.gaps.empty() && shelf.gaps.front().width == _side; }
+    bool isBare(const Shelf& shelf) const { return !shelf.gaps.empty() && shelf.gaps.front().width == _width; }
     static std::optional<Place> takeFrom(Shelf& shelf, int width, int height);
 
-    int _side = 0;
-    /// From the top, covering the whole square. Two bare ones are never neighbours.
+    int _width = 0;
+    /// From the top, covering the whole rectangle. Two bare ones are never neighbours.
     std::vector<Shelf> _shelves;
 };
 

@@ -1,6 +1,7 @@
 #include "services/sdk/analytics/EventAnalyticsAgent.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "platform/analytics/IAnalyticsSdk.h"
 #include "services/sdk/IMainAppService.h"
 
@@ -10,23 +11,12 @@ using platform::IAnalyticsSdk;
 
 namespace {
 
-std::string firstCharacters(std::string text, int count)
-{
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const bool continuesCharacter = (text[at] & 0xC0) == 0x80;
-        if (!continuesCharacter && count-- == 0) {
-            text.resize(at);
-        }
-    }
-    return text;
-}
-
 void sendEvent(const std::string& name, AnalyticsParameters parameters)
 {
     EventAnalyticsAgent::LogToConsole(name, parameters);
     for (auto& [key, value] : parameters) {
         if (!value.IsNumber()) {
-            value = firstCharacters(value.Text(""), EventAnalyticsAgent::LongestText);
+            value = std::string(engine::FirstCharacters(value.Text(""), EventAnalyticsAgent::LongestText));
         }
     }
     IAnalyticsSdk::Instance().LogEvent(name, parameters);
