@@ -11,12 +11,13 @@ class Batcher {
 public:
     Batcher(SDL_Renderer& renderer, DrawStats& stats) : _renderer(renderer), _stats(stats) {}
 
-    /// Draws some of the list's commands. `toTarget` leads from canvas space to the target's pixels.
-    void Draw(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget, RasterCache& cache);
     /// Sums up what `Draw` would send, drawing nothing: the same value means the same pixels, as long as the cache
     /// has stored nothing since.
     std::uint64_t Fingerprint(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget,
                               RasterCache& cache);
+
+    /// Draws some of the list's commands. `toTarget` leads from canvas space to the target's pixels.
+    void Draw(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget, RasterCache& cache);
 
 private:
     /// A convex shape. Its corners' `uv` are points of the picture or glyph.
@@ -43,6 +44,8 @@ private:
 
     SDL_Renderer& _renderer;
     DrawStats& _stats;
+    /// Set while only summing up.
+    std::optional<std::uint64_t> _fingerprint;
     Affine _toTarget;
     bool _premultiplied = false;
     SDL_Texture* _texture = nullptr;
@@ -50,7 +53,6 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     Polygon _polygon;
-    std::optional<std::uint64_t> _fingerprint;
 };
 
 } // namespace engine
