@@ -105,16 +105,6 @@ void Batcher::Draw(const DrawList& list, std::span<const DrawCommand> commands, 
     flush();
 }
 
-std::uint64_t Batcher::Fingerprint(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget,
-                                   RasterCache& cache)
-{
-    _fingerprint = FingerprintSeed;
-    Draw(list, commands, toTarget, cache);
-    const std::uint64_t sum = *_fingerprint;
-    _fingerprint.reset();
-    return sum;
-}
-
 void Batcher::addGlyphs(const DrawCommand& run, std::span<const PlacedGlyph> glyphs, RasterCache& cache)
 {
     const Affine& text = run.transform;
@@ -253,6 +243,16 @@ void Batcher::flush()
     }
     _vertices.clear();
     _indices.clear();
+}
+
+std::uint64_t Batcher::Fingerprint(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget,
+                                   RasterCache& cache)
+{
+    _fingerprint = FingerprintSeed;
+    Draw(list, commands, toTarget, cache);
+    const std::uint64_t sum = *_fingerprint;
+    _fingerprint.reset();
+    return sum;
 }
 
 void Batcher::addToFingerprint(std::span<const std::byte> bytes)
