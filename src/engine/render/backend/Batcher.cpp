@@ -3,6 +3,7 @@
 #include "engine/render/PictureLibrary.h"
 
 #include <cstring>
+#include <ranges>
 
 namespace engine {
 
@@ -34,6 +35,36 @@ bool covers(const Rect& rect, Vec2 point)
 
 constexpr std::uint64_t FingerprintSeed = 0xcbf29ce484222325;
 constexpr std::uint64_t FingerprintPrime = 0x100000001b3;
+
+/// How far from a whole pixel a corner may lie and still count as on it.
+constexpr float PixelTolerance = 0.01f;
+
+bool isOnWholePixels(const SDL_Vertex& vertex)
+{
+    const auto isWhole = [](float at) { return std::abs(at - std::round(at)) < PixelTolerance; };
+    return isWhole(vertex.position.x) && isWhole(vertex.position.y);
+}
+
+/// Orders the corners of an upright rectangle on whole pixels from the top left clockwise, on the target.
+void putInReadingOrder(std::span<SDL_Vertex> corners)
+{
+    const auto across = [](const SDL_Vertex& v) { return v.position.x; };
+    const auto down = [](const SDL_Vertex& v) { return v.position.y; };
+    const auto [left, right] = std::ranges::minmax(corners | std::views::transform(across));
+    const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(down));
+    const std::array wanted{SDL_FPoint{left, top}, SDL_FPoint{right, top}, SDL_FPoint{right, bottom},
+                            SDL_FPoint{left, bottom}};
+    std::array<SDL_Vertex, 4> ordered{};
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const auto at = std::ranges::find_if(
+            corners, [&](const SDL_Vertex& v) { return v.position.x == wanted[i].x && v.position.y == wanted[i].y; });
+        if (at == corners.end() || !isOnWholePixels(*at)) {
+            return;
+        }
+        ordered[i] = *at;
+    }
+    std::ranges::copy(ordered, corners.begin());
+}
 
 Uint8 toByte(float channel)
 {
@@ -107,16 +138,6 @@ void Batcher::Draw(const DrawList& list, std::span<const DrawCommand> commands, 
         }
     }
     flush();
-}
-
-std::uint64_t Batcher::Fingerprint(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget,
-                                   RasterCache& cache)
-{
-    _fingerprint = FingerprintSeed;
-    Draw(list, commands, toTarget, cache);
-    const std::uint64_t sum = *_fingerprint;
-    _fingerprint.reset();
-    return sum;
 }
 
 void Batcher::plan(const DrawList& list, std::span<const DrawCommand> commands, RasterCache& cache)
@@ -248,9 +269,14 @@ void Batcher::addQuad(const Region& region, const Rect& part, const Affine& toCa
     const Rect bounds = toCanvas.Bounds(part);
     if (covers(clip, bounds.min) && covers(clip, bounds.max)) {
         const SDL_Color color = pack(paint.color, paint.blend);
+        const std::size_t first = _vertices.size();
         for (const Vec2& point : points) {
             _vertices.push_back(vertexAt(toCanvas.Point(point), color, region.UvAt(point)));
         }
+        // SDL's software renderer copies two triangles as a rectangle, many times faster than it fills them, when
+        // they run from the top left clockwise as the target shows them. It rounds the rectangle to whole pixels,
+        // which only an upright quad on whole pixels leaves as it is.
+        putInReadingOrder(std::span(_vertices).subspan(first));
         addFan(int(points.size()));
         return;
     }
@@ -323,6 +349,16 @@ void Batcher::flush()
     }
     _vertices.clear();
     _indices.clear();
+}
+
+std::uint64_t Batcher::Fingerprint(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget,
+                                   RasterCache& cache)
+{
+    _fingerprint = FingerprintSeed;
+    Draw(list, commands, toTarget, cache);
+    const std::uint64_t sum = *_fingerprint;
+    _fingerprint.reset();
+    return sum;
 }
 
 void Batcher::addToFingerprint(std::span<const std::byte> bytes)

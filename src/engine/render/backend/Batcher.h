@@ -12,12 +12,13 @@ class Batcher {
 public:
     Batcher(SDL_Renderer& renderer, DrawStats& stats) : _renderer(renderer), _stats(stats) {}
 
-    /// Draws some of the list's commands. `toTarget` leads from canvas space to the target's pixels.
-    void Draw(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget, RasterCache& cache);
     /// Sums up what `Draw` would send, drawing nothing: the same value means the same pixels, as long as the cache
     /// has stored nothing since.
     std::uint64_t Fingerprint(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget,
                               RasterCache& cache);
+
+    /// Draws some of the list's commands. `toTarget` leads from canvas space to the target's pixels.
+    void Draw(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget, RasterCache& cache);
 
 private:
     /// A command's texture and where it may show, worked out before any is drawn.
@@ -60,6 +61,8 @@ private:
 
     SDL_Renderer& _renderer;
     DrawStats& _stats;
+    /// Set while only summing up.
+    std::optional<std::uint64_t> _fingerprint;
     Affine _toTarget;
     bool _premultiplied = false;
     SDL_Texture* _texture = nullptr;
@@ -73,7 +76,6 @@ private:
     std::vector<Region> _glyphRegions;
     std::vector<bool> _drawn;
     std::vector<Rect> _passed;
-    std::optional<std::uint64_t> _fingerprint;
 };
 
 } // namespace engine
