@@ -43,9 +43,12 @@ constexpr float SecondsToFillTheField = 8.0f;
 /// How often the throw is widened or narrowed to hold the number of shurikens in flight.
 constexpr int FramesBetweenAdjustments = 20;
 constexpr std::uint64_t Seed = 7;
-/// A quarter of the usual window, which rasterises the same pictures and glyphs at a quarter of the cost.
-constexpr int DrawnWidth = 270;
-constexpr int DrawnHeight = 480;
+/// The usual window is 540 wide, where the draw calls and loads are counted as a player meets them. The frames are
+/// timed with a quarter of it, which rasterises the same pictures at a quarter of the cost and so disturbs them less
+/// (though its atlas packs otherwise).
+constexpr int TimedWidth = 270;
+constexpr int UsualWidth = 540;
+constexpr float WindowAspect = 16.0f / 9.0f;
 
 /// What the chapters send, bosses and the roe that hatches from the egg nigiri aside.
 constexpr std::array Kinds{BlockType::Onigiri,
@@ -91,12 +94,13 @@ double percentile(std::vector<double> values, double share)
 /// A chapter run in the real game, driven by the bot, with every skill learnt to its last rank. Between frames the
 /// field is kept at its number of enemies through the ring of spawn points, and each throw is widened or narrowed so
 /// that about as many shurikens fly as asked.
-class HeavyFight {
+class HeavyFight final : public engine::Owner {
 public:
     HeavyFight(drive::Device& device, int load)
         : _device(device), _enemies(EnemiesAtLoadOne * load), _shurikens(ShurikensAtLoadOne * load)
     {
         startRun();
+        _arena->Field().OnRemoved.Subscribe(this, [this] { ++_removals; });
         learnEverySkill();
     }
 
@@ -128,6 +132,8 @@ public:
 
     int Flying() const { return flying(); }
     int Enemies() const { return _arena->Field().CountBlocks(); }
+    /// Enemies that have left the field, killed or not, since the run began.
+    int Removals() const { return _removals; }
 
 private:
     void startRun()
@@ -186,6 +192,7 @@ private:
     int _frames = 0;
     int _inFlight = 0;
     int _extraPerThrow = 0;
+    int _removals = 0;
 };
 
 /// One frame of the heavy fight: the game's update and the building of its draw list. The frame is also drawn, in a
@@ -197,8 +204,9 @@ void HeavyFightFrame(benchmark::State& state)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Log::PrintFrom(engine::LogLevel::Warning);
     drive::Device device({.seed = Seed});
-    std::optional<engine::Window> window(std::in_place,
-                                         engine::Window::Options{.width = DrawnWidth, .height = DrawnHeight});
+    const auto width = static_cast<int>(state.range(1));
+    const int height = engine::RoundToInt(static_cast<float>(width) * WindowAspect);
+    std::optional<engine::Window> window(std::in_place, engine::Window::Options{.width = width, .height = height});
     engine::Mixer::Open();
 
     const auto load = static_cast<int>(state.range(0));
@@ -219,13 +227,17 @@ void HeavyFightFrame(benchmark::State& state)
     int mostDrawCalls = 0;
     double enemies = 0.0;
     double flying = 0.0;
+    double removals = 0.0;
+    int removalsSoFar = fight.Removals();
     int skipped = 0;
     device.AfterFrame = [&] {
+        const int removed = fight.Removals() - std::exchange(removalsSoFar, fight.Removals());
         if (!isFighting()) {
             ++skipped;
             fight.Feed();
             return;
         }
+        removals += removed;
         const auto start = std::chrono::steady_clock::now();
         engine::BuildDrawList(list);
         const double seconds =
@@ -254,6 +266,7 @@ void HeavyFightFrame(benchmark::State& state)
     state.counters["most_draw_calls"] = mostDrawCalls;
     state.counters["enemies"] = enemies / frames;
     state.counters["shurikens"] = flying / frames;
+    state.counters["removals"] = removals / frames;
     state.counters["skipped_frames"] = skipped;
     state.counters["late_pictures"] = window->Stats().firstLoads - before.firstLoads;
     state.counters["late_glyphs"] = window->Stats().glyphLoads - before.glyphLoads;
@@ -263,9 +276,10 @@ void HeavyFightFrame(benchmark::State& state)
 }
 
 BENCHMARK(HeavyFightFrame)
-    ->ArgName("load")
-    ->Arg(1)
-    ->Arg(4)
+    ->ArgNames({"load", "width"})
+    ->Args({1, TimedWidth})
+    ->Args({4, TimedWidth})
+    ->Args({1, UsualWidth})
     ->Iterations(MeasuredFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@ namespace engine {
 
 namespace {
 constexpr std::chrono::nanoseconds FramePeriod{1'000'000'000 / 60};
+constexpr std::chrono::nanoseconds MostBehind = 2 * FramePeriod;
 // A signal does not always wake SDL's wait.
 constexpr int PausedPollMilliseconds = 250;
 
@@ -122,7 +123,8 @@ int MainLoop::Run()
         }
         _engine.Tick();
         _window.Draw(Overlay);
-        nextFrame = std::max(nextFrame + FramePeriod, steady_clock::now());
+        // Frames keep to a fixed beat: one that comes late is made up for by the next, unless it was far behind.
+        nextFrame = std::max(nextFrame + FramePeriod, steady_clock::now() - MostBehind);
         std::this_thread::sleep_until(nextFrame);
     }
     _engine.Quit();

@@ -11,7 +11,7 @@ namespace {
 
 foundation::XButton& pack(Object& row, std::string_view name, std::string_view picture, kit::Tone tone)
 {
-    auto& card = kit::AsColumn(kit::Card(row, tone, {.size = {440, 520}}), {.gap = 14, .padding = 28});
+    auto& card = kit::AsColumn(kit::Card(row, tone, {.size = {440, 500}}), {.gap = 14, .padding = 28});
     kit::Label(card, name, kit::Caption.Sized(50));
     kit::Glow(card, kit::color::Cream.WithAlpha(0.6f), 380, {.anchor = kit::Centre, .at = {0, 30}});
     kit::Icon(card, picture, 240);
@@ -24,7 +24,8 @@ Object& TarnelShopPage::Build(kit::Parent canvas)
 {
     auto& page = kit::Box(canvas, {.name = "ShopPage"});
     kit::Backdrop(page);
-    auto& offers = kit::Column(page, {.gap = 40}, {.anchor = kit::Top, .at = {0, -190}});
+    // Low enough to leave the banner's strip above the tabs free.
+    auto& offers = kit::Column(page, {.gap = 28}, {.anchor = kit::Top, .at = {0, -190}});
     kit::Ribbon(offers, "Shop", kit::Primary, {.size = {620, 170}});
 
     auto& offer = kit::AsColumn(kit::DarkPanel(offers, {.size = {920, 680}}), {.gap = 10, .padding = 36});

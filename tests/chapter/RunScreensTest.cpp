@@ -4,9 +4,11 @@
 #include "chapter/screens/CardDraft.h"
 #include "chapter/screens/LevelComplete.h"
 #include "chapter/screens/LevelFailed.h"
+#include "engine/animation/Rig.h"
 #include "engine/ui/Query.h"
 #include "foundation/C.h"
 #include "foundation/screens/SceneManager.h"
+#include "foundation/widgets/XSkeletonGraphic.h"
 #include "platform/Settings.h"
 #include "services/tracking/TrackingManager.h"
 #include "support/GameTest.h"
@@ -112,6 +114,33 @@ TEST_F(RunScreensTest, TheRewardIsTripledOnceAndOnlyForAWholeVideo)
         EXPECT_FALSE(engine::ui::FindControl("Triple"));
         SceneManager::Close();
         Settle();
+    }
+}
+
+TEST_F(RunScreensTest, TheEndOfARunShowsTheCharacterThePlayerWears)
+{
+    const auto ninjaSkin = [] {
+        for (auto* figure : SceneManager::Top()->GetObject().FindAllInChildren<foundation::XSkeletonGraphic>()) {
+            if (figure->Rig().HasSkin("chr001")) {
+                return figure->Rig().Skin();
+            }
+        }
+        return std::string("no ninja");
+    };
+    for (const char* worn : {"chr005", "chr001"}) {
+        Profile().AddCharacter(worn);
+        Profile().SetCurrentCharacter(worn);
+        for (const char* screen : {Scenes::TarnelLevelFail, Scenes::TarnelChapterComplete}) {
+            SCOPED_TRACE(std::string(screen) + " " + worn);
+            if (std::string_view(screen) == Scenes::TarnelLevelFail) {
+                Open(screen, std::make_shared<LevelFailed::Data>());
+            } else {
+                Open(screen, std::make_shared<LevelComplete::Data>());
+            }
+            EXPECT_EQ(ninjaSkin(), worn);
+            SceneManager::Close(false);
+            Settle();
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/screens/ArgumentOf.h"
+#include "foundation/widgets/Widgets.h"
 #include "foundation/widgets/XButton.h"
 #include "hub/AdCoins.h"
 #include "services/ads/IAdsService.h"
@@ -31,6 +32,7 @@ void TarnelChapterComplete::OnActive(const foundation::DataPtr&)
     _layout.coins.SetText(fmt::format("+{}", _data->CoinReward));
     _layout.x3.GetObject().SetActive(rewarded);
     _layout.x3.SetEnable(true);
+    widgets::DressAsWornCharacter(_layout.ninja);
 
     services::IAdsService& ads = G::AdsService();
     if (rewarded && !ads.IsRewardedAdLoaded()) {

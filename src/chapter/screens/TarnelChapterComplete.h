@@ -2,6 +2,10 @@
 
 #include "chapter/screens/LevelComplete.h"
 
+namespace foundation {
+class XSkeletonGraphic;
+}
+
 namespace chapter {
 
 /// The popup for a won chapter. It shows the reward and triples it, once, for a video. It takes a
@@ -9,6 +13,7 @@ namespace chapter {
 class TarnelChapterComplete final : public foundation::Controller {
 public:
     struct Layout {
+        foundation::XSkeletonGraphic& ninja;
         engine::ui::Text& title;
         engine::ui::Text& coins;
         foundation::XButton& x3;

@@ -38,13 +38,14 @@ void BuildTarnelChapterComplete(engine::Object& root)
     auto& content = kit::Box(canvas);
     kit::Rays(content, kit::color::Gold.WithAlpha(0.55f), 1250, {.at = {0, 430}});
     kit::Glow(content, kit::color::Cream, 720, {.at = {0, 430}});
-    widgets::Figure(content, "characters/ninja", "cheer", 2.6f, {.at = {0, 490}});
+    auto& ninja = widgets::Figure(content, "characters/ninja", "cheer", 2.6f, {.at = {0, 490}});
 
     auto& dialog = kit::Dialog(content, "CHAPTER 1", {.anchor = kit::Top, .at = {0, -800}});
     kit::Label(dialog, "COMPLETE!", kit::Headline.In(kit::color::Gold));
     auto& reward = kit::AsRow(kit::Well(dialog, {.size = {620, 190}}));
     kit::Icon(reward, "ui/coin", 124);
     auto& screen = root.Add<TarnelChapterComplete>(TarnelChapterComplete::Layout{
+        .ninja = ninja,
         .title = dialog.Text,
         .coins = kit::Label(reward, "+0", kit::Headline),
         .x3 = widgets::Button(dialog, "Reward x3", {kit::Blue, "ui/video"}, {.name = "Triple", .size = {620, 128}}),

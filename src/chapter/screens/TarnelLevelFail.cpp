@@ -32,6 +32,7 @@ void TarnelLevelFail::OnActive(const foundation::DataPtr&)
     _cost = config.ReviveCost + config.ReviveIncrement * _data->ReviveTimes;
     widgets::PartsOf(_layout.coinContinue).price->SetText(std::to_string(_cost));
     _layout.skills.Populate(_data->Entries);
+    widgets::DressAsWornCharacter(_layout.ninja);
 }
 
 void TarnelLevelFail::OnHidden()

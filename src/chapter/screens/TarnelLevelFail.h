@@ -2,6 +2,10 @@
 
 #include "chapter/screens/LevelFailed.h"
 
+namespace foundation {
+class XSkeletonGraphic;
+}
+
 namespace chapter {
 
 class SkillGrid;
@@ -10,6 +14,7 @@ class SkillGrid;
 class TarnelLevelFail final : public foundation::Controller {
 public:
     struct Layout {
+        foundation::XSkeletonGraphic& ninja;
         SkillGrid& skills;
         foundation::XButton& adContinue;
         /// A priced button.

@@ -9,13 +9,13 @@ namespace chapter {
 namespace {
 
 /// The fallen ninja between two of the victors.
-void buildScene(kit::Parent dialog)
+foundation::XSkeletonGraphic& buildScene(kit::Parent dialog)
 {
     auto& scene = kit::Box(dialog, {.size = {kit::Full, 270}});
     kit::Glow(scene, kit::color::Blossom, 440);
     widgets::Figure(scene, "enemies/onigiri", "sushi_idle", 1.15f, {.at = {-260, -50}});
     widgets::Figure(scene, "enemies/salmon_nigiri", "salmon_idle", 1.15f, {.at = {260, -50}});
-    widgets::Figure(scene, "characters/ninja", "over_idle", 1.6f);
+    return widgets::Figure(scene, "characters/ninja", "over_idle", 1.6f);
 }
 
 } // namespace
@@ -25,11 +25,12 @@ void BuildTarnelLevelFail(engine::Object& root)
     auto& canvas = kit::ScreenCanvas(root);
     hub::CoinCounter::Build(canvas);
     auto& dialog = kit::Dialog(canvas, "Defeated", kit::Purple, {.at = {0, -24}});
-    buildScene(dialog);
+    auto& ninja = buildScene(dialog);
     kit::Body(dialog, "Get back up and keep your skills!");
     auto& skills = SkillGrid::Build(dialog, SkillGrid::Slots::Still);
     const kit::Vec2 wide{620, 128};
     auto& screen = root.Add<TarnelLevelFail>(TarnelLevelFail::Layout{
+        .ninja = ninja,
         .skills = skills,
         .adContinue =
             widgets::Button(dialog, "Free revive", {kit::Blue, "ui/video"}, {.name = "ReviveForAd", .size = wide}),

@@ -14,15 +14,13 @@ constexpr float FaintestAlpha = 0.002f;
 /// How far a glyph may reach from the pen, in ems.
 constexpr float GlyphReach = 1.5f;
 
-/// A picture stretched into a beam is not rasterised for its length.
-float rasterScale(float x, float y)
-{
-    return std::min(std::max(x, y), 2.0f * std::min(x, y));
-}
-
+/// The longer side's length, but a picture stretched into a beam is not rasterised for its length: at most twice the
+/// shorter side's. Worked out on the squares, with one root in place of two.
 float rasterScale(const Affine& transform)
 {
-    return rasterScale(Length(transform.x), Length(transform.y));
+    const float x = LengthSquared(transform.x);
+    const float y = LengthSquared(transform.y);
+    return std::sqrt(std::min(std::max(x, y), 4.0f * std::min(x, y)));
 }
 
 /// The scale at which a mesh shows its picture, judged by its first triangle that has an area.

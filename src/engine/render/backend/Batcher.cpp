@@ -3,10 +3,30 @@
 #include "engine/render/PictureLibrary.h"
 
 #include <cstring>
+#include <ranges>
 
 namespace engine {
 
 namespace {
+
+/// How many commands one may pass to join a batch ahead of its turn.
+constexpr std::size_t MostPassed = 48;
+
+/// Touching counts: the pixels along a shared edge may take something of both.
+bool overlaps(const Rect& a, const Rect& b)
+{
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+Rect nothing()
+{
+    return {Vec2{INFINITY}, Vec2{-INFINITY}};
+}
+
+Rect around(const Rect& rect, const Rect& more)
+{
+    return {glm::min(rect.min, more.min), glm::max(rect.max, more.max)};
+}
 
 bool covers(const Rect& rect, Vec2 point)
 {
@@ -15,6 +35,36 @@ bool covers(const Rect& rect, Vec2 point)
 
 constexpr std::uint64_t FingerprintSeed = 0xcbf29ce484222325;
 constexpr std::uint64_t FingerprintPrime = 0x100000001b3;
+
+/// How far from a whole pixel a corner may lie and still count as on it.
+constexpr float PixelTolerance = 0.01f;
+
+bool isOnWholePixels(const SDL_Vertex& vertex)
+{
+    const auto isWhole = [](float at) { return std::abs(at - std::round(at)) < PixelTolerance; };
+    return isWhole(vertex.position.x) && isWhole(vertex.position.y);
+}
+
+/// Orders the corners of an upright rectangle on whole pixels from the top left clockwise, on the target.
+void putInReadingOrder(std::span<SDL_Vertex> corners)
+{
+    const auto across = [](const SDL_Vertex& v) { return v.position.x; };
+    const auto down = [](const SDL_Vertex& v) { return v.position.y; };
+    const auto [left, right] = std::ranges::minmax(corners | std::views::transform(across));
+    const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(down));
+    const std::array wanted{SDL_FPoint{left, top}, SDL_FPoint{right, top}, SDL_FPoint{right, bottom},
+                            SDL_FPoint{left, bottom}};
+    std::array<SDL_Vertex, 4> ordered{};
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const auto at = std::ranges::find_if(
+            corners, [&](const SDL_Vertex& v) { return v.position.x == wanted[i].x && v.position.y == wanted[i].y; });
+        if (at == corners.end() || !isOnWholePixels(*at)) {
+            return;
+        }
+        ordered[i] = *at;
+    }
+    std::ranges::copy(ordered, corners.begin());
+}
 
 Uint8 toByte(float channel)
 {
@@ -59,40 +109,117 @@ void Batcher::Draw(const DrawList& list, std::span<const DrawCommand> commands, 
 {
     _toTarget = toTarget;
     _premultiplied = cache.Textures().IsPremultiplied();
-    for (const DrawCommand& command : commands) {
-        if (command.kind == DrawCommand::Kind::Glyphs) {
-            addGlyphs(command, list.GlyphsOf(command), cache);
-            continue;
+    plan(list, commands, cache);
+    _drawn.assign(commands.size(), false);
+    std::size_t first = 0;
+    while (first < commands.size()) {
+        const Planned& batch = _plans[first];
+        add(list, commands[first], first);
+        _drawn[first] = true;
+        _passed.clear();
+        for (std::size_t i = first + 1; i < commands.size() && _passed.size() < MostPassed && !batch.fixed; ++i) {
+            const Planned& planned = _plans[i];
+            if (_drawn[i]) {
+                continue;
+            }
+            if (planned.fixed) {
+                break;
+            }
+            const auto isPassed = [&](const Rect& passed) { return overlaps(passed, planned.bounds); };
+            if (mayJoin(planned, batch) && std::ranges::none_of(_passed, isPassed)) {
+                add(list, commands[i], i);
+                _drawn[i] = true;
+            } else {
+                _passed.push_back(planned.bounds);
+            }
         }
-        const Region& region = cache.ForPicture(*command.picture, command.paint.silhouette, command.scale);
-        if (command.kind == DrawCommand::Kind::Sprite) {
-            addQuad(region, command.part.Intersection(region.area), command.transform, command.paint, command.clip);
-        } else if (region.texture) {
-            addMesh(command, list.VerticesOf(command), list.IndicesOf(command), region);
+        while (first < commands.size() && _drawn[first]) {
+            ++first;
         }
     }
     flush();
 }
 
-std::uint64_t Batcher::Fingerprint(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget,
-                                   RasterCache& cache)
+void Batcher::plan(const DrawList& list, std::span<const DrawCommand> commands, RasterCache& cache)
 {
-    _fingerprint = FingerprintSeed;
-    Draw(list, commands, toTarget, cache);
-    const std::uint64_t sum = *_fingerprint;
-    _fingerprint.reset();
-    return sum;
+    // The cache is asked in the order of the list, as it would be without the batching.
+    _plans.clear();
+    _regions.clear();
+    _glyphRegions.clear();
+    for (const DrawCommand& command : commands) {
+        Planned planned{.blend = command.paint.blend, .bounds = nothing()};
+        if (command.kind == DrawCommand::Kind::Glyphs) {
+            planGlyphs(command, list.GlyphsOf(command), cache, planned);
+            _regions.emplace_back();
+        } else {
+            const Region region = cache.ForPicture(*command.picture, command.paint.silhouette, command.scale);
+            planned.texture = region.texture;
+            Rect shown = nothing();
+            if (command.kind == DrawCommand::Kind::Sprite) {
+                shown = command.transform.Bounds(command.part.Intersection(region.area));
+            } else {
+                for (const MeshVertex& vertex : list.VerticesOf(command)) {
+                    shown = around(shown, {vertex.position, vertex.position});
+                }
+            }
+            planned.bounds = shown.Intersection(command.clip);
+            _regions.push_back(region);
+        }
+        _plans.push_back(planned);
+    }
 }
 
-void Batcher::addGlyphs(const DrawCommand& run, std::span<const PlacedGlyph> glyphs, RasterCache& cache)
+void Batcher::planGlyphs(const DrawCommand& run, std::span<const PlacedGlyph> glyphs, RasterCache& cache,
+                         Planned& planned)
 {
+    planned.firstRegion = _glyphRegions.size();
     const Affine& text = run.transform;
     for (const PlacedGlyph& glyph : glyphs) {
+        const Region region = cache.ForGlyph(glyph.code, run.outline, glyph.size, run.scale);
+        _glyphRegions.push_back(region);
+        if (!region.texture || region.area.IsEmpty()) {
+            continue;
+        }
+        if (!planned.texture) {
+            planned.texture = region.texture;
+        } else if (planned.texture != region.texture) {
+            planned.fixed = true;
+        }
+        const Affine quad{text.x * glyph.size, text.y * glyph.size, text.Point(glyph.position)};
+        planned.bounds = around(planned.bounds, quad.Bounds(region.area));
+    }
+    planned.bounds = planned.bounds.Intersection(run.clip);
+}
+
+bool Batcher::mayJoin(const Planned& planned, const Planned& batch) const
+{
+    return planned.texture && planned.texture == batch.texture && (_premultiplied || planned.blend == batch.blend);
+}
+
+void Batcher::add(const DrawList& list, const DrawCommand& command, std::size_t index)
+{
+    if (command.kind == DrawCommand::Kind::Glyphs) {
+        addGlyphs(command, list.GlyphsOf(command), _plans[index].firstRegion);
+        return;
+    }
+    const Region& region = _regions[index];
+    if (command.kind == DrawCommand::Kind::Sprite) {
+        addQuad(region, command.part.Intersection(region.area), command.transform, command.paint, command.clip);
+    } else if (region.texture) {
+        addMesh(command, list.VerticesOf(command), list.IndicesOf(command), region);
+    }
+}
+
+void Batcher::addGlyphs(const DrawCommand& run, std::span<const PlacedGlyph> glyphs, std::size_t firstRegion)
+{
+    const Affine& text = run.transform;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const PlacedGlyph& glyph = glyphs[i];
         Paint paint = run.paint;
         if (glyph.color && run.outline == 0.0f) {
             paint.color = glyph.color->WithAlpha(glyph.color->a * paint.color.a);
         }
-        const Region& region = cache.ForGlyph(glyph.code, run.outline, glyph.size, run.scale);
+        const Region& region = _glyphRegions[firstRegion + i];
         addQuad(region, region.area, {text.x * glyph.size, text.y * glyph.size, text.Point(glyph.position)}, paint,
                 run.clip);
     }
@@ -142,9 +269,14 @@ void Batcher::addQuad(const Region& region, const Rect& part, const Affine& toCa
     const Rect bounds = toCanvas.Bounds(part);
     if (covers(clip, bounds.min) && covers(clip, bounds.max)) {
         const SDL_Color color = pack(paint.color, paint.blend);
+        const std::size_t first = _vertices.size();
         for (const Vec2& point : points) {
             _vertices.push_back(vertexAt(toCanvas.Point(point), color, region.UvAt(point)));
         }
+        // SDL's software renderer copies two triangles as a rectangle, many times faster than it fills them, when
+        // they run from the top left clockwise as the target shows them. It rounds the rectangle to whole pixels,
+        // which only an upright quad on whole pixels leaves as it is.
+        putInReadingOrder(std::span(_vertices).subspan(first));
         addFan(int(points.size()));
         return;
     }
@@ -217,6 +349,16 @@ void Batcher::flush()
     }
     _vertices.clear();
     _indices.clear();
+}
+
+std::uint64_t Batcher::Fingerprint(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget,
+                                   RasterCache& cache)
+{
+    _fingerprint = FingerprintSeed;
+    Draw(list, commands, toTarget, cache);
+    const std::uint64_t sum = *_fingerprint;
+    _fingerprint.reset();
+    return sum;
 }
 
 void Batcher::addToFingerprint(std::span<const std::byte> bytes)

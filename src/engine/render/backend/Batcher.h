@@ -6,19 +6,32 @@
 namespace engine {
 
 /// Turns draw commands into triangles and sends them to SDL, in one call for as long as the texture stays the same.
-/// Clipping cuts the triangles here, so it never ends a batch.
+/// Clipping cuts the triangles here, so it never ends a batch. A command on the texture of the batch under way joins
+/// it ahead of its turn when it overlaps none of the commands that it passes, which the eye cannot tell.
 class Batcher {
 public:
     Batcher(SDL_Renderer& renderer, DrawStats& stats) : _renderer(renderer), _stats(stats) {}
 
-    /// Draws some of the list's commands. `toTarget` leads from canvas space to the target's pixels.
-    void Draw(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget, RasterCache& cache);
     /// Sums up what `Draw` would send, drawing nothing: the same value means the same pixels, as long as the cache
     /// has stored nothing since.
     std::uint64_t Fingerprint(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget,
                               RasterCache& cache);
 
+    /// Draws some of the list's commands. `toTarget` leads from canvas space to the target's pixels.
+    void Draw(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget, RasterCache& cache);
+
 private:
+    /// A command's texture and where it may show, worked out before any is drawn.
+    struct Planned {
+        SDL_Texture* texture = nullptr;
+        Blend blend = Blend::Normal;
+        Rect bounds;
+        /// Into `_glyphRegions` for a run of glyphs, whose texture is null when they lie on several.
+        std::size_t firstRegion = 0;
+        /// Never drawn ahead of its turn, nor passed.
+        bool fixed = false;
+    };
+
     /// A convex shape. Its corners' `uv` are points of the picture or glyph.
     struct Polygon {
         /// A quad gains at most one corner from each side of two rectangles.
@@ -29,7 +42,12 @@ private:
         void ClipToSide(Vec2 MeshVertex::*space, int axis, float limit, float inward);
     };
 
-    void addGlyphs(const DrawCommand& run, std::span<const PlacedGlyph> glyphs, RasterCache& cache);
+    void plan(const DrawList& list, std::span<const DrawCommand> commands, RasterCache& cache);
+    void planGlyphs(const DrawCommand& run, std::span<const PlacedGlyph> glyphs, RasterCache& cache, Planned& planned);
+    bool mayJoin(const Planned& planned, const Planned& batch) const;
+    /// The command of that index in the list being drawn.
+    void add(const DrawList& list, const DrawCommand& command, std::size_t index);
+    void addGlyphs(const DrawCommand& run, std::span<const PlacedGlyph> glyphs, std::size_t firstRegion);
     void addMesh(const DrawCommand& mesh, std::span<const MeshVertex> vertices, std::span<const int> indices,
                  const Region& region);
     void addQuad(const Region& region, const Rect& part, const Affine& toCanvas, const Paint& paint, const Rect& clip);
@@ -43,6 +61,8 @@ private:
 
     SDL_Renderer& _renderer;
     DrawStats& _stats;
+    /// Set while only summing up.
+    std::optional<std::uint64_t> _fingerprint;
     Affine _toTarget;
     bool _premultiplied = false;
     SDL_Texture* _texture = nullptr;
@@ -50,7 +70,12 @@ private:
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     Polygon _polygon;
-    std::optional<std::uint64_t> _fingerprint;
+    std::vector<Planned> _plans;
+    /// A copy of each command's region, which the cache may move.
+    std::vector<Region> _regions;
+    std::vector<Region> _glyphRegions;
+    std::vector<bool> _drawn;
+    std::vector<Rect> _passed;
 };
 
 } // namespace engine
