@@ -12,9 +12,16 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
+/// A damaged file's names can be of any length; an error names them only as far as a reader needs.
+std::string_view clipped(std::string_view name)
+{
+    constexpr std::size_t Longest = 120;
+    return name.substr(0, Longest);
+}
+
 std::string nameOf(std::string_view key, std::string_view section)
 {
-    return fmt::format("[{}] {}", section, key);
+    return fmt::format("[{}] {}", clipped(section), clipped(key));
 }
 
 } // namespace
@@ -69,7 +76,7 @@ std::string_view AppConfigs::parseLine(std::string_view line, Sections::value_ty
         }
         const auto [entry, isNew] = _sections.try_emplace(std::string(line.substr(1, line.size() - 2)));
         if (!isNew) {
-            throw ConfigError(fmt::format("{}: duplicate section", line));
+            throw ConfigError(fmt::format("{}: duplicate section", clipped(line)));
         }
         section = &*entry;
         return {};
