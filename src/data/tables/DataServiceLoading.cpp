@@ -1,6 +1,8 @@
 #include "data/tables/DataService.h"
 #include "data/tables/TableFile.h"
 #include "data/tables/parade/FilesNameParade.h"
+#include "engine/core/Error.h"
+#include "engine/core/Resources.h"
 #include "foundation/C.h"
 #include "foundation/utils/StringHelper.h"
 
@@ -31,6 +33,16 @@ Task<> load(std::string path, std::vector<Row>& rows)
 {
     co_await engine::NextFrame();
     rows = TableFile::ReadRows<Row>(path);
+}
+
+/// False too for a path that would leave the resources.
+bool isResource(const std::string& path)
+{
+    try {
+        return engine::Resources::Exists(path);
+    } catch (const engine::ResourceError&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -76,6 +88,12 @@ Task<> DataService::InitGameModeParade()
     FilesNameParade listed;
     co_await load(Paths::FilesNameParade, listed);
     for (const std::string& name : listed.FilesName) {
+        // A damaged list may name anything, of any length; the error names the list, and the level only so far.
+        if (!isResource(Paths::ParadeEnemies + name + ".json")) {
+            constexpr std::size_t Longest = 120;
+            throw engine::ResourceError(fmt::format("{} names the parade level '{}', which is missing",
+                                                    Paths::FilesNameParade, std::string_view(name).substr(0, Longest)));
+        }
         data::ParadeEnemies level;
         co_await load(Paths::ParadeEnemies + name, level);
         level.FileNameLevel = name;
