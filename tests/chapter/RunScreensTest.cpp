@@ -44,11 +44,7 @@ protected:
 
     void Press(std::string_view name, int times = 1)
     {
-        const auto control = engine::ui::FindControl(name);
-        ASSERT_TRUE(control) << name;
-        for (int i = 0; i < times; ++i) {
-            Tap(control->point);
-        }
+        TapControl(name, times);
         Wait(1);
     }
 

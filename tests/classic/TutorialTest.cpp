@@ -41,9 +41,7 @@ protected:
 
     void Press(std::string_view name)
     {
-        const auto control = engine::ui::FindControl(name);
-        ASSERT_TRUE(control) << name;
-        Tap(control->point);
+        TapControl(name);
         Wait(1);
     }
 

@@ -20,9 +20,7 @@ protected:
 
     void Press(std::string_view name)
     {
-        const auto control = engine::ui::FindControl(name);
-        ASSERT_TRUE(control) << name;
-        Tap(control->point);
+        TapControl(name);
         ASSERT_TRUE(WaitUntil(SceneManager::TopTakesInput));
         Wait(1);
     }

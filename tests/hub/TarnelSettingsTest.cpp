@@ -1,6 +1,5 @@
 #include "app/Screens.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/Query.h"
 #include "foundation/C.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/screens/Controller.h"
@@ -41,9 +40,7 @@ protected:
 
     void Press(std::string_view name)
     {
-        const auto control = engine::ui::FindControl(name);
-        ASSERT_TRUE(control) << name;
-        Tap(control->point);
+        TapControl(name);
         Frames(2);
     }
 };

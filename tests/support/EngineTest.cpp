@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/Query.h"
 
 #include <cstdlib>
 
@@ -62,6 +63,15 @@ void EngineTest::Tap(engine::Vec2 position)
     Input::FeedDown(position);
     Input::FeedUp();
     Frames(2);
+}
+
+void EngineTest::TapControl(std::string_view name, int times)
+{
+    const auto control = engine::ui::FindControl(name);
+    ASSERT_TRUE(control) << name;
+    for (int tap = 0; tap < times; ++tap) {
+        Tap(control->point);
+    }
 }
 
 void EngineTest::Drag(engine::Vec2 from, engine::Vec2 to, int frames)

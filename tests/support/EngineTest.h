@@ -24,6 +24,8 @@ protected:
     void Await(engine::Task<> task);
     /// Presses and releases the finger, in canvas space.
     void Tap(engine::Vec2 position);
+    /// Taps the reachable control with that caption or object name, `times` over; fails the test when there is none.
+    void TapControl(std::string_view name, int times = 1);
     void Drag(engine::Vec2 from, engine::Vec2 to, int frames = 10);
 
     void AllowError(std::string part) { _allowedErrors.push_back(std::move(part)); }

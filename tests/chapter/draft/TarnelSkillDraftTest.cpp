@@ -55,14 +55,7 @@ protected:
         ASSERT_TRUE(WaitUntil(SceneManager::TopTakesInput));
     }
 
-    void Press(std::string_view name, int times = 1)
-    {
-        const auto control = engine::ui::FindControl(name);
-        ASSERT_TRUE(control) << name;
-        for (int tap = 0; tap < times; ++tap) {
-            Tap(control->point);
-        }
-    }
+    void Press(std::string_view name, int times = 1) { TapControl(name, times); }
 
     std::vector<std::string> Calls;
 };
