@@ -223,6 +223,7 @@ void HeavyFightFrame(benchmark::State& state)
     const int lateSoundsBefore = engine::Shared<engine::Mixer>().LateDecodes();
     engine::DrawList list;
     std::vector<double> frameMs;
+    double updateMs = 0.0;
     double drawCalls = 0.0;
     int mostDrawCalls = 0;
     double enemies = 0.0;
@@ -243,6 +244,7 @@ void HeavyFightFrame(benchmark::State& state)
         const double seconds =
             device.LastFrameSeconds() + std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         frameMs.push_back(seconds * 1000.0);
+        updateMs += device.LastFrameSeconds() * 1000.0;
         enemies += fight.Enemies();
         flying += fight.Flying();
         window->Draw();
@@ -260,8 +262,11 @@ void HeavyFightFrame(benchmark::State& state)
     device.AfterFrame = nullptr;
 
     const auto frames = static_cast<double>(frameMs.size());
-    state.counters["mean_ms"] = std::accumulate(frameMs.begin(), frameMs.end(), 0.0) / frames;
+    const double meanMs = std::accumulate(frameMs.begin(), frameMs.end(), 0.0) / frames;
+    state.counters["mean_ms"] = meanMs;
     state.counters["p99_ms"] = percentile(frameMs, 0.99);
+    state.counters["update_ms"] = updateMs / frames;
+    state.counters["draw_list_ms"] = meanMs - updateMs / frames;
     state.counters["draw_calls"] = drawCalls / frames;
     state.counters["most_draw_calls"] = mostDrawCalls;
     state.counters["enemies"] = enemies / frames;
