@@ -31,31 +31,28 @@ void Rig::Draw(DrawList& list, const DrawContext& context)
     const Color flash = _glow.color.WithAlpha(Clamp01(_glow.color.a * _glow.intensity * _glowPhase * FlashCover));
     bool outlineDue = _glowPhase > 0.0f;
 
-    for (std::size_t i = 0; i < _data->slots.size(); ++i) {
-        const RigData::Slot& slot = _data->slots[i];
-        const Picture picture = pictureOf(i);
-        if (!picture) {
-            continue;
-        }
-        if (slot.IsBody() && std::exchange(outlineDue, false)) {
+    pose();
+
+    for (const ShownSlot& slot : _shown) {
+        if (slot.isBody && std::exchange(outlineDue, false)) {
             drawOutline(list, toCanvas, tint.a);
         }
-        const Affine transform = slotTransform(i, toCanvas);
-        const Color color = tint * colorOf(i);
-        list.AddSprite(picture, transform, {color, slot.additive ? Blend::Add : Blend::Normal});
+        const Affine transform = slotTransform(slot, toCanvas);
+        const Color color = tint * slot.color;
+        list.AddSprite(slot.picture, transform, {color, slot.additive ? Blend::Add : Blend::Normal});
         for (const Color& cover : {coat, flash}) {
-            if (slot.IsBody() && cover.a > 0.0f) {
-                list.AddSprite(picture, transform, {.color = cover.WithAlpha(cover.a * color.a), .silhouette = true});
+            if (slot.isBody && cover.a > 0.0f) {
+                list.AddSprite(slot.picture, transform,
+                               {.color = cover.WithAlpha(cover.a * color.a), .silhouette = true});
             }
         }
     }
 }
 
-Affine Rig::slotTransform(std::size_t slot, const Affine& toCanvas) const
+Affine Rig::slotTransform(const ShownSlot& slot, const Affine& toCanvas)
 {
-    const RigData::Slot& data = _data->slots[slot];
-    Affine transform = toCanvas * _pose.Placement(data.bone);
-    transform.origin += transform.Vector(data.offset);
+    Affine transform = toCanvas * slot.placement;
+    transform.origin += transform.Vector(slot.offset);
     return transform;
 }
 
@@ -70,16 +67,15 @@ void Rig::drawOutline(DrawList& list, const Affine& toCanvas, float alpha) const
     }
     const float strength = alpha * _glow.color.a * _glow.intensity * _glowPhase;
 
-    for (std::size_t i = 0; i < _data->slots.size(); ++i) {
-        const Picture picture = pictureOf(i);
-        if (!picture || !_data->slots[i].IsBody()) {
+    for (const ShownSlot& slot : _shown) {
+        if (!slot.isBody) {
             continue;
         }
-        const Affine transform = slotTransform(i, toCanvas);
+        const Affine transform = slotTransform(slot, toCanvas);
         const auto stampRing = [&](const std::array<Vec2, StampsInRing>& ring, float ringAlpha) {
-            const Color color = _glow.color.WithAlpha(Clamp01(strength * ringAlpha * colorOf(i).a));
+            const Color color = _glow.color.WithAlpha(Clamp01(strength * ringAlpha * slot.color.a));
             for (const Vec2& offset : ring) {
-                list.AddSprite(picture, {transform.x, transform.y, transform.origin + offset},
+                list.AddSprite(slot.picture, {transform.x, transform.y, transform.origin + offset},
                                {.color = color, .silhouette = true});
             }
         };

@@ -110,21 +110,33 @@ void RigTrack::Advance(float seconds, Rig& rig)
 
 void RigTrack::ApplyTo(RigPose& pose, float crossFade) const
 {
-    if (!_current) {
-        if (_previous) {
-            pose.Apply(*_previous, _previousTime);
+    const PoseKey key = KeyOfPose(crossFade);
+    if (!key.animation) {
+        if (key.fadingFrom) {
+            pose.Apply(*key.fadingFrom, key.fadingFromTime);
         }
         return;
     }
-    if (!_previous || _current->_age >= crossFade) {
-        pose.Apply(_current->_animation, _current->_time);
+    if (!key.fadingFrom) {
+        pose.Apply(*key.animation, key.time);
         return;
     }
     RigPose& fading = Shared<FadingPose>().pose;
     fading = pose;
-    fading.Apply(*_previous, _previousTime);
-    pose.Apply(_current->_animation, _current->_time);
-    pose.BlendFrom(fading, _current->_age / crossFade);
+    fading.Apply(*key.fadingFrom, key.fadingFromTime);
+    pose.Apply(*key.animation, key.time);
+    pose.BlendFrom(fading, key.weight);
+}
+
+RigTrack::PoseKey RigTrack::KeyOfPose(float crossFade) const
+{
+    if (!_current) {
+        return {.fadingFrom = _previous, .fadingFromTime = _previous ? _previousTime : 0.0f};
+    }
+    if (!_previous || _current->_age >= crossFade) {
+        return {.animation = &_current->_animation, .time = _current->_time};
+    }
+    return {&_current->_animation, _current->_time, _previous, _previousTime, _current->_age / crossFade};
 }
 
 void RigTrack::start(std::shared_ptr<RigEntry> entry)
