@@ -167,32 +167,23 @@ const RigPose& Rig::pose() const
             track.ApplyTo(_pose, _data->crossFade);
         }
         _pose.Solve(*_data);
-        placeShownSlots();
+        findShownSlots();
     }
     return _pose;
 }
 
-void Rig::placeShownSlots() const
+void Rig::findShownSlots() const
 {
     // Unless an animation keys attachments, what the slots show stays until something is set by hand.
     const bool keyed = _pose.KeysAttachments();
-    if (std::exchange(_shownStale, keyed) || keyed) {
-        _shown.clear();
-        for (std::size_t i = 0; i < _data->slots.size(); ++i) {
-            if (const Picture picture = pictureOf(i)) {
-                const RigData::Slot& slot = _data->slots[i];
-                _shown.push_back({.slot = std::uint32_t(i),
-                                  .bone = std::uint32_t(slot.bone),
-                                  .picture = picture,
-                                  .offset = slot.offset,
-                                  .isBody = slot.IsBody(),
-                                  .additive = slot.additive});
-            }
-        }
+    if (!std::exchange(_shownStale, keyed) && !keyed) {
+        return;
     }
-    for (ShownSlot& shown : _shown) {
-        shown.placement = _pose.Placement(shown.bone);
-        shown.color = _pose.SlotAt(shown.slot).color;
+    _shown.clear();
+    for (std::size_t i = 0; i < _data->slots.size(); ++i) {
+        if (const Picture picture = pictureOf(i)) {
+            _shown.push_back({picture, i});
+        }
     }
 }
 

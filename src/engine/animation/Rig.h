@@ -121,17 +121,10 @@ private:
         std::optional<Picture> picture;
     };
 
-    /// A slot that shows a picture in the current pose, with all that drawing it asks for in one place.
+    /// A slot that shows a picture in the current pose.
     struct ShownSlot {
-        std::uint32_t slot = 0;
-        std::uint32_t bone = 0;
         Picture picture;
-        /// Of the slot's bone.
-        Affine placement;
-        Vec2 offset{};
-        Color color;
-        bool isBody = false;
-        bool additive = false;
+        std::size_t slot = 0;
     };
 
     void Animate() override;
@@ -142,11 +135,11 @@ private:
     void resetPose();
     /// Something besides the tracks' times has changed what the figure shows.
     void forgetPose();
-    void placeShownSlots() const;
+    void findShownSlots() const;
     Affine flip() const { return {.x = {_flipX ? -1.0f : 1.0f, 0.0f}}; }
     /// Of the pose as it was last worked out.
     Picture pictureOf(std::size_t slot) const;
-    static Affine slotTransform(const ShownSlot& slot, const Affine& toCanvas);
+    Affine slotTransform(std::size_t slot, const Affine& toCanvas) const;
     void drawOutline(DrawList& list, const Affine& toCanvas, float alpha) const;
 
     const RigData* _data = nullptr;
@@ -166,7 +159,7 @@ private:
     mutable RigPose _pose;
     /// The pose's slots that show something, back to front.
     mutable std::vector<ShownSlot> _shown;
-    /// What the slots show has to be looked up again, and not only their places and colours.
+    /// What the slots show has to be looked up again.
     mutable bool _shownStale = true;
     /// What the tracks showed when `_pose` and `_shown` were worked out; empty when they have to be worked out anew.
     mutable std::optional<std::array<RigTrack::PoseKey, TrackCount>> _posedFor;

@@ -32,27 +32,28 @@ void Rig::Draw(DrawList& list, const DrawContext& context)
     bool outlineDue = _glowPhase > 0.0f;
 
     pose();
-
-    for (const ShownSlot& slot : _shown) {
-        if (slot.isBody && std::exchange(outlineDue, false)) {
+    for (const ShownSlot& shown : _shown) {
+        const RigData::Slot& slot = _data->slots[shown.slot];
+        if (slot.IsBody() && std::exchange(outlineDue, false)) {
             drawOutline(list, toCanvas, tint.a);
         }
-        const Affine transform = slotTransform(slot, toCanvas);
-        const Color color = tint * slot.color;
-        list.AddSprite(slot.picture, transform, {color, slot.additive ? Blend::Add : Blend::Normal});
+        const Affine transform = slotTransform(shown.slot, toCanvas);
+        const Color color = tint * _pose.SlotAt(shown.slot).color;
+        list.AddSprite(shown.picture, transform, {color, slot.additive ? Blend::Add : Blend::Normal});
         for (const Color& cover : {coat, flash}) {
-            if (slot.isBody && cover.a > 0.0f) {
-                list.AddSprite(slot.picture, transform,
+            if (slot.IsBody() && cover.a > 0.0f) {
+                list.AddSprite(shown.picture, transform,
                                {.color = cover.WithAlpha(cover.a * color.a), .silhouette = true});
             }
         }
     }
 }
 
-Affine Rig::slotTransform(const ShownSlot& slot, const Affine& toCanvas)
+Affine Rig::slotTransform(std::size_t slot, const Affine& toCanvas) const
 {
-    Affine transform = toCanvas * slot.placement;
-    transform.origin += transform.Vector(slot.offset);
+    const RigData::Slot& data = _data->slots[slot];
+    Affine transform = toCanvas * _pose.Placement(data.bone);
+    transform.origin += transform.Vector(data.offset);
     return transform;
 }
 
@@ -67,15 +68,16 @@ void Rig::drawOutline(DrawList& list, const Affine& toCanvas, float alpha) const
     }
     const float strength = alpha * _glow.color.a * _glow.intensity * _glowPhase;
 
-    for (const ShownSlot& slot : _shown) {
-        if (!slot.isBody) {
+    for (const ShownSlot& shown : _shown) {
+        if (!_data->slots[shown.slot].IsBody()) {
             continue;
         }
-        const Affine transform = slotTransform(slot, toCanvas);
+        const Affine transform = slotTransform(shown.slot, toCanvas);
+        const float slotAlpha = _pose.SlotAt(shown.slot).color.a;
         const auto stampRing = [&](const std::array<Vec2, StampsInRing>& ring, float ringAlpha) {
-            const Color color = _glow.color.WithAlpha(Clamp01(strength * ringAlpha * slot.color.a));
+            const Color color = _glow.color.WithAlpha(Clamp01(strength * ringAlpha * slotAlpha));
             for (const Vec2& offset : ring) {
-                list.AddSprite(slot.picture, {transform.x, transform.y, transform.origin + offset},
+                list.AddSprite(shown.picture, {transform.x, transform.y, transform.origin + offset},
                                {.color = color, .silhouette = true});
             }
         };
