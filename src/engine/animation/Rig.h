@@ -23,8 +23,9 @@ struct RigGlow {
 /// A cut-out figure (docs/art.md) on the field or below a canvas: `object.Add<Rig>({.name = "enemies/uni"})`.
 ///
 /// Time and completions advance while the component is active, seen or not; the pose is only worked out when it is
-/// drawn or asked for. Track 1 is laid over track 0. A name that the rig lacks throws `InvalidOperation` and changes
-/// nothing. Colour, alpha and sorting are the `Renderer`'s.
+/// drawn or asked for, and then only if the tracks have moved or something was set since. Track 1 is laid over track 0.
+/// A name that the rig lacks throws `InvalidOperation` and changes nothing. Colour, alpha and sorting are the
+/// `Renderer`'s.
 class Rig final : public Renderer {
 public:
     static constexpr int TrackCount = 2;

@@ -59,12 +59,20 @@ Affine Rig::slotTransform(std::size_t slot, const Affine& toCanvas) const
 
 void Rig::drawOutline(DrawList& list, const Affine& toCanvas, float alpha) const
 {
+    // The rings' directions, worked out once.
+    static const auto directions = [] {
+        std::array<std::pair<Vec2, Vec2>, StampsInRing> coreAndHaze;
+        for (int stamp = 0; stamp < StampsInRing; ++stamp) {
+            const float degrees = 360.0f * static_cast<float>(stamp) / StampsInRing;
+            coreAndHaze[stamp] = {Direction(degrees), Direction(degrees + 180.0f / StampsInRing)};
+        }
+        return coreAndHaze;
+    }();
     std::array<Vec2, StampsInRing> core;
     std::array<Vec2, StampsInRing> haze;
     for (int stamp = 0; stamp < StampsInRing; ++stamp) {
-        const float degrees = 360.0f * static_cast<float>(stamp) / StampsInRing;
-        core[stamp] = toCanvas.Vector(Direction(degrees) * _glow.width * _glow.sharpness);
-        haze[stamp] = toCanvas.Vector(Direction(degrees + 180.0f / StampsInRing) * _glow.width);
+        core[stamp] = toCanvas.Vector(directions[stamp].first * _glow.width * _glow.sharpness);
+        haze[stamp] = toCanvas.Vector(directions[stamp].second * _glow.width);
     }
     const float strength = alpha * _glow.color.a * _glow.intensity * _glowPhase;
 
