@@ -22,7 +22,7 @@ Object::~Object()
     while (!_children.empty()) {
         delete _children.back();
     }
-    std::erase(siblings(), this);
+    leaveSiblings();
 }
 
 Object& Object::Create(std::string name)
@@ -78,7 +78,7 @@ void Object::SetParent(Object* parent, Keep keep)
     const float rotation = Rotation();
     const Vec2 scale = Scale();
 
-    std::erase(siblings(), this);
+    leaveSiblings();
     _parent = parent;
     siblings().push_back(this);
     invalidateTransform();
@@ -118,8 +118,8 @@ int Object::SiblingIndex() const
 
 void Object::SetSiblingIndex(int index)
 {
+    leaveSiblings();
     std::vector<Object*>& list = siblings();
-    std::erase(list, this);
     list.insert(list.begin() + std::clamp(index, 0, static_cast<int>(list.size())), this);
     notifyParentChanged();
 }
@@ -132,6 +132,14 @@ void Object::SetAsLastSibling()
 std::vector<Object*>& Object::siblings() const
 {
     return _parent ? _parent->_children : Shared<Scene>()._roots;
+}
+
+void Object::leaveSiblings()
+{
+    // Looked for from the end: what leaves is most often among the latest, as a pool's idle copies and the children
+    // of an object being freed are.
+    std::vector<Object*>& list = siblings();
+    list.erase(std::next(std::find(list.rbegin(), list.rend(), this)).base());
 }
 
 void Object::attach(std::unique_ptr<Component> component)

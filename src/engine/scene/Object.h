@@ -195,6 +195,7 @@ private:
 
     Object(std::string name, Object* parent);
     std::vector<Object*>& siblings() const;
+    void leaveSiblings();
     void attach(std::unique_ptr<Component> component);
     [[noreturn]] void throwMissing(const char* type) const;
     static std::uint8_t roleBit(DrawRole role) { return std::uint8_t(1u << static_cast<unsigned>(role)); }
