@@ -46,9 +46,14 @@ void PhysicsWorld::Add(Collider& collider)
 
 void PhysicsWorld::Remove(Collider& collider)
 {
-    std::erase(_colliders, &collider);
+    if (const auto listed = std::ranges::find(_colliders, &collider); listed != _colliders.end()) {
+        _colliders.erase(listed);
+    }
     drop(collider);
-    // Its contacts end at the next step, or at once if it is being destroyed.
+    // Its contacts end at the next step, or at once if it is being destroyed. Bodies touch only solid colliders.
+    if (collider.IsTrigger()) {
+        return;
+    }
     for (Body* body : _bodies) {
         if (&body->_collider == &collider) {
             for (const Ref<Collider>& touched : std::exchange(body->_touching, {})) {
