@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PictureLibrary.h"
 #include "engine/scene/Object.h"
 #include "support/EngineTest.h"
 
@@ -158,6 +159,36 @@ TEST_F(RigTest, AddedAttachmentsBelongToOneInstance)
     EXPECT_EQ(armed.Attachment("shuriken").Name(), "items/srk001");
     armed.SetSlotsToSetupPose();
     EXPECT_FALSE(armed.Attachment("shuriken"));
+}
+
+std::set<std::string> drawnPictures(Rig& rig)
+{
+    DrawList list;
+    rig.Draw(list, {.toCanvas = {.origin = {200, 200}}});
+    std::set<std::string> names;
+    for (const DrawCommand& command : list.Commands()) {
+        names.insert(command.picture->name);
+    }
+    return names;
+}
+
+TEST_F(RigTest, WhatIsDrawnFollowsKeyedAndSetAttachmentsBetweenFrames)
+{
+    auto& blast = Body.Add<Rig>({.name = "effects/bomb_explosion"});
+    EXPECT_TRUE(drawnPictures(blast).empty());
+    blast.Play("bomb_explosion");
+    EXPECT_FALSE(drawnPictures(blast).contains("effects/bomb_explosion#smoke"));
+    blast.Advance(0.3f);
+    EXPECT_TRUE(drawnPictures(blast).contains("effects/bomb_explosion#smoke"));
+    blast.Reset();
+    EXPECT_TRUE(drawnPictures(blast).empty());
+
+    const std::string body = Uni.Attachment("body").Name();
+    EXPECT_TRUE(drawnPictures(Uni).contains(body));
+    Uni.SetAttachment("body", "");
+    EXPECT_FALSE(drawnPictures(Uni).contains(body));
+    Uni.SetSlotsToSetupPose();
+    EXPECT_TRUE(drawnPictures(Uni).contains(body));
 }
 
 TEST_F(RigTest, TheGlowSparesTheShadowAndEndsWithAReset)

@@ -81,9 +81,12 @@ void Rig::ClearTracks()
 
 void Rig::Advance(float seconds)
 {
+    if (!(seconds > 0.0f)) {
+        return;
+    }
     const Ref<Rig> life(this);
     for (RigTrack& track : _tracks) {
-        if (seconds > 0.0f && life.Live()) {
+        if (life.Live()) {
             track.Advance(seconds, *this);
         }
     }
@@ -94,6 +97,7 @@ void Rig::SetSkin(std::string_view skin)
 {
     _pictures = detail::SkinPictures(*_data, skin);
     _skin = skin;
+    forgetPose();
 }
 
 bool Rig::AddSkinFrom(std::string_view rig, std::string_view skin)
@@ -110,17 +114,20 @@ bool Rig::AddSkinFrom(std::string_view rig, std::string_view skin)
             _pictures[place - own.begin()] = donated[slot.attachment];
         }
     }
+    forgetPose();
     return true;
 }
 
 void Rig::SetAttachment(std::string_view slot, std::string_view attachment)
 {
     _slotChanges[_data->SlotIndex(slot)].picture = detail::FindAttachment(*_data, _skin, attachment);
+    forgetPose();
 }
 
 void Rig::SetSlotsToSetupPose()
 {
     _slotChanges.assign(_data->slots.size(), {});
+    forgetPose();
 }
 
 Affine Rig::BoneTransform(std::size_t bone) const
@@ -148,14 +155,43 @@ void Rig::OnDisable()
 
 const RigPose& Rig::pose() const
 {
-    if (std::exchange(_poseStale, false)) {
+    if (!std::exchange(_poseStale, false)) {
+        return _pose;
+    }
+    const std::array<RigTrack::PoseKey, TrackCount> keys{_tracks[0].KeyOfPose(_data->crossFade),
+                                                         _tracks[1].KeyOfPose(_data->crossFade)};
+    if (_posedFor != keys) {
+        _posedFor = keys;
         _pose.SetToRest(*_data);
         for (const RigTrack& track : _tracks) {
             track.ApplyTo(_pose, _data->crossFade);
         }
         _pose.Solve(*_data);
+        findShownSlots();
     }
     return _pose;
+}
+
+void Rig::findShownSlots() const
+{
+    // Unless an animation keys attachments, what the slots show stays until something is set by hand.
+    const bool keyed = _pose.KeysAttachments();
+    if (!std::exchange(_shownStale, keyed) && !keyed) {
+        return;
+    }
+    _shown.clear();
+    for (std::size_t i = 0; i < _data->slots.size(); ++i) {
+        if (const Picture picture = pictureOf(i)) {
+            _shown.push_back({picture, i});
+        }
+    }
+}
+
+void Rig::forgetPose()
+{
+    _poseStale = true;
+    _posedFor.reset();
+    _shownStale = true;
 }
 
 void Rig::resetPose()
@@ -168,13 +204,20 @@ void Rig::resetPose()
 
 RigTrack& Rig::changeTrack(int track)
 {
-    _poseStale = true;
+    forgetPose();
     return _tracks.at(track);
+}
+
+Picture Rig::Attachment(std::string_view slot) const
+{
+    const std::size_t index = _data->SlotIndex(slot);
+    pose();
+    return pictureOf(index);
 }
 
 Picture Rig::pictureOf(std::size_t slot) const
 {
-    if (const auto& keyed = pose().SlotAt(slot).attachment) {
+    if (const auto& keyed = _pose.SlotAt(slot).attachment) {
         return _pictures[*keyed];
     }
     return _slotChanges[slot].picture.value_or(_pictures[_data->slots[slot].attachment]);

@@ -95,7 +95,7 @@ public:
     /// What the slot shows where no animation keys it: a part's id, a full picture name, or nothing for "".
     void SetAttachment(std::string_view slot, std::string_view attachment);
     /// What the slot shows now.
-    Picture Attachment(std::string_view slot) const { return pictureOf(_data->SlotIndex(slot)); }
+    Picture Attachment(std::string_view slot) const;
     /// Undoes `SetAttachment`.
     void SetSlotsToSetupPose();
 
@@ -121,15 +121,24 @@ private:
         std::optional<Picture> picture;
     };
 
+    /// A slot that shows a picture in the current pose.
+    struct ShownSlot {
+        Picture picture;
+        std::size_t slot = 0;
+    };
+
     void Animate() override;
     void OnDisable() override;
 
     const RigPose& pose() const;
     RigTrack& changeTrack(int track);
     void resetPose();
+    /// Something besides the tracks' times has changed what the figure shows.
+    void forgetPose();
+    void findShownSlots() const;
     Affine flip() const { return {.x = {_flipX ? -1.0f : 1.0f, 0.0f}}; }
+    /// Of the pose as it was last worked out.
     Picture pictureOf(std::size_t slot) const;
-    Color colorOf(std::size_t slot) const { return _pose.SlotAt(slot).color; }
     Affine slotTransform(std::size_t slot, const Affine& toCanvas) const;
     void drawOutline(DrawList& list, const Affine& toCanvas, float alpha) const;
 
@@ -148,6 +157,13 @@ private:
     float _glowPhase = 0.0f;
 
     mutable RigPose _pose;
+    /// The pose's slots that show something, back to front.
+    mutable std::vector<ShownSlot> _shown;
+    /// What the slots show has to be looked up again.
+    mutable bool _shownStale = true;
+    /// What the tracks showed when `_pose` and `_shown` were worked out; empty when they have to be worked out anew.
+    mutable std::optional<std::array<RigTrack::PoseKey, TrackCount>> _posedFor;
+    /// The tracks may have moved since.
     mutable bool _poseStale = true;
 };
 

@@ -31,21 +31,19 @@ void Rig::Draw(DrawList& list, const DrawContext& context)
     const Color flash = _glow.color.WithAlpha(Clamp01(_glow.color.a * _glow.intensity * _glowPhase * FlashCover));
     bool outlineDue = _glowPhase > 0.0f;
 
-    for (std::size_t i = 0; i < _data->slots.size(); ++i) {
-        const RigData::Slot& slot = _data->slots[i];
-        const Picture picture = pictureOf(i);
-        if (!picture) {
-            continue;
-        }
+    pose();
+    for (const ShownSlot& shown : _shown) {
+        const RigData::Slot& slot = _data->slots[shown.slot];
         if (slot.IsBody() && std::exchange(outlineDue, false)) {
             drawOutline(list, toCanvas, tint.a);
         }
-        const Affine transform = slotTransform(i, toCanvas);
-        const Color color = tint * colorOf(i);
-        list.AddSprite(picture, transform, {color, slot.additive ? Blend::Add : Blend::Normal});
+        const Affine transform = slotTransform(shown.slot, toCanvas);
+        const Color color = tint * _pose.SlotAt(shown.slot).color;
+        list.AddSprite(shown.picture, transform, {color, slot.additive ? Blend::Add : Blend::Normal});
         for (const Color& cover : {coat, flash}) {
             if (slot.IsBody() && cover.a > 0.0f) {
-                list.AddSprite(picture, transform, {.color = cover.WithAlpha(cover.a * color.a), .silhouette = true});
+                list.AddSprite(shown.picture, transform,
+                               {.color = cover.WithAlpha(cover.a * color.a), .silhouette = true});
             }
         }
     }
@@ -70,16 +68,16 @@ void Rig::drawOutline(DrawList& list, const Affine& toCanvas, float alpha) const
     }
     const float strength = alpha * _glow.color.a * _glow.intensity * _glowPhase;
 
-    for (std::size_t i = 0; i < _data->slots.size(); ++i) {
-        const Picture picture = pictureOf(i);
-        if (!picture || !_data->slots[i].IsBody()) {
+    for (const ShownSlot& shown : _shown) {
+        if (!_data->slots[shown.slot].IsBody()) {
             continue;
         }
-        const Affine transform = slotTransform(i, toCanvas);
+        const Affine transform = slotTransform(shown.slot, toCanvas);
+        const float slotAlpha = _pose.SlotAt(shown.slot).color.a;
         const auto stampRing = [&](const std::array<Vec2, StampsInRing>& ring, float ringAlpha) {
-            const Color color = _glow.color.WithAlpha(Clamp01(strength * ringAlpha * colorOf(i).a));
+            const Color color = _glow.color.WithAlpha(Clamp01(strength * ringAlpha * slotAlpha));
             for (const Vec2& offset : ring) {
-                list.AddSprite(picture, {transform.x, transform.y, transform.origin + offset},
+                list.AddSprite(shown.picture, {transform.x, transform.y, transform.origin + offset},
                                {.color = color, .silhouette = true});
             }
         };

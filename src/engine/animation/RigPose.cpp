@@ -21,6 +21,7 @@ void RigPose::SetToRest(const RigData& rig)
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         _slots[i] = {.color = rig.slots[i].color};
     }
+    _keysAttachments = false;
 }
 
 void RigPose::Apply(const RigAnimation& animation, float time)
@@ -41,6 +42,7 @@ void RigPose::Apply(const RigAnimation& animation, float time)
                 break;
             }
             slot.attachment = key.value;
+            _keysAttachments = true;
         }
     }
 }
@@ -64,6 +66,11 @@ void RigPose::Solve(const RigData& rig)
     _placements.resize(_bones.size());
     for (std::size_t i = 0; i < _bones.size(); ++i) {
         const Bone& bone = _bones[i];
+        // A bone at rest goes where its parent takes it.
+        if (i > 0 && bone.rotation == 0.0f && bone.move == Vec2{} && bone.scale == Vec2{1.0f, 1.0f}) {
+            _placements[i] = _placements[rig.bones[i].parent];
+            continue;
+        }
         const Vec2 pivot = rig.bones[i].at;
         Affine local = Affine::From(pivot + bone.move, bone.rotation, bone.scale);
         local.origin -= local.Vector(pivot);

@@ -24,6 +24,8 @@ public:
     /// Takes a point of the sheet that hangs on that bone to where the pose has it.
     const Affine& Placement(std::size_t bone) const { return _placements[bone]; }
     const Slot& SlotAt(std::size_t slot) const { return _slots[slot]; }
+    /// Some slot's attachment is keyed.
+    bool KeysAttachments() const { return _keysAttachments; }
 
 private:
     struct Bone {
@@ -35,6 +37,7 @@ private:
     std::vector<Bone> _bones;
     std::vector<Slot> _slots;
     std::vector<Affine> _placements;
+    bool _keysAttachments = false;
 };
 
 } // namespace engine

@@ -60,8 +60,15 @@ void RigTrack::Cut()
 void RigTrack::Advance(float seconds, Rig& rig)
 {
     const Ref<Rig> life(rig);
-    // Each pass runs to the end of the time given, of a cycle or of the entry. The copy outlives a replacement.
-    while (const std::shared_ptr<RigEntry> entry = _current) {
+    // Each pass runs to the end of the time given, of a cycle or of the entry.
+    while (RigEntry* const entry = _current.get()) {
+        // Taken before the first handler runs, so that the entry outlives a replacement; most passes run none.
+        std::shared_ptr<RigEntry> held;
+        const auto hold = [&] {
+            if (!held) {
+                held = _current;
+            }
+        };
         const auto interrupted = [&] { return entry->_dropped || !life.Live(); };
         const RigAnimation& animation = entry->_animation;
         const float toCycleEnd = entry->IsOver() ? Never : animation.duration - entry->_time;
@@ -74,6 +81,7 @@ void RigTrack::Advance(float seconds, Rig& rig)
         while (entry->_nextEvent < animation.events.size() &&
                animation.events[entry->_nextEvent].time <= entry->_time + Tolerance) {
             const std::string_view name = animation.events[entry->_nextEvent++].name;
+            hold();
             entry->OnEvent.Raise(name);
             if (life.Live()) {
                 rig.OnEvent.Raise(name);
@@ -90,6 +98,7 @@ void RigTrack::Advance(float seconds, Rig& rig)
             if (entry->IsLooping()) {
                 entry->SetTime(0.0f);
             }
+            hold();
             entry->OnComplete.Raise();
             if (life.Live() && !animation.name.empty()) {
                 rig.OnComplete.Raise(*entry);
@@ -110,21 +119,33 @@ void RigTrack::Advance(float seconds, Rig& rig)
 
 void RigTrack::ApplyTo(RigPose& pose, float crossFade) const
 {
-    if (!_current) {
-        if (_previous) {
-            pose.Apply(*_previous, _previousTime);
+    const PoseKey key = KeyOfPose(crossFade);
+    if (!key.animation) {
+        if (key.fadingFrom) {
+            pose.Apply(*key.fadingFrom, key.fadingFromTime);
         }
         return;
     }
-    if (!_previous || _current->_age >= crossFade) {
-        pose.Apply(_current->_animation, _current->_time);
+    if (!key.fadingFrom) {
+        pose.Apply(*key.animation, key.time);
         return;
     }
     RigPose& fading = Shared<FadingPose>().pose;
     fading = pose;
-    fading.Apply(*_previous, _previousTime);
-    pose.Apply(_current->_animation, _current->_time);
-    pose.BlendFrom(fading, _current->_age / crossFade);
+    fading.Apply(*key.fadingFrom, key.fadingFromTime);
+    pose.Apply(*key.animation, key.time);
+    pose.BlendFrom(fading, key.weight);
+}
+
+RigTrack::PoseKey RigTrack::KeyOfPose(float crossFade) const
+{
+    if (!_current) {
+        return {.fadingFrom = _previous, .fadingFromTime = _previous ? _previousTime : 0.0f};
+    }
+    if (!_previous || _current->_age >= crossFade) {
+        return {.animation = &_current->_animation, .time = _current->_time};
+    }
+    return {&_current->_animation, _current->_time, _previous, _previousTime, _current->_age / crossFade};
 }
 
 void RigTrack::start(std::shared_ptr<RigEntry> entry)

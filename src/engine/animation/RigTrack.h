@@ -28,6 +28,18 @@ public:
     void Advance(float seconds, Rig& rig);
     void ApplyTo(RigPose& pose, float crossFade) const;
 
+    /// All that `ApplyTo` reads: where two are equal, so are the poses.
+    struct PoseKey {
+        const RigAnimation* animation = nullptr;
+        float time = 0.0f;
+        const RigAnimation* fadingFrom = nullptr;
+        float fadingFromTime = 0.0f;
+        float weight = 1.0f;
+
+        bool operator==(const PoseKey&) const = default;
+    };
+    PoseKey KeyOfPose(float crossFade) const;
+
 private:
     void start(std::shared_ptr<RigEntry> entry);
     void dropCurrent();

@@ -87,17 +87,6 @@ float SignedAngle(Vec2 from, Vec2 to)
     return AngleOf({Dot(from, to), Cross(from, to)});
 }
 
-Affine Affine::From(Vec2 position, float degrees, Vec2 scale)
-{
-    const Vec2 axis = degrees == 0.0f ? Vec2{1.0f, 0.0f} : Direction(degrees);
-    return {{axis.x * scale.x, axis.y * scale.x}, {-axis.y * scale.y, axis.x * scale.y}, position};
-}
-
-Rect Affine::Bounds(const Rect& rect) const
-{
-    return Rect::Around(Point(rect.Centre()), glm::abs(x) * rect.Width() + glm::abs(y) * rect.Height());
-}
-
 Affine Affine::Inverse() const
 {
     const float determinant = Cross(x, y);

@@ -116,12 +116,19 @@ struct Affine {
     Vec2 origin{};
 
     /// Scales, then turns, then moves.
-    static Affine From(Vec2 position, float degrees = 0.0f, Vec2 scale = {1.0f, 1.0f});
+    static Affine From(Vec2 position, float degrees = 0.0f, Vec2 scale = {1.0f, 1.0f})
+    {
+        const Vec2 axis = degrees == 0.0f ? Vec2{1.0f, 0.0f} : Direction(degrees);
+        return {{axis.x * scale.x, axis.y * scale.x}, {-axis.y * scale.y, axis.x * scale.y}, position};
+    }
 
     Vec2 Vector(Vec2 v) const { return {x.x * v.x + y.x * v.y, x.y * v.x + y.y * v.y}; }
     Vec2 Point(Vec2 p) const { return origin + Vector(p); }
     /// The upright box around the transformed rectangle.
-    Rect Bounds(const Rect& rect) const;
+    Rect Bounds(const Rect& rect) const
+    {
+        return Rect::Around(Point(rect.Centre()), glm::abs(x) * rect.Width() + glm::abs(y) * rect.Height());
+    }
     /// A transform that has collapsed to a line or a point inverts to a plain move.
     Affine Inverse() const;
     Affine operator*(const Affine& inner) const { return {Vector(inner.x), Vector(inner.y), Point(inner.origin)}; }

@@ -16,7 +16,7 @@ constexpr float GlyphReach = 1.5f;
 
 /// The longer side's length, but a picture stretched into a beam is not rasterised for its length: at most twice the
 /// shorter side's. Worked out on the squares, with one root in place of two.
-float rasterScale(const Affine& transform)
+inline float rasterScale(const Affine& transform)
 {
     const float x = LengthSquared(transform.x);
     const float y = LengthSquared(transform.y);
