@@ -22,6 +22,8 @@ Object::~Object()
     while (!_children.empty()) {
         delete _children.back();
     }
+    // What is left is this object's own.
+    countCanvases(-_canvasesWithin);
     leaveSiblings();
 }
 
@@ -78,9 +80,12 @@ void Object::SetParent(Object* parent, Keep keep)
     const float rotation = Rotation();
     const Vec2 scale = Scale();
 
+    const int canvases = _canvasesWithin;
+    countCanvases(-canvases);
     leaveSiblings();
     _parent = parent;
     siblings().push_back(this);
+    countCanvases(canvases);
     invalidateTransform();
     // First, so that a rectangle hangs itself on the new parent before it is put back in its place.
     notifyParentChanged();
@@ -153,6 +158,11 @@ void Object::attach(std::unique_ptr<Component> component)
 
 void Object::refreshDrawRoles()
 {
+    int ownCanvases = _canvasesWithin;
+    for (const Object* child : _children) {
+        ownCanvases -= child->_canvasesWithin;
+    }
+    countCanvases(-ownCanvases);
     _drawRoles = 0;
     _rendererSlots = 0;
     for (std::size_t i = 0; i < _components.size(); ++i) {
@@ -166,6 +176,16 @@ void Object::markDrawRole(std::size_t slot)
     _drawRoles |= roleBit(role);
     if (role == DrawRole::Renderer && slot < RendererSlots) {
         _rendererSlots |= std::uint64_t{1} << slot;
+    }
+    if (role == DrawRole::Canvas) {
+        countCanvases(1);
+    }
+}
+
+void Object::countCanvases(int change)
+{
+    for (Object* object = this; object && change != 0; object = object->_parent) {
+        object->_canvasesWithin += change;
     }
 }
 

@@ -138,6 +138,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
     /// Whether a component of that role is on the object, which spares the walks of the tree a look at each.
     bool HasDrawRole(DrawRole role) const { return (_drawRoles & roleBit(role)) != 0; }
+    /// Whether a canvas is on the object or below it, active or not, which lets the pointer's walk skip the field.
+    bool HasCanvasWithin() const { return _canvasesWithin > 0; }
     /// Calls `visit` with each component whose role is `DrawRole::Renderer`, in order, and looks at no other.
     template <class F>
     void ForEachRenderer(F&& visit) const
@@ -217,6 +219,8 @@ private:
     static constexpr std::size_t RendererSlots = 64;
     void refreshDrawRoles();
     void markDrawRole(std::size_t slot);
+    /// Adds to the count of canvases within this object and each of its ancestors.
+    void countCanvases(int change);
     void refreshActive();
     void notifyParentChanged();
     void invalidateTransform();
@@ -234,6 +238,7 @@ private:
     mutable bool _transformStale = true;
     /// Bit i is set when component i is a renderer.
     std::uint64_t _rendererSlots = 0;
+    int _canvasesWithin = 0;
     std::vector<Object*> _children;
     std::vector<std::unique_ptr<Component>> _components;
     mutable Affine _transform;
