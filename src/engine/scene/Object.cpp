@@ -6,7 +6,7 @@
 namespace engine {
 
 Object::Object(std::string name, Object* parent)
-    : _name(std::move(name)), _parent(parent), _activeInTree(!parent || parent->_activeInTree)
+    : _activeInTree(!parent || parent->_activeInTree), _parent(parent), _name(std::move(name))
 {
     siblings().push_back(this);
     setResting(parent && parent->IsRecycled());
@@ -145,7 +145,7 @@ void Object::leaveSiblings()
 void Object::attach(std::unique_ptr<Component> component)
 {
     Component& added = *_components.emplace_back(std::move(component));
-    _drawRoles |= roleBit(added.RoleInDrawing());
+    markDrawRole(_components.size() - 1);
     added.OnCreate();
     added._created = true;
     added.refreshActive();
@@ -154,8 +154,18 @@ void Object::attach(std::unique_ptr<Component> component)
 void Object::refreshDrawRoles()
 {
     _drawRoles = 0;
-    for (const auto& component : _components) {
-        _drawRoles |= roleBit(component->RoleInDrawing());
+    _rendererSlots = 0;
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        markDrawRole(i);
+    }
+}
+
+void Object::markDrawRole(std::size_t slot)
+{
+    const DrawRole role = _components[slot]->RoleInDrawing();
+    _drawRoles |= roleBit(role);
+    if (role == DrawRole::Renderer && slot < RendererSlots) {
+        _rendererSlots |= std::uint64_t{1} << slot;
     }
 }
 
