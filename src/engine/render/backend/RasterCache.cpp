@@ -27,7 +27,8 @@ constexpr int FramesToSettle = 8;
 constexpr int RescalesPerFrame = 6;
 
 /// Up to this area, in canvas pixels, a picture is rasterised a rung finer, which keeps it crisp between pixels.
-constexpr float LargestOversampled = 640.0f * 640.0f;
+/// Beyond it the finer rung shows no difference, and would take twice the room on the page that a fight fills.
+constexpr float LargestOversampled = 360.0f * 360.0f;
 constexpr float LargestArea = CanvasSize.x * CanvasSize.y * 2.5f;
 constexpr float LongestSidePixels = 4000.0f;
 constexpr float LargestEm = 700.0f;
