@@ -15,12 +15,14 @@
 #include "data/tables/DataService.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Scene.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/NativeHelper.h"
 #include "foundation/audio/ShippedAudio.h"
 #include "foundation/screens/SceneManager.h"
+#include "hub/TarnelMainMenu.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
 #include "platform/analytics/IAnalyticsSdk.h"
@@ -200,6 +202,7 @@ Task<> DebugBuild::openFirstScene()
 
     const float elapsed = engine::Scene::TimeSinceLoad() - started;
     if (elapsed < HastyBootSeconds) {
+        StartRoutine(prepareFirstScreen());
         co_await engine::Seconds(HeldSplashSeconds - elapsed);
     }
     Log::Info("[BOOT] openFirstScene: opening it {:.2f} s after the start", engine::Scene::TimeSinceLoad() - started);
@@ -247,20 +250,47 @@ Task<> DebugBuild::loadDataGameMode()
     _isLoadDataGameModeDone = true;
 }
 
-void DebugBuild::chooseFirstScreen() const
+std::string_view DebugBuild::firstScreen() const
 {
     if (!_firstScreen.empty()) {
-        LaunchScreen(_firstScreen);
-    } else if (_isFirstTime) {
+        return _firstScreen;
+    }
+    if (_isFirstTime) {
+        return C::Scenes::Story;
+    }
+    if (G::GameDataService().HasSaved()) {
+        return C::Scenes::TarnelYesNo;
+    }
+    return classic::Tutorial::IsDue() ? C::Scenes::Tutorial : C::Scenes::TarnelMainMenu;
+}
+
+// Drawn first in the frame that opens the menu, its backdrop and island held that frame for a twentieth of a second.
+Task<> DebugBuild::prepareFirstScreen() const
+{
+    if (firstScreen() != C::Scenes::TarnelMainMenu) {
+        co_return;
+    }
+    for (const std::string& name : hub::TarnelMainMenu::OpeningPictures()) {
+        if (engine::Picture::Find(name)) {
+            engine::Picture::Preload(name);
+            co_await engine::NextFrame();
+        }
+    }
+}
+
+void DebugBuild::chooseFirstScreen() const
+{
+    const std::string_view screen = firstScreen();
+    if (!_firstScreen.empty()) {
+        LaunchScreen(screen);
+    } else if (screen == C::Scenes::Story) {
         const auto story = std::make_shared<Story::Data>();
         story->FirstTime = true;
         SceneManager::Scene(C::Scenes::Story, true, story);
-    } else if (G::GameDataService().HasSaved()) {
+    } else if (screen == C::Scenes::TarnelYesNo) {
         offerToResume();
-    } else if (classic::Tutorial::IsDue()) {
-        SceneManager::Scene(C::Scenes::Tutorial, true);
     } else {
-        SceneManager::Scene(C::Scenes::TarnelMainMenu, true);
+        SceneManager::Scene(screen, true);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 #include <string>
+#include <string_view>
 
 namespace services {
 class GameSession;
@@ -35,6 +36,10 @@ private:
     engine::Task<> fetchRemoteConfig();
     void onRemoteConfigFetchComplete();
     engine::Task<> loadDataGameMode();
+    /// The name of the screen that the boot opens.
+    std::string_view firstScreen() const;
+    /// While the splash is held, has the first screen's largest pictures drawn ahead, one a frame.
+    engine::Task<> prepareFirstScreen() const;
     void chooseFirstScreen() const;
 
     std::string _firstScreen;

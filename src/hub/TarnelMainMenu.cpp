@@ -52,6 +52,12 @@ void TarnelMainMenu::OnActive(const foundation::DataPtr&)
     G::AudioPlayer().PlayLoopBackgroundMusic(C::AudioIds::Music::MainMenu);
 }
 
+std::vector<std::string> TarnelMainMenu::OpeningPictures()
+{
+    const chapter::ChapterDef* chapter = G::ChapterService().GetChapter(highestUnlockedChapter());
+    return chapter ? std::vector{chapter->BackgroundImg, chapter->IslandImg} : std::vector<std::string>{};
+}
+
 void TarnelMainMenu::OnHidden()
 {
     _islandSwap.Kill();

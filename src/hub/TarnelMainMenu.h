@@ -5,6 +5,8 @@
 #include "foundation/widgets/XButton.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Rig;
@@ -44,6 +46,10 @@ public:
     };
 
     explicit TarnelMainMenu(const Layout& layout);
+
+    /// The largest pictures of the menu's first frame, opened with no argument: the backdrop and the island of the
+    /// chapter it opens on.
+    static std::vector<std::string> OpeningPictures();
 
     void OnActive(const foundation::DataPtr& data) override;
     void OnHidden() override;

@@ -247,4 +247,81 @@ TEST(ShelfPackerTest, PlacesNeverOverlapAndAllRoomComesBack)
     }
 }
 
+TEST(ShelfPackerTest, ClearingGivesBackTheCheapestRoomAndNothingThatMustStay)
+{
+    // Four shelves of four tiles, each tile dearer than the one before, and the first left out: it stays.
+    ShelfPacker packer(256, 256);
+    std::vector<ShelfPacker::Holder> holders;
+    const auto first = packer.Take(64, 64);
+    for (int i = 1; i < 16; ++i) {
+        holders.push_back({*packer.Take(64, 64), float(i)});
+    }
+    ASSERT_FALSE(packer.Take(1, 1));
+    const auto given = [&](const ShelfPacker::Clearing& clearing) {
+        std::vector<int> costs;
+        for (const std::size_t i : clearing.holders) {
+            costs.push_back(int(holders[i].cost));
+        }
+        std::ranges::sort(costs);
+        return costs;
+    };
+
+    const auto wide = packer.Clear(128, 64, holders);
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(given(*wide), (std::vector{1, 2}));
+    EXPECT_EQ(wide->cost, 3.0f);
+    // Taller than a shelf: whole shelves go, the first one staying.
+    const auto tall = packer.Clear(64, 100, holders);
+    ASSERT_TRUE(tall);
+    EXPECT_EQ(given(*tall), (std::vector{4, 5, 6, 7, 8, 9, 10, 11}));
+
+    holders[5].cost = INFINITY;
+    EXPECT_EQ(given(*packer.Clear(64, 100, holders)), (std::vector{8, 9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_FALSE(packer.Clear(64, 250, holders));
+    EXPECT_FALSE(packer.Clear(300, 10, holders));
+
+    for (const std::size_t i : wide->holders) {
+        packer.GiveBack(holders[i].place);
+    }
+    const auto place = packer.Take(128, 64);
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->y, first->y);
+    EXPECT_EQ(place->x, first->x + first->width);
+}
+
+TEST(ShelfPackerTest, WhatAClearingGivesBackMakesRoom)
+{
+    ShelfPacker packer(512, 1024);
+    std::vector<ShelfPacker::Holder> holders;
+    for (int i = 0; holders.size() < 3000 && i < 20000; ++i) {
+        if (const auto place = packer.Take(1 + i * 37 % 90, 1 + i * 53 % 70)) {
+            holders.push_back({*place, float(i * 31 % 100)});
+        }
+    }
+    for (int i = 0; i < 200; ++i) {
+        const int width = 20 + i * 41 % 300;
+        const int height = 20 + i * 67 % 250;
+        if (const auto place = packer.Take(width, height)) {
+            holders.push_back({*place, float(i)});
+            continue;
+        }
+        const auto clearing = packer.Clear(width, height, holders);
+        ASSERT_TRUE(clearing) << width << "x" << height;
+        float cost = 0.0f;
+        for (const std::size_t holder : clearing->holders) {
+            cost += holders[holder].cost;
+        }
+        EXPECT_EQ(cost, clearing->cost);
+        std::vector<std::size_t> given = clearing->holders;
+        std::ranges::sort(given, std::greater{});
+        for (const std::size_t holder : given) {
+            packer.GiveBack(holders[holder].place);
+            holders.erase(holders.begin() + std::ptrdiff_t(holder));
+        }
+        const auto place = packer.Take(width, height);
+        ASSERT_TRUE(place) << width << "x" << height;
+        holders.push_back({*place, float(i)});
+    }
+}
+
 } // namespace

@@ -65,6 +65,31 @@ TEST_F(PointerTest, TheForemostCatcherTakesTheClickAndDecorationDoesNot)
     EXPECT_FALSE(IsPointerOverControl());
 }
 
+TEST_F(PointerTest, ACanvasIsReachedWhereverItIsAddedOrMovedAndNotOnceItIsTakenAway)
+{
+    Object& field = Object::Create("Field");
+    Object& holder = field.AddChild("Holder");
+    Object& moved = NewCanvas(2);
+    AddButton(moved, "m");
+    moved.SetParent(&holder);
+    Tap({});
+    moved.Get<Canvas>().DestroyComponent();
+    Frames();
+    Tap({});
+    moved.Add<Canvas>(2);
+    Tap({});
+    moved.SetParent(nullptr);
+    Object& inner = holder.AddChild("Inner");
+    AddButton(inner, "i");
+    inner.Add<Canvas>(3);
+    Tap({});
+    inner.Destroy();
+    Frames();
+    Tap({});
+
+    EXPECT_EQ(Clicks, "mmim");
+}
+
 TEST_F(PointerTest, APressEndsWithoutAClickWhenTheFingerLeavesOrTheButtonGoes)
 {
     Button& button = AddButton(Screen, "a");

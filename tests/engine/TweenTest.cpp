@@ -91,6 +91,31 @@ TEST_F(TweenTest, IsKilledByIdWithOrWithoutFinishing)
     EXPECT_EQ(Calls, 1);
 }
 
+TEST_F(TweenTest, AreKilledByOwnerInTheOrderOfStartingWhenTheirIdCameLater)
+{
+    std::string order;
+    Object& other = Object::Create("Other");
+    const Tween early = tween::MoveX(other, 1, 1).OnComplete([&] { order += "early "; });
+    tween::MoveY(Thing, 1, 1).OnComplete([&] { order += "own "; });
+    early.SetId(Thing);
+    early.SetId(Thing);
+    tween::Complete(Thing);
+    EXPECT_EQ(order, "early own ");
+    EXPECT_FALSE(tween::IsTweening(Thing));
+
+    // A tween of an ended owner is not one of the owner that took its memory.
+    auto doomed = std::make_unique<Owner>();
+    tween::DelayedCall(*doomed, 1, Count);
+    const Owner* address = doomed.get();
+    doomed.reset();
+    auto successor = std::make_unique<Owner>();
+    if (successor.get() == address) {
+        EXPECT_FALSE(tween::IsTweening(*successor));
+    }
+    Wait(2);
+    EXPECT_EQ(Calls, 0);
+}
+
 TEST_F(TweenTest, CallbacksMayKillStartAndThrow)
 {
     AllowError("slipped");

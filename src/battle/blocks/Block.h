@@ -67,6 +67,7 @@ public:
     void UpdateStatus(Block& source);
 
     BattleObjectKind Kind() const override { return BattleObjectKind::Block; }
+    Block* AsBlock() override { return this; }
     battle::Destroyer& Destroyer() const override { return _parts.Destroyer; }
     battle::HealthDisplay& HealthDisplay() const { return _parts.HealthDisplay; }
     battle::BlockMove& BlockMove() const { return _parts.BlockMove; }

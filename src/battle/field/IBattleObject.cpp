@@ -1,6 +1,5 @@
 #include "battle/field/IBattleObject.h"
 
-#include "battle/blocks/Block.h"
 #include "battle/field/Destroyer.h"
 #include "engine/scene/Object.h"
 
@@ -14,11 +13,6 @@ Health& IBattleObject::Health() const
 engine::Vec2 IBattleObject::Position() const
 {
     return GetObject().Position();
-}
-
-Block* IBattleObject::AsBlock()
-{
-    return dynamic_cast<Block*>(this);
 }
 
 } // namespace battle

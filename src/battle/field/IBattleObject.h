@@ -28,7 +28,7 @@ public:
     battle::Health& Health() const;
     engine::Vec2 Position() const;
     /// Null for an item.
-    Block* AsBlock();
+    virtual Block* AsBlock() { return nullptr; }
 
     std::optional<BlockEnergy> Energy;
 };

@@ -1,6 +1,7 @@
 #include "engine/animation/Tween.h"
 
 #include "engine/animation/SequenceState.h"
+#include "engine/animation/TweenRunner.h"
 #include "engine/animation/Tweens.h"
 
 namespace engine {
@@ -58,6 +59,7 @@ Tween Tween::SetId(const Owner& id) const
 {
     if (auto* tween = state()) {
         tween->Settings.id = Ref(id);
+        Shared<detail::TweenRunner>().FileUnder(*tween, id);
     }
     return *this;
 }

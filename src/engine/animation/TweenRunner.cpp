@@ -2,11 +2,33 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+
 namespace engine::detail {
 
 Tween TweenRunner::Add(std::unique_ptr<TweenState> tween)
 {
-    return Tween(*_tweens.emplace_back(std::move(tween)));
+    TweenState& added = *_tweens.emplace_back(std::move(tween));
+    added._serial = ++_lastSerial;
+    FileUnder(added, *added._target.Get());
+    return Tween(added);
+}
+
+void TweenRunner::FileUnder(TweenState& tween, const Owner& id)
+{
+    tween._filedUnder.push_back(&id);
+    _byOwner[&id].push_back(&tween);
+}
+
+void TweenRunner::unfile(TweenState& tween)
+{
+    for (const Owner* owner : tween._filedUnder) {
+        const auto filed = _byOwner.find(owner);
+        std::erase(filed->second, &tween);
+        if (filed->second.empty()) {
+            _byOwner.erase(filed);
+        }
+    }
 }
 
 void TweenRunner::Advance()
@@ -26,6 +48,7 @@ void TweenRunner::Advance()
     std::vector<std::unique_ptr<TweenState>> dead;
     for (auto& tween : _tweens) {
         if (!tween->IsAlive()) {
+            unfile(*tween);
             dead.push_back(std::move(tween));
         }
     }
@@ -34,12 +57,20 @@ void TweenRunner::Advance()
 
 std::vector<TweenState*> TweenRunner::Of(const Owner& owner) const
 {
+    const auto filed = _byOwner.find(&owner);
+    if (filed == _byOwner.end()) {
+        return {};
+    }
     std::vector<TweenState*> found;
-    for (const auto& tween : _tweens) {
+    for (TweenState* tween : filed->second) {
         if (tween->BelongsTo(owner) && tween->IsAlive()) {
-            found.push_back(tween.get());
+            found.push_back(tween);
         }
     }
+    // A tween whose id was set later, or set twice, is out of turn or twice in the list.
+    std::ranges::sort(found, {}, &TweenState::_serial);
+    const auto repeated = std::ranges::unique(found);
+    found.erase(repeated.begin(), repeated.end());
     return found;
 }
 

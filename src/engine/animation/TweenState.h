@@ -3,7 +3,9 @@
 #include "engine/animation/Tween.h"
 #include "engine/core/Callback.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace engine::detail {
 
@@ -52,6 +54,7 @@ protected:
     float _seconds = 0.0f;
 
 private:
+    friend class TweenRunner;
     enum class Stage { Waiting, Running, Done };
 
     Ref<const Owner> _target;
@@ -61,6 +64,9 @@ private:
     Stage _stage = Stage::Waiting;
     bool _begun = false;
     bool _killed = false;
+    /// The order of starting, and the owners that the runner files it under.
+    std::uint64_t _serial = 0;
+    std::vector<const Owner*> _filedUnder;
 };
 
 } // namespace engine::detail

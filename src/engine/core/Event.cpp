@@ -60,11 +60,12 @@ void EventBase::removeLast(const Owner* owner, MethodKey key)
 
 void EventBase::raise(void* arguments) const
 {
-    // A handler may destroy the event itself, so nothing but the snapshot is touched from here on.
-    const std::shared_ptr<const Handlers> snapshot = _handlers;
-    if (!snapshot) {
+    // Most contact events of the field have no handler: they are raised without taking a snapshot.
+    if (!_handlers || _handlers->empty()) {
         return;
     }
+    // A handler may destroy the event itself, so nothing but the snapshot is touched from here on.
+    const std::shared_ptr<const Handlers> snapshot = _handlers;
     for (const Entry& entry : *snapshot) {
         if (const Handler& handler = *entry.handler; handler.owner) {
             Guarded([&] { handler.call(arguments); });

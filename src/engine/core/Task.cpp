@@ -97,15 +97,19 @@ void TaskState::destroyFrames()
 
 void TaskScheduler::resume(Queue& queue)
 {
-    // Tasks that wait again join the end of the queue, behind those looked at here.
+    // Tasks that wait again join the end of the queue, behind those looked at here. Those that wait on are closed up
+    // in the same walk; one stopped after its turn is let go of at the next.
     const std::size_t count = queue.size();
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
         if (queue[i]->IsDue()) {
             const std::shared_ptr<TaskState> task = std::move(queue[i]);
             task->Run();
+        } else if (queue[i]->IsAlive()) {
+            std::swap(queue[kept++], queue[i]);
         }
     }
-    std::erase_if(queue, [](const auto& task) { return !task || !task->IsAlive(); });
+    queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(kept), queue.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 } // namespace detail

@@ -46,9 +46,14 @@ void PhysicsWorld::Add(Collider& collider)
 
 void PhysicsWorld::Remove(Collider& collider)
 {
-    std::erase(_colliders, &collider);
+    if (const auto listed = std::ranges::find(_colliders, &collider); listed != _colliders.end()) {
+        _colliders.erase(listed);
+    }
     drop(collider);
-    // Its contacts end at the next step, or at once if it is being destroyed.
+    // Its contacts end at the next step, or at once if it is being destroyed. Bodies touch only solid colliders.
+    if (collider.IsTrigger()) {
+        return;
+    }
     for (Body* body : _bodies) {
         if (&body->_collider == &collider) {
             for (const Ref<Collider>& touched : std::exchange(body->_touching, {})) {
@@ -287,12 +292,30 @@ void PhysicsWorld::queueCollision(Collider& body, Collider& other, bool begins)
 
 std::vector<PhysicsWorld::Pair> PhysicsWorld::findOverlaps()
 {
+    // The layers that each tree holds and those that its colliders meet, so that a trigger passes over a tree in
+    // which nothing could meet it.
+    struct Contents {
+        const b2DynamicTree* tree = nullptr;
+        LayerMask layers = 0;
+        LayerMask meets = 0;
+    };
+    std::array<Contents, 3> trees{{{&_solidTree}, {&_triggerTree}, {&_bodyTree}}};
+    for (const Collider* collider : _colliders) {
+        for (Contents& contents : trees) {
+            if (collider->_tree == contents.tree) {
+                contents.layers |= MaskOf(collider->GetObject().Layer());
+                contents.meets |= collider->_options.meets;
+            }
+        }
+    }
+
     std::vector<Pair> overlaps;
     overlaps.reserve(_overlaps.size());
     for (Collider* trigger : _colliders) {
         if (!trigger->IsTrigger()) {
             continue;
         }
+        const LayerMask layer = MaskOf(trigger->GetObject().Layer());
         const Outline area(trigger->GetShape(), trigger->GetObject().Transform());
         const auto visit = [&](Collider& other) {
             const bool foundFromOtherSide = other.IsTrigger() && other._activation <= trigger->_activation;
@@ -301,8 +324,10 @@ std::vector<PhysicsWorld::Pair> PhysicsWorld::findOverlaps()
                 overlaps.emplace_back(*trigger, other);
             }
         };
-        for (const b2DynamicTree* tree : {&_solidTree, &_triggerTree, &_bodyTree}) {
-            query(*tree, area.Bounds(), visit);
+        for (const Contents& contents : trees) {
+            if ((trigger->_options.meets & contents.layers) && (contents.meets & layer)) {
+                query(*contents.tree, area.Bounds(), visit);
+            }
         }
     }
     std::sort(overlaps.begin(), overlaps.end());

@@ -21,20 +21,28 @@ public:
         const Camera& camera = Camera::Main();
         _view = Affine::From(camera.WorldToCanvas({}), 0.0f, Vec2{camera.PixelsPerUnit()});
         _items.clear();
-        _order.clear();
+        _fieldOrder.clear();
+        _canvasOrder.clear();
         _canvasCount = 0;
         for (const Object* root : Scene::Roots()) {
             visit(*root, {.clip = Rect::Around({}, shown)});
         }
-        std::sort(_order.begin(), _order.end());
+        std::sort(_fieldOrder.begin(), _fieldOrder.end());
+        std::sort(_canvasOrder.begin(), _canvasOrder.end());
 
+        for (std::size_t i = 0; i < _fieldOrder.size(); ++i) {
+            if (i + DrawAhead < _fieldOrder.size()) {
+                fetchAhead(_items[_fieldOrder[i + DrawAhead].Item()].renderer);
+            }
+            draw(list, _items[_fieldOrder[i].Item()], false);
+        }
         bool blurPending = camera.IsBlurred();
-        for (const SortKey& key : _order) {
-            if (blurPending && key.onCanvas && key.layer >= Camera::BlurredBelowOrder) {
+        for (const SortKey& key : _canvasOrder) {
+            if (blurPending && key.Layer() >= Camera::BlurredBelowOrder) {
                 list.BlurBehind();
                 blurPending = false;
             }
-            draw(list, _items[key.item], key.onCanvas);
+            draw(list, _items[key.Item()], true);
         }
         if (blurPending) {
             list.BlurBehind();
@@ -50,21 +58,32 @@ private:
         int canvasOrder = 0;
     };
 
+    /// The object's transform is taken while the walk has it at hand: drawing changes no transform.
     struct Item {
         Renderer* renderer = nullptr;
+        Affine toWorld;
         float alpha = 1.0f;
         Rect clip;
     };
 
-    /// Below a canvas, `layer` is the canvas's sort order and `order` its number.
+    /// Sorts by layer, then order, then depth, then tree order. Below a canvas, the layer is the canvas's sort order,
+    /// the order its number and the depth 0. The signed numbers are biased so that they compare as unsigned ones.
     struct SortKey {
-        bool onCanvas = false;
-        int layer = 0;
-        int order = 0;
-        int depth = 0;
-        std::uint32_t item = 0;
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
 
+        SortKey(int layer, int order, int depth, std::uint32_t item)
+            : high(std::uint64_t(biased(layer)) << 32 | biased(order)), low(std::uint64_t(biased(depth)) << 32 | item)
+        {
+        }
+
+        int Layer() const { return int(std::uint32_t(high >> 32) ^ SignBit); }
+        std::uint32_t Item() const { return std::uint32_t(low); }
         auto operator<=>(const SortKey&) const = default;
+
+    private:
+        static constexpr std::uint32_t SignBit = 0x80000000u;
+        static std::uint32_t biased(int value) { return std::uint32_t(value) ^ SignBit; }
     };
 
     void visit(const Object& object, Inherited state)
@@ -93,52 +112,66 @@ private:
         if (state.alpha <= 0.0f) {
             return;
         }
-        for (const auto& component : object.HasDrawRole(DrawRole::Renderer) ? object.Components() : NoComponents) {
-            if (component->RoleInDrawing() == DrawRole::Renderer && component->IsActive()) {
-                gather(static_cast<Renderer&>(*component), state);
+        object.ForEachRenderer([&](Component& component) {
+            if (component.IsActive()) {
+                gather(object, static_cast<Renderer&>(component), state);
             }
-        }
+        });
         if (clipper) {
             const Affine toCanvas = state.canvas ? object.DrawTransform() : _view * object.DrawTransform();
             state.clip = state.clip.Intersection(toCanvas.Bounds(clipper->ClipRect()));
         }
-        for (const Object* child : object.Children()) {
-            visit(*child, state);
+        const std::vector<Object*>& children = object.Children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (i + 1 < children.size()) {
+                fetchAhead(children[i + 1]);
+            }
+            visit(*children[i], state);
         }
     }
 
-    void gather(Renderer& renderer, const Inherited& state)
+    void gather(const Object& object, Renderer& renderer, const Inherited& state)
     {
         constexpr float DepthStepsPerUnit = 1000.0f;
         if (renderer.Alpha() <= 0.0f) {
             return;
         }
         const auto item = std::uint32_t(_items.size());
-        _items.push_back({&renderer, state.alpha, state.clip});
+        _items.push_back({&renderer, object.DrawTransform(), state.alpha, state.clip});
         if (state.canvas) {
-            _order.push_back({true, state.canvasOrder, state.canvas, 0, item});
+            _canvasOrder.emplace_back(state.canvasOrder, state.canvas, 0, item);
             return;
         }
-        const int depth =
-            renderer.SortsByY() ? TruncateToInt(-renderer.GetObject().Position().y * DepthStepsPerUnit) : 0;
-        _order.push_back({false, renderer.SortingLayer(), renderer.SortingOrder(), depth, item});
+        const int depth = renderer.SortsByY() ? TruncateToInt(-object.Position().y * DepthStepsPerUnit) : 0;
+        _fieldOrder.emplace_back(renderer.SortingLayer(), renderer.SortingOrder(), depth, item);
     }
 
     void draw(DrawList& list, const Item& item, bool onCanvas) const
     {
-        const Affine toWorld = item.renderer->GetObject().DrawTransform();
-        const DrawContext context = onCanvas
-                                        ? DrawContext{toWorld, {}, 1.0f, item.alpha}
-                                        : DrawContext{_view * toWorld, _view, 1.0f / ArtUnitsPerWorldUnit, item.alpha};
+        const DrawContext context =
+            onCanvas ? DrawContext{item.toWorld, {}, 1.0f, item.alpha}
+                     : DrawContext{_view * item.toWorld, _view, 1.0f / ArtUnitsPerWorldUnit, item.alpha};
         list.SetClip(item.clip);
         Guarded([&] { item.renderer->Draw(list, context); });
     }
 
+    /// The walk waits on memory more than it computes: objects and renderers are fetched while the one before them is
+    /// walked or drawn. Their first two lines hold what is read first.
+    static void fetchAhead(const void* address)
+    {
+        __builtin_prefetch(address);
+        __builtin_prefetch(static_cast<const char*>(address) + CacheLine);
+    }
+
+    static constexpr std::size_t CacheLine = 64;
+    /// How many renderers ahead of the one drawn are fetched.
+    static constexpr std::size_t DrawAhead = 4;
     static inline const std::vector<std::unique_ptr<Component>> NoComponents;
 
     Affine _view;
     std::vector<Item> _items;
-    std::vector<SortKey> _order;
+    std::vector<SortKey> _fieldOrder;
+    std::vector<SortKey> _canvasOrder;
     int _canvasCount = 0;
 };
 

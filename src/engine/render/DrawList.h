@@ -3,6 +3,7 @@
 #include "engine/render/Paint.h"
 #include "engine/render/Picture.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -104,12 +105,18 @@ private:
     void closeMesh(std::size_t firstVertex, std::size_t firstIndex, Picture picture, float scale, const Paint& paint);
     void addStrokeRib(Vec2 centre, Vec2 side, float halfWidth, Color color, std::size_t firstVertex);
     void addStrokeCap(const StrokePoint& end, Vec2 outward, bool isStart, std::size_t firstVertex);
+    Color fainter(Color color, float halfWidth) const;
+    static constexpr int RibVertices = 4;
+    /// Points across the line, the outer two clear, joined to the rib before unless it is the stroke's first.
+    void addRib(const std::array<Vec2, RibVertices>& across, Color color, std::size_t firstVertex);
 
     std::vector<DrawCommand> _commands;
     std::vector<MeshVertex> _vertices;
     std::vector<int> _indices;
     std::vector<PlacedGlyph> _glyphs;
     std::vector<StrokePoint> _stroke;
+    /// The direction from each point of `_stroke` to the next.
+    std::vector<Vec2> _strokeLeaving;
     Rect _clip;
     float _pixelSize = 1.0f;
     std::size_t _blurredCount = 0;

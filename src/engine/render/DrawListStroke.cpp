@@ -1,12 +1,13 @@
 #include "engine/render/DrawList.h"
 
+#include <array>
+
 // A stroke is a ladder of ribs. Each rib has four vertices across the line, and the outer two are transparent.
 
 namespace engine {
 
 namespace {
 
-constexpr int RibVertices = 4;
 constexpr int CapRibs = 6;
 constexpr float ShortestSegment = 0.05f;
 /// A sharp corner is at most this many times as wide as the line.
@@ -21,32 +22,54 @@ Vec2 mitre(Vec2 incoming, Vec2 outgoing)
     return Perpendicular(along) / std::max(Dot(along, incoming), 1.0f / MitreLimit);
 }
 
+/// How far each rib of a round cap has turned from the side of the line towards its tip, the last one all the way.
+const std::array<Vec2, CapRibs>& capTurns()
+{
+    static const std::array<Vec2, CapRibs> turns = [] {
+        std::array<Vec2, CapRibs> all;
+        for (int i = 1; i <= CapRibs; ++i) {
+            all[i - 1] = Direction(90.0f * float(i) / CapRibs);
+        }
+        return all;
+    }();
+    return turns;
+}
+
 } // namespace
 
 void DrawList::AddStroke(std::span<const StrokePoint> points, StrokeEnds ends, const Affine& toCanvas,
                          const Paint& paint)
 {
     const float scale = std::sqrt(std::abs(Cross(toCanvas.x, toCanvas.y)));
+    // The direction from each point to the next comes with the length that the short steps are dropped by.
     _stroke.clear();
+    _strokeLeaving.clear();
     for (const StrokePoint& point : points) {
         const Vec2 position = toCanvas.Point(point.position);
-        if (_stroke.empty() || Distance(_stroke.back().position, position) > ShortestSegment) {
-            _stroke.push_back({position, std::max(point.width * scale, 0.0f), point.color});
+        if (!_stroke.empty()) {
+            const Vec2 step = position - _stroke.back().position;
+            const float length = Length(step);
+            if (!(length > ShortestSegment)) {
+                continue;
+            }
+            _strokeLeaving.push_back(step / length);
         }
+        _stroke.push_back({position, std::max(point.width * scale, 0.0f), point.color});
     }
     const bool closed = ends == StrokeEnds::Closed;
     if (closed && _stroke.size() > 1 &&
         Distance(_stroke.front().position, _stroke.back().position) <= ShortestSegment) {
         _stroke.pop_back();
+        _strokeLeaving.pop_back();
     }
     const std::size_t count = _stroke.size();
     if (count < 2) {
         return;
     }
+    if (closed) {
+        _strokeLeaving.push_back(Normalized(_stroke.front().position - _stroke.back().position));
+    }
 
-    const auto leaving = [&](std::size_t i) {
-        return Normalized(_stroke[(i + 1) % count].position - _stroke[i % count].position);
-    };
     const std::size_t firstVertex = _vertices.size();
     const std::size_t firstIndex = _indices.size();
     const auto addEnd = [&](const StrokePoint& end, Vec2 along, bool isStart) {
@@ -59,11 +82,11 @@ void DrawList::AddStroke(std::span<const StrokePoint> points, StrokeEnds ends, c
         }
     };
 
-    Vec2 incoming = leaving(closed ? count - 1 : 0);
+    Vec2 incoming = _strokeLeaving[closed ? count - 1 : 0];
     addEnd(_stroke.front(), incoming, true);
     for (std::size_t i = 0; i < count + (closed ? 1 : 0); ++i) {
         const StrokePoint& point = _stroke[i % count];
-        const Vec2 outgoing = closed || i + 1 < count ? leaving(i) : incoming;
+        const Vec2 outgoing = closed || i + 1 < count ? _strokeLeaving[i % count] : incoming;
         addStrokeRib(point.position, mitre(incoming, outgoing), point.width * 0.5f, point.color, firstVertex);
         incoming = outgoing;
     }
@@ -73,42 +96,64 @@ void DrawList::AddStroke(std::span<const StrokePoint> points, StrokeEnds ends, c
 
 void DrawList::addStrokeRib(Vec2 centre, Vec2 side, float halfWidth, Color color, std::size_t firstVertex)
 {
-    // A line thinner than a pixel gets fainter instead.
-    color.a *= std::min(2.0f * halfWidth / _pixelSize, 1.0f);
     const float solid = std::max(halfWidth - _pixelSize * 0.5f, 0.0f);
     const Vec2 inner = side * solid;
     const Vec2 outer = side * (solid + _pixelSize);
-    const Color clear = color.WithAlpha(0.0f);
-
-    const int rib = int(_vertices.size() - firstVertex);
-    _vertices.insert(
-        _vertices.end(),
-        {{centre - outer, clear}, {centre - inner, color}, {centre + inner, color}, {centre + outer, clear}});
-    if (rib == 0) {
-        return;
-    }
-    for (int here = rib; here < rib + RibVertices - 1; ++here) {
-        const int before = here - RibVertices;
-        _indices.insert(_indices.end(), {before, before + 1, here, before + 1, here + 1, here});
-    }
+    addRib({centre - outer, centre - inner, centre + inner, centre + outer}, fainter(color, halfWidth), firstVertex);
 }
 
 void DrawList::addStrokeCap(const StrokePoint& end, Vec2 outward, bool isStart, std::size_t firstVertex)
 {
     const float radius = end.width * 0.5f;
     const float solid = std::max(radius - _pixelSize * 0.5f, 0.0f);
+    const Color color = fainter(end.color, radius);
     const Vec2 side = Perpendicular(isStart ? -outward : outward);
+    const std::array<Vec2, CapRibs>& turns = capTurns();
     for (int i = 1; i <= CapRibs; ++i) {
-        const Vec2 turn = Direction(90.0f * float(isStart ? CapRibs + 1 - i : i) / CapRibs);
-        addStrokeRib(end.position, side, radius, end.color, firstVertex);
+        const Vec2 turn = turns[isStart ? CapRibs - i : i - 1];
         // Folding the rib's halves towards the tip keeps the soft edge square to the curve.
-        const auto rib = std::span(_vertices).last(RibVertices);
         const Vec2 left = outward * turn.y - side * turn.x;
         const Vec2 right = outward * turn.y + side * turn.x;
-        rib[0].position = end.position + left * (solid + _pixelSize);
-        rib[1].position = end.position + left * solid;
-        rib[2].position = end.position + right * solid;
-        rib[3].position = end.position + right * (solid + _pixelSize);
+        addRib({end.position + left * (solid + _pixelSize), end.position + left * solid, end.position + right * solid,
+                end.position + right * (solid + _pixelSize)},
+               color, firstVertex);
+    }
+}
+
+Color DrawList::fainter(Color color, float halfWidth) const
+{
+    // A line thinner than a pixel gets fainter instead.
+    color.a *= std::min(2.0f * halfWidth / _pixelSize, 1.0f);
+    return color;
+}
+
+void DrawList::addRib(const std::array<Vec2, RibVertices>& across, Color color, std::size_t firstVertex)
+{
+    // Written in place: a list of them built first costs more than the writing.
+    const Color clear = color.WithAlpha(0.0f);
+    const int rib = int(_vertices.size() - firstVertex);
+    _vertices.resize(_vertices.size() + RibVertices);
+    const std::span vertices = std::span(_vertices).last(RibVertices);
+    for (int i = 0; i < RibVertices; ++i) {
+        vertices[i].position = across[i];
+        vertices[i].color = i == 0 || i == RibVertices - 1 ? clear : color;
+    }
+    if (rib == 0) {
+        return;
+    }
+    // Two triangles between each pair of neighbours across the line.
+    constexpr int IndicesPerGap = 6;
+    _indices.resize(_indices.size() + IndicesPerGap * (RibVertices - 1));
+    int* index = std::span(_indices).last(IndicesPerGap * (RibVertices - 1)).data();
+    for (int here = rib; here < rib + RibVertices - 1; ++here) {
+        const int before = here - RibVertices;
+        index[0] = before;
+        index[1] = before + 1;
+        index[2] = here;
+        index[3] = before + 1;
+        index[4] = here + 1;
+        index[5] = here;
+        index += IndicesPerGap;
     }
 }
 

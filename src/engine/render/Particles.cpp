@@ -11,8 +11,9 @@ namespace {
 constexpr float PrewarmStep = 0.1f;
 constexpr float SwayRadiansPerSecond = 2.2f;
 
+/// Inline: three a particle, most of them on curves of a few keys.
 template <class T>
-T sample(const std::vector<T>& keys, float t, T otherwise)
+inline T sample(const std::vector<T>& keys, float t, T otherwise)
 {
     if (keys.empty()) {
         return otherwise;

@@ -6,7 +6,7 @@
 namespace engine {
 
 Object::Object(std::string name, Object* parent)
-    : _name(std::move(name)), _parent(parent), _activeInTree(!parent || parent->_activeInTree)
+    : _activeInTree(!parent || parent->_activeInTree), _parent(parent), _name(std::move(name))
 {
     siblings().push_back(this);
     setResting(parent && parent->IsRecycled());
@@ -22,7 +22,9 @@ Object::~Object()
     while (!_children.empty()) {
         delete _children.back();
     }
-    std::erase(siblings(), this);
+    // What is left is this object's own.
+    countCanvases(-_canvasesWithin);
+    leaveSiblings();
 }
 
 Object& Object::Create(std::string name)
@@ -78,9 +80,12 @@ void Object::SetParent(Object* parent, Keep keep)
     const float rotation = Rotation();
     const Vec2 scale = Scale();
 
-    std::erase(siblings(), this);
+    const int canvases = _canvasesWithin;
+    countCanvases(-canvases);
+    leaveSiblings();
     _parent = parent;
     siblings().push_back(this);
+    countCanvases(canvases);
     invalidateTransform();
     // First, so that a rectangle hangs itself on the new parent before it is put back in its place.
     notifyParentChanged();
@@ -118,8 +123,8 @@ int Object::SiblingIndex() const
 
 void Object::SetSiblingIndex(int index)
 {
+    leaveSiblings();
     std::vector<Object*>& list = siblings();
-    std::erase(list, this);
     list.insert(list.begin() + std::clamp(index, 0, static_cast<int>(list.size())), this);
     notifyParentChanged();
 }
@@ -134,10 +139,18 @@ std::vector<Object*>& Object::siblings() const
     return _parent ? _parent->_children : Shared<Scene>()._roots;
 }
 
+void Object::leaveSiblings()
+{
+    // Looked for from the end: what leaves is most often among the latest, as a pool's idle copies and the children
+    // of an object being freed are.
+    std::vector<Object*>& list = siblings();
+    list.erase(std::next(std::find(list.rbegin(), list.rend(), this)).base());
+}
+
 void Object::attach(std::unique_ptr<Component> component)
 {
     Component& added = *_components.emplace_back(std::move(component));
-    _drawRoles |= roleBit(added.RoleInDrawing());
+    markDrawRole(_components.size() - 1);
     added.OnCreate();
     added._created = true;
     added.refreshActive();
@@ -145,9 +158,34 @@ void Object::attach(std::unique_ptr<Component> component)
 
 void Object::refreshDrawRoles()
 {
+    int ownCanvases = _canvasesWithin;
+    for (const Object* child : _children) {
+        ownCanvases -= child->_canvasesWithin;
+    }
+    countCanvases(-ownCanvases);
     _drawRoles = 0;
-    for (const auto& component : _components) {
-        _drawRoles |= roleBit(component->RoleInDrawing());
+    _rendererSlots = 0;
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        markDrawRole(i);
+    }
+}
+
+void Object::markDrawRole(std::size_t slot)
+{
+    const DrawRole role = _components[slot]->RoleInDrawing();
+    _drawRoles |= roleBit(role);
+    if (role == DrawRole::Renderer && slot < RendererSlots) {
+        _rendererSlots |= std::uint64_t{1} << slot;
+    }
+    if (role == DrawRole::Canvas) {
+        countCanvases(1);
+    }
+}
+
+void Object::countCanvases(int change)
+{
+    for (Object* object = this; object && change != 0; object = object->_parent) {
+        object->_canvasesWithin += change;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
+#include <bit>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -137,6 +138,21 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
     /// Whether a component of that role is on the object, which spares the walks of the tree a look at each.
     bool HasDrawRole(DrawRole role) const { return (_drawRoles & roleBit(role)) != 0; }
+    /// Whether a canvas is on the object or below it, active or not, which lets the pointer's walk skip the field.
+    bool HasCanvasWithin() const { return _canvasesWithin > 0; }
+    /// Calls `visit` with each component whose role is `DrawRole::Renderer`, in order, and looks at no other.
+    template <class F>
+    void ForEachRenderer(F&& visit) const
+    {
+        for (std::uint64_t slots = _rendererSlots; slots != 0; slots &= slots - 1) {
+            visit(*_components[std::countr_zero(slots)]);
+        }
+        for (std::size_t i = RendererSlots; i < _components.size(); ++i) {
+            if (_components[i]->RoleInDrawing() == DrawRole::Renderer) {
+                visit(*_components[i]);
+            }
+        }
+    }
 
     // The tree
 
@@ -195,10 +211,16 @@ private:
 
     Object(std::string name, Object* parent);
     std::vector<Object*>& siblings() const;
+    void leaveSiblings();
     void attach(std::unique_ptr<Component> component);
     [[noreturn]] void throwMissing(const char* type) const;
     static std::uint8_t roleBit(DrawRole role) { return std::uint8_t(1u << static_cast<unsigned>(role)); }
+    /// How many of the first components `_rendererSlots` tells about.
+    static constexpr std::size_t RendererSlots = 64;
     void refreshDrawRoles();
+    void markDrawRole(std::size_t slot);
+    /// Adds to the count of canvases within this object and each of its ancestors.
+    void countCanvases(int change);
     void refreshActive();
     void notifyParentChanged();
     void invalidateTransform();
@@ -209,24 +231,28 @@ private:
     /// The object that the component under construction is for.
     static inline Object* _receiver = nullptr;
 
-    std::string _name;
-    std::string _tag;
-    int _layer = 0;
-    Object* _parent = nullptr;
+    // First what the walks of the tree read, close together.
+    bool _activeSelf = true;
+    bool _activeInTree = true;
+    std::uint8_t _drawRoles = 0;
+    mutable bool _transformStale = true;
+    /// Bit i is set when component i is a renderer.
+    std::uint64_t _rendererSlots = 0;
+    int _canvasesWithin = 0;
     std::vector<Object*> _children;
     std::vector<std::unique_ptr<Component>> _components;
-    std::uint8_t _drawRoles = 0;
+    mutable Affine _transform;
+    mutable Vec2 _inheritedDrawOffset{};
+    Object* _parent = nullptr;
 
     Vec2 _localPosition{};
     float _localRotation = 0.0f;
     Vec2 _localScale{1.0f, 1.0f};
     Vec2 _drawOffset{};
-    mutable Affine _transform;
-    mutable Vec2 _inheritedDrawOffset{};
-    mutable bool _transformStale = true;
 
-    bool _activeSelf = true;
-    bool _activeInTree = true;
+    std::string _name;
+    std::string _tag;
+    int _layer = 0;
     bool _kept = false;
     bool _doomed = false;
 };

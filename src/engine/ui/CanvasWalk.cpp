@@ -14,7 +14,7 @@ const std::vector<std::unique_ptr<Component>> NoComponents;
 
 void walk(Object& object, CanvasEntry entry, bool onCanvas, std::vector<CanvasEntry>& entries)
 {
-    if (!object.IsActiveSelf()) {
+    if (!object.IsActiveSelf() || !(onCanvas || object.HasCanvasWithin())) {
         return;
     }
     const Clipper* clipper = nullptr;

@@ -34,14 +34,18 @@ void AudioPlayer::Init()
 
 void AudioPlayer::Ready(const std::vector<AudioClipData>& clips, const std::vector<std::string>& regularAudioIds)
 {
+    std::vector<const AudioClip*> toDecode;
     for (const AudioClipData& row : clips) {
-        _clips.try_emplace(row.AudioId, row.AudioClip);
+        if (_clips.try_emplace(row.AudioId, row.AudioClip).second && row.AudioClip && !row.AudioClip->IsStreamed()) {
+            toDecode.push_back(row.AudioClip);
+        }
     }
     for (const std::string& audioId : regularAudioIds) {
         _simultaneousPlayCounts.try_emplace(audioId, 0);
     }
     SetIsEnableSound(Preferences::GetInt(C::PlayerPrefKeys::IsEnableSound, 1) > 0);
     SetIsEnableMusic(Preferences::GetInt(C::PlayerPrefKeys::IsEnableMusic, 1) > 0);
+    StartRoutine(decodeInTurn(std::move(toDecode)));
 }
 
 void AudioPlayer::SetIsEnableSound(bool enable)
@@ -123,6 +127,15 @@ const AudioClip* AudioPlayer::findAudioClipById(std::string_view audioId) const
         engine::Log::Warning("[AudioPlayer] missing sound '{}'", audioId);
     }
     return nullptr;
+}
+
+// All of them at once would stall a frame of the boot for a tenth of a second, and the splash with it.
+engine::Task<> AudioPlayer::decodeInTurn(std::vector<const AudioClip*> clips)
+{
+    for (const AudioClip* clip : clips) {
+        clip->Preload();
+        co_await engine::NextFrame();
+    }
 }
 
 engine::Task<> AudioPlayer::playThrottled(const AudioClip* clip, int* playCount)

@@ -27,7 +27,8 @@ class AudioPlayer final : public engine::Component {
 public:
     /// Adds the audio sources.
     void Init();
-    /// Takes the clip table and the ids to be throttled, and reads the stored switches; until then both are off.
+    /// Takes the clip table and the ids to be throttled, and reads the stored switches; until then both are off. The
+    /// clips are then decoded one a frame, so that none stalls its first play.
     void Ready(const std::vector<AudioClipData>& clips, const std::vector<std::string>& regularAudioIds);
 
     bool IsEnableSound() const { return _isEnableSound; }
@@ -51,6 +52,7 @@ private:
     void OnCreate() override;
 
     const engine::AudioClip* findAudioClipById(std::string_view audioId) const;
+    engine::Task<> decodeInTurn(std::vector<const engine::AudioClip*> clips);
     engine::Task<> playThrottled(const engine::AudioClip* clip, int* playCount);
     void playMusic(engine::AudioSource* source, std::string_view audioId);
     void stopMusic(engine::AudioSource* source);

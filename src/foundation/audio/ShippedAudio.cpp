@@ -10,9 +10,7 @@ std::vector<AudioClipData> ShippedAudioClips()
 {
     std::vector<AudioClipData> table;
     for (const std::string& name : engine::Resources::List("audio", ".ogg")) {
-        const auto& clip = engine::AudioClip::Get(name);
-        clip.Preload();
-        table.push_back({name, &clip});
+        table.push_back({name, &engine::AudioClip::Get(name)});
     }
     return table;
 }

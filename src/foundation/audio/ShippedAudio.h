@@ -4,7 +4,7 @@
 
 namespace foundation {
 
-/// The clip table: every file of resources/audio under its own name, preloaded.
+/// The clip table: every file of resources/audio under its own name.
 std::vector<AudioClipData> ShippedAudioClips();
 /// The sounds that come in bursts, and are throttled.
 std::vector<std::string> RegularAudioIds();

@@ -69,6 +69,33 @@ void Atlas::Remove(Slot& slot)
     slot = {};
 }
 
+std::vector<std::size_t> Atlas::RoomFor(const Bitmap& bitmap, std::span<const Holder> holders) const
+{
+    std::optional<ShelfPacker::Clearing> best;
+    std::vector<std::size_t> bestHolders;
+    std::vector<ShelfPacker::Holder> onPage;
+    std::vector<std::size_t> indices;
+    for (std::size_t page = 0; page < _pages.size(); ++page) {
+        onPage.clear();
+        indices.clear();
+        for (std::size_t i = 0; i < holders.size(); ++i) {
+            if (holders[i].slot->page == page) {
+                onPage.push_back({holders[i].slot->place, holders[i].cost});
+                indices.push_back(i);
+            }
+        }
+        auto clearing = _pages[page].packer.Clear(bitmap.width, bitmap.height, onPage);
+        if (clearing && (!best || clearing->cost < best->cost)) {
+            bestHolders.clear();
+            for (const std::size_t i : clearing->holders) {
+                bestHolders.push_back(indices[i]);
+            }
+            best = std::move(clearing);
+        }
+    }
+    return bestHolders;
+}
+
 void Atlas::AddPage()
 {
     _pages.push_back({createTexture(_pageWidth, _pageHeight), ShelfPacker(_pageWidth, _pageHeight)});

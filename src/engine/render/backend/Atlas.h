@@ -27,6 +27,12 @@ public:
         ShelfPacker::Place place;
     };
 
+    /// A slot on a page, and what removing it would cost: infinite where it has to stay.
+    struct Holder {
+        const Slot* slot = nullptr;
+        float cost = 0.0f;
+    };
+
     Atlas(SDL_Renderer& renderer, int pageWidth, int pageHeight);
 
     /// Colours are multiplied by alpha, in the textures and so in the vertices too. Additive drawing is then only an
@@ -39,6 +45,9 @@ public:
     std::optional<Slot> PutOnPage(const Bitmap& bitmap);
     Slot PutAlone(const Bitmap& bitmap);
     void Remove(Slot& slot);
+    /// Which of the holders to remove, at the least cost in all, so that a padded bitmap that belongs on a page goes
+    /// on one. Empty when every way costs an infinite amount.
+    std::vector<std::size_t> RoomFor(const Bitmap& bitmap, std::span<const Holder> holders) const;
 
     void AddPage();
     std::size_t PageCount() const { return _pages.size(); }

@@ -7,6 +7,9 @@
 #include "engine/render/backend/Rasterise.h"
 #include "engine/scene/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace engine {
@@ -24,7 +27,8 @@ constexpr int FramesToSettle = 8;
 constexpr int RescalesPerFrame = 6;
 
 /// Up to this area, in canvas pixels, a picture is rasterised a rung finer, which keeps it crisp between pixels.
-constexpr float LargestOversampled = 640.0f * 640.0f;
+/// Beyond it the finer rung shows no difference, and would take twice the room on the page that a fight fills.
+constexpr float LargestOversampled = 360.0f * 360.0f;
 constexpr float LargestArea = CanvasSize.x * CanvasSize.y * 2.5f;
 constexpr float LongestSidePixels = 4000.0f;
 constexpr float LargestEm = 700.0f;
@@ -202,34 +206,85 @@ Atlas::Slot RasterCache::store(const Bitmap& bitmap)
             return std::move(*slot);
         }
         // A second page costs draw calls wherever the two alternate, so stale rasters go first.
-        if (evictOldest(false, _frame - FramesUntilStale, true)) {
+        const bool mayGrow = int(_atlas.PageCount()) * _atlas.PageHeight() < _atlas.PageWidth() * SquaresOfPages;
+        if (makeRoom(bitmap, mayGrow ? _frame - FramesUntilStale : _frame, mayGrow)) {
             continue;
         }
-        if (int(_atlas.PageCount()) * _atlas.PageHeight() < _atlas.PageWidth() * SquaresOfPages) {
-            _atlas.AddPage();
-        } else if (!evictOldest(false, _frame, false)) {
+        if (!mayGrow) {
             break;
         }
+        _atlas.AddPage();
     }
     const auto budget =
         std::size_t(TargetsAlone * CanvasSize.x * CanvasSize.y * _pixelScale * _pixelScale) * sizeof(Pixel);
     // What the previous frame showed is most likely still to come in this one.
-    while (_atlas.BytesAlone() + bitmap.pixels.size() * sizeof(Pixel) > budget && evictOldest(true, _frame - 1, true)) {
+    while (_atlas.BytesAlone() + bitmap.pixels.size() * sizeof(Pixel) > budget && evictOldestAlone(_frame - 1)) {
     }
     return _atlas.PutAlone(bitmap);
 }
 
-bool RasterCache::evictOldest(bool alone, std::int64_t usedBefore, bool sparePreloaded)
+float RasterCache::lossOf(const Entry& entry, const Raster& raster) const
+{
+    // Counting a raster as a loss of its own keeps the clearing from sweeping away more of the long unused than
+    // it must.
+    constexpr float EachRaster = 1.0f / 1000.0f;
+    constexpr float OnlyRaster = 4.0f;
+    constexpr float Preloaded = 2.0f;
+    float loss = 1.0f / float(_frame - raster.lastUsed);
+    if (entry.rasters.size() == 1) {
+        loss *= OnlyRaster;
+    }
+    if (entry.preloadedAt == _lastPreload) {
+        loss *= Preloaded;
+    }
+    return EachRaster + loss;
+}
+
+bool RasterCache::makeRoom(const Bitmap& bitmap, std::int64_t usedBefore, bool sparePreloaded)
+{
+    std::vector<Atlas::Holder> holders;
+    std::vector<std::pair<Entry*, std::size_t>> owners;
+    const auto list = [&](Entry& entry) {
+        const bool spared = sparePreloaded && entry.preloadedAt == _lastPreload;
+        for (std::size_t i = 0; i < entry.rasters.size(); ++i) {
+            const Raster& raster = entry.rasters[i];
+            if (raster.slot.region.texture && !raster.slot.own) {
+                const bool stays = spared || raster.lastUsed >= usedBefore;
+                holders.push_back({&raster.slot, stays ? INFINITY : lossOf(entry, raster)});
+                owners.emplace_back(&entry, i);
+            }
+        }
+    };
+    for (Entry& entry : _pictures) {
+        list(entry);
+    }
+    for (auto& [key, entry] : _glyphs) {
+        list(entry);
+    }
+    std::vector<std::pair<Entry*, std::size_t>> victims;
+    for (const std::size_t holder : _atlas.RoomFor(bitmap, holders)) {
+        victims.push_back(owners[holder]);
+    }
+    // From the last raster of each entry back, so that the indices still to come stay valid.
+    std::ranges::sort(victims, std::greater{});
+    for (const auto& [entry, index] : victims) {
+        _atlas.Remove(entry->rasters[index].slot);
+        entry->rasters.erase(entry->rasters.begin() + std::ptrdiff_t(index));
+    }
+    return !victims.empty();
+}
+
+bool RasterCache::evictOldestAlone(std::int64_t usedBefore)
 {
     Entry* owner = nullptr;
     std::size_t oldest = 0;
     const auto consider = [&](Entry& entry) {
-        if (sparePreloaded && entry.preloadedAt == _lastPreload) {
+        if (entry.preloadedAt == _lastPreload) {
             return;
         }
         for (std::size_t i = 0; i < entry.rasters.size(); ++i) {
             const Raster& raster = entry.rasters[i];
-            if (raster.lastUsed < usedBefore && raster.slot.region.texture && bool(raster.slot.own) == alone) {
+            if (raster.lastUsed < usedBefore && raster.slot.own) {
                 usedBefore = raster.lastUsed;
                 owner = &entry;
                 oldest = i;
@@ -246,7 +301,7 @@ bool RasterCache::evictOldest(bool alone, std::int64_t usedBefore, bool sparePre
         return false;
     }
     _atlas.Remove(owner->rasters[oldest].slot);
-    owner->rasters.erase(owner->rasters.begin() + oldest);
+    owner->rasters.erase(owner->rasters.begin() + std::ptrdiff_t(oldest));
     return true;
 }
 

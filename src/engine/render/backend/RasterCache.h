@@ -68,8 +68,13 @@ private:
     bool hasLasted(Entry& entry, float wish) const;
     const Region& rasterise(Entry& entry, float scale);
     Atlas::Slot store(const Bitmap& bitmap);
-    /// Removes the raster used longest ago, of those on pages or those alone, if that was before `usedBefore`.
-    bool evictOldest(bool alone, std::int64_t usedBefore, bool sparePreloaded);
+    /// What it would cost to remove a raster and make it again when it is next needed.
+    float lossOf(const Entry& entry, const Raster& raster) const;
+    /// Removes the rasters on the pages that leave room for a bitmap at the least loss, of those used before
+    /// `usedBefore`. Tells whether any went.
+    bool makeRoom(const Bitmap& bitmap, std::int64_t usedBefore, bool sparePreloaded);
+    /// Removes the single texture used longest ago, if that was before `usedBefore`.
+    bool evictOldestAlone(std::int64_t usedBefore);
 
     float _pixelScale = 1.0f;
     Pacing _pacing = Pacing::Smooth;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -17,8 +18,23 @@ public:
 
     ShelfPacker(int width, int height) : _width(width), _shelves{{0, height, {{0, width}}}} {}
 
+    /// A place that is taken, and what giving it back would cost: infinite where it has to stay.
+    struct Holder {
+        Place place;
+        float cost = 0.0f;
+    };
+
+    /// Which of the holders to give back, and what that costs in all.
+    struct Clearing {
+        std::vector<std::size_t> holders;
+        float cost = 0.0f;
+    };
+
     std::optional<Place> Take(int width, int height);
     void GiveBack(const Place& place);
+    /// The cheapest way to make room for a rectangle: a stretch of one shelf, or a run of whole shelves, that holds
+    /// nothing but free room and `holders` of a finite cost. A place that is taken and not among them stays.
+    std::optional<Clearing> Clear(int width, int height, std::span<const Holder> holders) const;
 
 private:
     struct Gap {
