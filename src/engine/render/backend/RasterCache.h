@@ -14,7 +14,8 @@ enum class Pacing { Smooth, Exact };
 
 /// The rasters of pictures and glyphs for one size of target. Each is made when first drawn, at one of a ladder of
 /// scales half an octave apart, and serves a whole octave. Another is made only for a scale that lasts, so a tween
-/// costs none. Those not used for longest make way when the textures are full.
+/// costs none. When the page is full, the rasters that leave room for a new one at the least loss make way: those not
+/// used for longest, and rather one of a picture's several scales than its only raster.
 class RasterCache {
 public:
     /// `pixelScale` is the target's pixels to a canvas pixel.
