@@ -64,13 +64,13 @@ void Block::init(Vec2 moveTarget, int health, int score)
     HealthDisplay().Init();
     BlockMove().Init(moveTarget, calcSpeed());
     Destroyer().Init();
-    for (IBlockBehaviour* behaviour : behaviours()) {
+    for (IBlockBehaviour* behaviour : _behaviours) {
         behaviour->OnBlockPrepare(moveTarget);
     }
     BlockAnimation().Init();
     Health().OnDead.Unsubscribe(this);
     Health().OnDead.Subscribe(this, &Block::CreateDestroyEffect);
-    for (IBlockBehaviour* behaviour : behaviours()) {
+    for (IBlockBehaviour* behaviour : _behaviours) {
         behaviour->OnBlockInit(moveTarget);
     }
 }
@@ -87,15 +87,10 @@ void Block::UpdateStatus(Block& source)
     BlockMove().CopyStatus(source.BlockMove());
     _waveId = source._waveId;
     if (source._type == _type) {
-        for (IBlockBehaviour* behaviour : behaviours()) {
+        for (IBlockBehaviour* behaviour : _behaviours) {
             behaviour->OnReplace(source);
         }
     }
-}
-
-std::vector<IBlockBehaviour*> Block::behaviours() const
-{
-    return GetObject().FindAll<IBlockBehaviour>();
 }
 
 void Block::SetActive(bool active, ActivePriority priority)
@@ -119,12 +114,12 @@ bool Block::IsCcFrozen() const
 
 bool Block::IsStunImmune() const
 {
-    return std::ranges::any_of(behaviours(), &IBlockBehaviour::IsStunImmune);
+    return std::ranges::any_of(_behaviours, &IBlockBehaviour::IsStunImmune);
 }
 
 bool Block::IsPushImmune() const
 {
-    return _forcePushImmune || std::ranges::any_of(behaviours(), &IBlockBehaviour::IsPushImmune);
+    return _forcePushImmune || std::ranges::any_of(_behaviours, &IBlockBehaviour::IsPushImmune);
 }
 
 bool Block::IsMergeOnCooldown() const
@@ -141,7 +136,7 @@ void Block::SuppressMergeForKnockback()
 
 void Block::EnterField()
 {
-    for (IBlockBehaviour* behaviour : behaviours()) {
+    for (IBlockBehaviour* behaviour : _behaviours) {
         behaviour->OnEnterField();
     }
 }

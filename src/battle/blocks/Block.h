@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace data {
 struct BlockData;
@@ -97,6 +98,8 @@ public:
     bool IsStunImmune() const;
     bool IsPushImmune() const;
     void SetDisplacementImmune(bool immune) { _forcePushImmune = immune; }
+    /// Each behaviour hands itself over as it is added to the block's object, and stays for the block's life.
+    void AddBehaviour(IBlockBehaviour& behaviour) { _behaviours.push_back(&behaviour); }
 
     bool CanMerged() const { return _canMerged; }
     void SetCanMerged(bool canMerge) { _canMerged = canMerge; }
@@ -128,12 +131,13 @@ private:
     static int calcHealth(int level);
     int levelledScore(int score) const;
     float calcSpeed() const;
-    std::vector<IBlockBehaviour*> behaviours() const;
 
     Type _type = Type::Onigiri;
     Parts _parts;
     battle::Arena& _arena;
     BlockPool& _pool;
+    /// In the order they were added.
+    std::vector<IBlockBehaviour*> _behaviours;
 
     engine::Vec2 _target{};
     int _waveId = 0;

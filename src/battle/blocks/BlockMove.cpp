@@ -49,7 +49,6 @@ void BlockMove::Init(Vec2 target, float speed)
     _freezeTokens.clear();
     _frozenTokens.clear();
 
-    _strategy = GetObject().Find<BlockMoveStrategy>();
     if (_strategy) {
         _strategy->Init(position, target);
     }

@@ -56,6 +56,10 @@ public:
     MoveMode Mode() const { return _mode; }
     void SetExternalDrive(bool on) { _mode = on ? MoveMode::ExternalDrive : MoveMode::Seeking; }
 
+    /// The way it walks other than the straight line, if its object has one; it hands itself over as it is added.
+    BlockMoveStrategy* Strategy() const { return _strategy; }
+    void SetStrategy(BlockMoveStrategy& strategy) { _strategy = &strategy; }
+
     /// Units a second.
     float Veclocity() const { return _velocity; }
     void ApplySpeedMultiplier(float mult);
@@ -75,7 +79,7 @@ private:
 
     Destroyer& _destroyer;
     engine::Renderer& _renderer;
-    engine::Ref<BlockMoveStrategy> _strategy;
+    BlockMoveStrategy* _strategy = nullptr;
     MoveMode _mode = MoveMode::Seeking;
     engine::Vec2 _moveTargetPosition{};
     float _velocity = 0.3f;

@@ -10,6 +10,11 @@ namespace battle {
 
 using namespace engine;
 
+BlockBehaviour::BlockBehaviour(Block& block) : _block(block)
+{
+    _block.AddBehaviour(*this);
+}
+
 bool BlockBehaviour::isDestroyed() const
 {
     return _block.Destroyer().IsDestroy();

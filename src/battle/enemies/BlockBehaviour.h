@@ -23,7 +23,7 @@ public:
     void OnRecycle() override {}
 
 protected:
-    explicit BlockBehaviour(Block& block) : _block(block) {}
+    explicit BlockBehaviour(Block& block);
 
     /// The block is on its way out, or waits to be merged.
     bool isDestroyed() const;

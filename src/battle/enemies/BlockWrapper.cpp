@@ -1,5 +1,6 @@
 #include "battle/enemies/BlockWrapper.h"
 
+#include "battle/blocks/Block.h"
 #include "battle/health/Health.h"
 #include "battle/health/HealthDisplay.h"
 #include "engine/scene/Object.h"
@@ -7,6 +8,11 @@
 namespace battle {
 
 using namespace engine;
+
+BlockWrapper::BlockWrapper()
+{
+    GetObject().Get<Block>().AddBehaviour(*this);
+}
 
 void BlockWrapper::SetParams(std::optional<WrapperParams> params)
 {

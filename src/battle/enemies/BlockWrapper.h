@@ -12,6 +12,9 @@ namespace battle {
 /// Makes any block tougher: more hit points, and immunity to stuns or pushes. It may be added to a living block.
 class BlockWrapper final : public engine::Component, public foundation::IPoolListener, public IBlockBehaviour {
 public:
+    /// On a block's object, after the block.
+    BlockWrapper();
+
     const std::optional<WrapperParams>& Params() const { return _params; }
     /// The bonus is added in the next frame, and again in each later life.
     void SetParams(std::optional<WrapperParams> params);

@@ -21,7 +21,8 @@ constexpr float DangerFactor = 1.5f;
 
 bool isMergeable(const Block& block)
 {
-    const auto* merge = block.GetObject().Find<BlockMerge>();
+    // Only a salmon carries the mark, so the others need no look.
+    const auto* merge = block.BlockType() == Block::Type::SalmonNigiri ? block.GetObject().Find<BlockMerge>() : nullptr;
     return merge && merge->IsEnabled() && block.Collider().IsEnabled() && block.Enable() && block.CanMerged() &&
            !block.IsMergeOnCooldown() && !block.Destroyer().IsDestroy() && !block.Destroyer().IsWaitToCombine();
 }

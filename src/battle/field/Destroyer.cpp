@@ -37,7 +37,7 @@ void Destroyer::DoDestroy()
     _isDestroy = true;
     _health.OnDead.Unsubscribe(this);
     const engine::Ref self(this);
-    OnDestroy.Raise(GetObject().Get<IBattleObject>());
+    OnDestroy.Raise(_health.Owner());
     if (self.Live()) {
         GetObject().Get<IDestroyable>().DestroyIt();
     }

@@ -31,6 +31,10 @@ public:
     virtual Block* AsBlock() { return nullptr; }
 
     std::optional<BlockEnergy> Energy;
+
+private:
+    /// Tells its health whose it is, so that a hit need not look.
+    void OnCreate() final;
 };
 
 } // namespace battle

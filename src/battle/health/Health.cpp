@@ -64,14 +64,9 @@ void Health::ApplyDamage(int amount)
     }
 }
 
-IBattleObject& Health::owner() const
-{
-    return GetObject().Get<IBattleObject>();
-}
-
 bool Health::canBeHurt() const
 {
-    return !IsDead() && !_isOver && _canAffect && !owner().Destroyer().IsDestroy();
+    return !IsDead() && !_isOver && _canAffect && !Owner().Destroyer().IsDestroy();
 }
 
 void Health::processCollide(engine::Collider& other)
@@ -97,7 +92,7 @@ void Health::processCollide(engine::Collider& other)
         return;
     }
 
-    IBattleObject& victim = owner();
+    IBattleObject& victim = Owner();
     if (amount >= _current) {
         ReportKill(victim, source->Weapon);
         if (victim.AsBlock()) {
@@ -127,7 +122,7 @@ void Health::takeDamage(int damage)
     OnHealthChange.Raise(lost);
     if (IsDead()) {
         removeAllDamage();
-        OnDead.Raise(owner());
+        OnDead.Raise(Owner());
         OnKilledByBoom.Raise();
     }
 }

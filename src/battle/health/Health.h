@@ -45,12 +45,15 @@ public:
     bool IsOver() const { return _isOver; }
     bool CanAffect() const { return _canAffect; }
     void SetCanAffect(bool canAffect) { _canAffect = canAffect; }
+    /// The battle object whose hit points these are.
+    IBattleObject& Owner() const { return *_owner; }
 
 private:
+    friend class IBattleObject;
+
     void OnEnable() override;
     void OnDisable() override;
 
-    IBattleObject& owner() const;
     bool canBeHurt() const;
     void processCollide(engine::Collider& other);
     void onParting(engine::Collider& other);
@@ -59,6 +62,8 @@ private:
     void removeDamage(Damage& source);
     void removeAllDamage();
 
+    /// Set by the battle object as it is added, after its health.
+    IBattleObject* _owner = nullptr;
     int _current = 0;
     int _max = 0;
     bool _isOver = false;

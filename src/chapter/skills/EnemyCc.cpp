@@ -24,7 +24,7 @@ void EnemyCc::Stun(Block& block, float seconds, engine::TaskGroup& timers)
 void EnemyCc::Place(Block& block, Vec2 position)
 {
     block.GetObject().SetPosition(position);
-    if (auto* strategy = block.GetObject().Find<battle::BlockMoveStrategy>()) {
+    if (auto* strategy = block.BlockMove().Strategy()) {
         strategy->OnDisplaced();
     }
 }

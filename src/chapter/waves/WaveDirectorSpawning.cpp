@@ -180,7 +180,7 @@ void WaveDirector::setUpBoss(Block& boss, const WaveRecipe& recipe)
     boss.SetWaveId(_currentWave);
     boss.HealthDisplay().Refresh();
     enlarge(boss, positiveOr(recipe.Scale));
-    if (auto* strategy = boss.GetObject().Find<battle::BlockMoveStrategy>()) {
+    if (auto* strategy = boss.BlockMove().Strategy()) {
         strategy->HoldOff(BossBehavior::HoldDistance);
         boss.BlockMove().ApplySpeedMultiplier(positiveOr(recipe.SpeedMult));
         boss.BlockMove().SetActive(true, battle::ActivePriority::Force);
