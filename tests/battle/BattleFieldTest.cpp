@@ -92,6 +92,40 @@ TEST_F(BattleFieldTest, AnObjectComesAndGoesOnceAndAHoldDelaysItsGoing)
     EXPECT_TRUE(item.IsBeingDestroyed());
 }
 
+TEST_F(BattleFieldTest, AnObjectGoesRightEvenWhenItsListenersChangeTheList)
+{
+    // What a departure's listeners do to the list: nothing, take out one listed before it, bring a new one.
+    enum class Meanwhile { Nothing, RemoveEarlier, AddLater };
+    for (const Meanwhile meanwhile : {Meanwhile::Nothing, Meanwhile::RemoveEarlier, Meanwhile::AddLater}) {
+        SCOPED_TRACE(static_cast<int>(meanwhile));
+        Field.Init();
+        Item& first = Drop(BattleObjectKind::Bomb, {0, 1});
+        Item& leaving = Drop(BattleObjectKind::Bomb, {0, 2});
+        Item& last = Drop(BattleObjectKind::Bomb, {0, 3});
+        Item* brought = nullptr;
+        Field.OnRemoved.Subscribe(&Arena, [&](IBattleObject& gone) {
+            if (&gone != &leaving) {
+                return;
+            }
+            if (meanwhile == Meanwhile::RemoveEarlier) {
+                first.Health().ApplyDamage(1);
+            } else if (meanwhile == Meanwhile::AddLater) {
+                brought = &Drop(BattleObjectKind::Bomb, {0, 4});
+            }
+        });
+        leaving.Health().ApplyDamage(1);
+        Field.OnRemoved.Unsubscribe(&Arena);
+
+        std::vector<IBattleObject*> expected{&first, &last};
+        if (meanwhile == Meanwhile::RemoveEarlier) {
+            expected = {&last};
+        } else if (meanwhile == Meanwhile::AddLater) {
+            expected.push_back(brought);
+        }
+        EXPECT_EQ(Field.GetAllObjects(), expected);
+    }
+}
+
 TEST_F(BattleFieldTest, AReviveClearsTheBoxWithoutKilling)
 {
     Stand(Kind::Onigiri, {4.5f, 6});

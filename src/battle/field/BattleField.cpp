@@ -20,16 +20,25 @@ BattleField::BattleField(EffectSpawner& effectSpawner) : _effectSpawner(effectSp
 void BattleField::Init()
 {
     _objs.clear();
+    ++_edits;
     _isDoubleThrow = false;
 }
 
 void BattleField::Add(IBattleObject& obj, bool isOnSpecialAttack)
 {
-    if (isListed(obj)) {
+    // The same walk lets go of what has gone without a word, such as an object whose scene ended.
+    bool listed = false;
+    _edits += std::erase_if(_objs, [&](const Ref<IBattleObject>& entry) {
+        const IBattleObject* living = entry.Live();
+        listed = listed || living == &obj;
+        return living == nullptr;
+    });
+    if (listed) {
         return;
     }
     OnAdded.Raise(obj);
     _objs.emplace_back(obj);
+    ++_edits;
     obj.Destroyer().OnDestroy.Subscribe(this, &BattleField::removeBattleFieldObj);
     if (isOnSpecialAttack) {
         createEnergyEffect(obj);
@@ -39,14 +48,23 @@ void BattleField::Add(IBattleObject& obj, bool isOnSpecialAttack)
 void BattleField::removeBattleFieldObj(IBattleObject& obj)
 {
     obj.Destroyer().OnDestroy.Unsubscribe(this);
-    if (!isListed(obj)) {
+    const auto listed =
+        std::ranges::find_if(_objs, [&](const Ref<IBattleObject>& entry) { return entry.Live() == &obj; });
+    if (listed == _objs.end()) {
         return;
     }
+    const auto at = listed - _objs.begin();
     const Ref<IBattleObject> leaving(obj);
+    const std::size_t edits = _edits;
     OnRemoved.Raise(obj);
-    // By life: a listener may have had the same block handed out and listed anew.
-    std::erase_if(_objs,
-                  [&](const Ref<IBattleObject>& listed) { return listed.Live() == leaving.Live() || !listed.Live(); });
+    if (_edits == edits) {
+        _objs.erase(_objs.begin() + at);
+    } else {
+        // By life: a listener may have had the same block handed out and listed anew.
+        std::erase_if(_objs,
+                      [&](const Ref<IBattleObject>& entry) { return entry.Live() == leaving.Live() || !entry.Live(); });
+    }
+    ++_edits;
 }
 
 void BattleField::RemoveAll()
@@ -58,11 +76,6 @@ void BattleField::RemoveAll()
             living->Destroyer().DoDestroy();
         }
     }
-}
-
-bool BattleField::isListed(const IBattleObject& obj) const
-{
-    return std::ranges::any_of(_objs, [&](const Ref<IBattleObject>& listed) { return listed.Live() == &obj; });
 }
 
 std::vector<IBattleObject*> BattleField::GetAllObjects() const

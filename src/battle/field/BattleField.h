@@ -66,13 +66,14 @@ public:
 
 private:
     void removeBattleFieldObj(IBattleObject& obj);
-    bool isListed(const IBattleObject& obj) const;
     int clearBlocks(const std::function<bool(engine::Vec2)>& isInside);
     void createFreezeWindEffect(Block& block);
     void createEnergyEffect(IBattleObject& item);
 
     EffectSpawner& _effectSpawner;
     std::vector<engine::Ref<IBattleObject>> _objs;
+    /// Counts the changes to `_objs`, so that a removal knows whether its listeners have moved the entries.
+    std::size_t _edits = 0;
     bool _onOneMoreChance = false;
     bool _isDoubleThrow = false;
 };
