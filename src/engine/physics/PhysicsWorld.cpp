@@ -30,6 +30,20 @@ void query(const b2DynamicTree& tree, const Rect& area, F visit)
     tree.Query(&callback, b2AABB{ToBox2d(area.min), ToBox2d(area.max)});
 }
 
+/// Hands `visit` each pair of `pairs` in turn, with whether `others` holds it too. Both are sorted, so this is one walk
+/// along each.
+template <class Pair, class Visit>
+void compareSorted(const std::vector<Pair>& pairs, const std::vector<Pair>& others, Visit visit)
+{
+    auto other = others.begin();
+    for (const Pair& pair : pairs) {
+        while (other != others.end() && *other < pair) {
+            ++other;
+        }
+        visit(pair, other != others.end() && !(pair < *other));
+    }
+}
+
 } // namespace
 
 PhysicsWorld::Pair::Pair(Collider& firstCollider, Collider& secondCollider)
@@ -337,15 +351,14 @@ std::vector<PhysicsWorld::Pair> PhysicsWorld::findOverlaps()
 void PhysicsWorld::raiseOverlaps(std::vector<Pair> current)
 {
     const std::vector<Pair> previous = std::exchange(_overlaps, std::move(current));
-    for (const Pair& pair : previous) {
-        if (!std::binary_search(_overlaps.begin(), _overlaps.end(), pair)) {
+    compareSorted(previous, _overlaps, [this](const Pair& pair, bool stays) {
+        if (!stays) {
             raiseParting(pair, &Collider::OnTriggerExit);
         }
-    }
-    for (const Pair& pair : _overlaps) {
-        const bool known = std::binary_search(previous.begin(), previous.end(), pair);
+    });
+    compareSorted(_overlaps, previous, [this](const Pair& pair, bool known) {
         raiseTouch(pair, known ? &Collider::OnTriggerStay : &Collider::OnTriggerEnter);
-    }
+    });
 }
 
 void PhysicsWorld::raiseTouch(const Pair& pair, ContactEvent event)
