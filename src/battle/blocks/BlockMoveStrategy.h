@@ -9,7 +9,8 @@ namespace battle {
 class Block;
 class BlockMove;
 
-/// A way of walking other than the straight line. A `BlockMove` that finds one on its object hands it every step.
+/// A way of walking other than the straight line. It hands itself to the block's `BlockMove` as it is made, which
+/// then hands it every step.
 class BlockMoveStrategy : public engine::Component, public foundation::IPoolListener {
 public:
     void OnSpawn() override {}

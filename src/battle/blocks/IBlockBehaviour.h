@@ -6,7 +6,8 @@ namespace battle {
 
 class Block;
 
-/// A component that makes its block more than a walker. The block calls whichever of these it overrides.
+/// A component that makes its block more than a walker. It sits on the block's own object and hands itself to the
+/// block as it is made (`Block::AddBehaviour`); the block calls whichever of these it overrides.
 class IBlockBehaviour {
 public:
     /// During the block's initialisation, just before its animation starts: the time to choose a look.
