@@ -103,20 +103,12 @@ private:
     void addRadial(Picture picture, const Affine& toCanvas, const Fill& fill, const Paint& paint);
     /// Makes a command of the vertices and indices added since those places.
     void closeMesh(std::size_t firstVertex, std::size_t firstIndex, Picture picture, float scale, const Paint& paint);
-    static constexpr int RibVertices = 4;
-    /// The indices of the triangles between a rib and the one before it.
-    static constexpr std::size_t IndicesPerGap = 6 * (RibVertices - 1);
-    /// Where the stroke under way is written, with room for all its ribs, and how many are written.
-    struct StrokeMesh {
-        std::size_t firstVertex = 0;
-        std::size_t firstIndex = 0;
-        std::size_t ribs = 0;
-    };
-    void addStrokeRib(Vec2 centre, Vec2 side, float halfWidth, Color color, StrokeMesh& mesh);
-    void addStrokeCap(const StrokePoint& end, Vec2 outward, bool isStart, StrokeMesh& mesh);
+    void addStrokeRib(Vec2 centre, Vec2 side, float halfWidth, Color color, std::size_t firstVertex);
+    void addStrokeCap(const StrokePoint& end, Vec2 outward, bool isStart, std::size_t firstVertex);
     Color fainter(Color color, float halfWidth) const;
+    static constexpr int RibVertices = 4;
     /// Points across the line, the outer two clear, joined to the rib before unless it is the stroke's first.
-    void addRib(const std::array<Vec2, RibVertices>& across, Color color, StrokeMesh& mesh);
+    void addRib(const std::array<Vec2, RibVertices>& across, Color color, std::size_t firstVertex);
 
     std::vector<DrawCommand> _commands;
     std::vector<MeshVertex> _vertices;

@@ -9,7 +9,6 @@ namespace engine {
 namespace {
 
 constexpr int CapRibs = 6;
-constexpr int TwoTriangles = 6;
 constexpr float ShortestSegment = 0.05f;
 /// A sharp corner is at most this many times as wide as the line.
 constexpr float MitreLimit = 2.0f;
@@ -71,19 +70,15 @@ void DrawList::AddStroke(std::span<const StrokePoint> points, StrokeEnds ends, c
         _strokeLeaving.push_back(Normalized(_stroke.front().position - _stroke.back().position));
     }
 
-    // Room is made for all the ribs at once: growing the lists rib by rib costs more than the writing.
-    const std::size_t ribsAtAnEnd = ends == StrokeEnds::Round ? CapRibs : ends == StrokeEnds::Flat ? 1 : 0;
-    const std::size_t ribs = count + (closed ? 1 : 0) + 2 * ribsAtAnEnd;
-    StrokeMesh mesh{.firstVertex = _vertices.size(), .firstIndex = _indices.size()};
-    _vertices.resize(mesh.firstVertex + ribs * RibVertices);
-    _indices.resize(mesh.firstIndex + (ribs - 1) * IndicesPerGap);
+    const std::size_t firstVertex = _vertices.size();
+    const std::size_t firstIndex = _indices.size();
     const auto addEnd = [&](const StrokePoint& end, Vec2 along, bool isStart) {
         const Vec2 outward = isStart ? -along : along;
         if (ends == StrokeEnds::Round) {
-            addStrokeCap(end, outward, isStart, mesh);
+            addStrokeCap(end, outward, isStart, firstVertex);
         } else if (ends == StrokeEnds::Flat) {
             addStrokeRib(end.position + outward * _pixelSize, Perpendicular(along), end.width * 0.5f,
-                         end.color.WithAlpha(0.0f), mesh);
+                         end.color.WithAlpha(0.0f), firstVertex);
         }
     };
 
@@ -92,22 +87,22 @@ void DrawList::AddStroke(std::span<const StrokePoint> points, StrokeEnds ends, c
     for (std::size_t i = 0; i < count + (closed ? 1 : 0); ++i) {
         const StrokePoint& point = _stroke[i % count];
         const Vec2 outgoing = closed || i + 1 < count ? _strokeLeaving[i % count] : incoming;
-        addStrokeRib(point.position, mitre(incoming, outgoing), point.width * 0.5f, point.color, mesh);
+        addStrokeRib(point.position, mitre(incoming, outgoing), point.width * 0.5f, point.color, firstVertex);
         incoming = outgoing;
     }
     addEnd(_stroke.back(), incoming, false);
-    closeMesh(mesh.firstVertex, mesh.firstIndex, Picture::White(), 1.0f, paint);
+    closeMesh(firstVertex, firstIndex, Picture::White(), 1.0f, paint);
 }
 
-void DrawList::addStrokeRib(Vec2 centre, Vec2 side, float halfWidth, Color color, StrokeMesh& mesh)
+void DrawList::addStrokeRib(Vec2 centre, Vec2 side, float halfWidth, Color color, std::size_t firstVertex)
 {
     const float solid = std::max(halfWidth - _pixelSize * 0.5f, 0.0f);
     const Vec2 inner = side * solid;
     const Vec2 outer = side * (solid + _pixelSize);
-    addRib({centre - outer, centre - inner, centre + inner, centre + outer}, fainter(color, halfWidth), mesh);
+    addRib({centre - outer, centre - inner, centre + inner, centre + outer}, fainter(color, halfWidth), firstVertex);
 }
 
-void DrawList::addStrokeCap(const StrokePoint& end, Vec2 outward, bool isStart, StrokeMesh& mesh)
+void DrawList::addStrokeCap(const StrokePoint& end, Vec2 outward, bool isStart, std::size_t firstVertex)
 {
     const float radius = end.width * 0.5f;
     const float solid = std::max(radius - _pixelSize * 0.5f, 0.0f);
@@ -121,7 +116,7 @@ void DrawList::addStrokeCap(const StrokePoint& end, Vec2 outward, bool isStart, 
         const Vec2 right = outward * turn.y + side * turn.x;
         addRib({end.position + left * (solid + _pixelSize), end.position + left * solid, end.position + right * solid,
                 end.position + right * (solid + _pixelSize)},
-               color, mesh);
+               color, firstVertex);
     }
 }
 
@@ -132,11 +127,13 @@ Color DrawList::fainter(Color color, float halfWidth) const
     return color;
 }
 
-void DrawList::addRib(const std::array<Vec2, RibVertices>& across, Color color, StrokeMesh& mesh)
+void DrawList::addRib(const std::array<Vec2, RibVertices>& across, Color color, std::size_t firstVertex)
 {
+    // Written in place: a list of them built first costs more than the writing.
     const Color clear = color.WithAlpha(0.0f);
-    const std::size_t rib = mesh.ribs++;
-    const auto vertices = std::span(_vertices).subspan(mesh.firstVertex + rib * RibVertices, RibVertices);
+    const int rib = int(_vertices.size() - firstVertex);
+    _vertices.resize(_vertices.size() + RibVertices);
+    const std::span vertices = std::span(_vertices).last(RibVertices);
     for (int i = 0; i < RibVertices; ++i) {
         vertices[i].position = across[i];
         vertices[i].color = i == 0 || i == RibVertices - 1 ? clear : color;
@@ -145,9 +142,10 @@ void DrawList::addRib(const std::array<Vec2, RibVertices>& across, Color color, 
         return;
     }
     // Two triangles between each pair of neighbours across the line.
-    int* index = std::span(_indices).subspan(mesh.firstIndex + (rib - 1) * IndicesPerGap, IndicesPerGap).data();
-    const int first = int(rib) * RibVertices;
-    for (int here = first; here < first + RibVertices - 1; ++here) {
+    constexpr int IndicesPerGap = 6;
+    _indices.resize(_indices.size() + IndicesPerGap * (RibVertices - 1));
+    int* index = std::span(_indices).last(IndicesPerGap * (RibVertices - 1)).data();
+    for (int here = rib; here < rib + RibVertices - 1; ++here) {
         const int before = here - RibVertices;
         index[0] = before;
         index[1] = before + 1;
@@ -155,7 +153,7 @@ void DrawList::addRib(const std::array<Vec2, RibVertices>& across, Color color, 
         index[3] = before + 1;
         index[4] = here + 1;
         index[5] = here;
-        index += TwoTriangles;
+        index += IndicesPerGap;
     }
 }
 
