@@ -83,6 +83,9 @@ void Particles::OnDisable()
 
 void Particles::Animate()
 {
+    if (!_starting && !_emitting && _particles.empty()) {
+        return;
+    }
     if (std::exchange(_starting, false)) {
         Emit(_options.burst);
         const int warmingSteps = _options.prewarm ? CeilToInt(_options.lifetime.max / PrewarmStep) : 0;
@@ -157,6 +160,9 @@ void Particles::spawn(const Affine& emitter, int count)
 
 void Particles::Draw(DrawList& list, const DrawContext& context)
 {
+    if (_particles.empty()) {
+        return;
+    }
     const Affine& toCanvas = context.From(_options.space);
     const Color tint = context.Faded(GetColor());
     for (const Particle& particle : _particles) {
