@@ -73,6 +73,10 @@ void DrawList::AddStroke(std::span<const StrokePoint> points, StrokeEnds ends, c
     const std::size_t firstVertex = _vertices.size();
     const std::size_t firstIndex = _indices.size();
     const auto addEnd = [&](const StrokePoint& end, Vec2 along, bool isStart) {
+        // Beyond an end whose rib is clear, as a trail's tail of no width is, all is clear: nothing to add.
+        if (!(fainter(end.color, end.width * 0.5f).a > 0.0f)) {
+            return;
+        }
         const Vec2 outward = isStart ? -along : along;
         if (ends == StrokeEnds::Round) {
             addStrokeCap(end, outward, isStart, firstVertex);
