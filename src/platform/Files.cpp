@@ -96,19 +96,31 @@ void WriteFile(const fs::path& path, std::string_view content)
 fs::path KeepDamagedCopy(const fs::path& path)
 {
     const std::optional<std::string> content = readIfPossible(path);
-    fs::path copy = path.string() + ".damaged";
     std::error_code ignored;
-    for (int number = 1; fs::exists(fs::symlink_status(copy, ignored)); ++number) {
+    std::optional<fs::path> free;
+    std::optional<std::pair<fs::file_time_type, fs::path>> oldest;
+    for (int number = 0; number < KeptDamagedCopies; ++number) {
+        const fs::path copy = number == 0 ? fs::path(path.string() + ".damaged")
+                                          : fs::path(fmt::format("{}.damaged.{}", path.string(), number));
+        if (!fs::exists(fs::symlink_status(copy, ignored))) {
+            free = free.value_or(copy);
+            continue;
+        }
         if (content ? readIfPossible(copy) == content : fs::equivalent(path, copy, ignored)) {
             return copy;
         }
-        copy = fmt::format("{}.damaged.{}", path.string(), number);
+        const fs::file_time_type written = fs::last_write_time(copy, ignored);
+        if (!oldest || written < oldest->first) {
+            oldest.emplace(written, copy);
+        }
     }
+    // A file damaged again and again keeps only its latest few copies: the oldest gives way.
+    const fs::path copy = free ? *free : oldest->second;
 
     // What cannot even be read gets a second name, which keeps it when the first is given to a new file.
     if (content) {
         WriteFile(copy, *content);
-    } else if (::link(path.c_str(), copy.c_str()) != 0) {
+    } else if (fs::remove(copy, ignored); ::link(path.c_str(), copy.c_str()) != 0) {
         fail("keep a copy of", path);
     }
     return copy;

@@ -20,8 +20,12 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Throws `FileError`, leaving the old content.
 void WriteFile(const std::filesystem::path& path, std::string_view content);
 
-/// Keeps a copy of a file beside it as "name.damaged", then "name.damaged.1" and so on, unless one of those already
-/// has this content. Returns the copy's path; throws `FileError`.
+/// How many copies of one damaged file are kept at most.
+inline constexpr int KeptDamagedCopies = 3;
+
+/// Keeps a copy of a file beside it as "name.damaged", then "name.damaged.1" and "name.damaged.2", unless one of those
+/// already has this content; with all three taken, the copy replaces the oldest. Returns the copy's path; throws
+/// `FileError`.
 std::filesystem::path KeepDamagedCopy(const std::filesystem::path& path);
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/Preferences.h"
 #include "support/PlatformTest.h"
 
+#include <set>
+
 using platform::Preferences;
 
 namespace {
@@ -61,6 +63,31 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptAside)
     for (const auto& [text, copy] : cases) {
         EXPECT_EQ(FileText(copy), text);
     }
+}
+
+TEST_F(PreferencesTest, AFileDamagedAgainAndAgainKeepsOnlyItsLatestCopies)
+{
+    const std::string texts[] = {"{1", "{2", "{3", "{4", "{5"};
+    for (const std::string& text : texts) {
+        RestartPlatform([&] { PutFile("preferences.json", text); });
+        // Each copy is older than the next, whatever the clock's grain.
+        for (const auto& entry : std::filesystem::directory_iterator(PathOf(""))) {
+            std::filesystem::last_write_time(entry.path(), entry.last_write_time() - std::chrono::hours(1));
+        }
+    }
+    std::multiset<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(PathOf(""))) {
+        if (entry.path().filename().string().starts_with("preferences.json.damaged")) {
+            kept.insert(FileText(entry.path().filename().string()).value());
+        }
+    }
+    EXPECT_THAT(kept, testing::ElementsAre("{3", "{4", "{5"));
+
+    // One that is damaged in the same way again is not copied again.
+    RestartPlatform([&] { PutFile("preferences.json", "{4"); });
+    EXPECT_EQ(FileText("preferences.json.damaged"), "{4");
+    EXPECT_EQ(FileText("preferences.json.damaged.1"), "{5");
+    EXPECT_EQ(FileText("preferences.json.damaged.2"), "{3");
 }
 
 } // namespace
