@@ -93,34 +93,40 @@ void WriteFile(const fs::path& path, std::string_view content)
     }
 }
 
+namespace {
+
+fs::path damagedCopyName(const fs::path& path, int number)
+{
+    return number == 0 ? fs::path(path.string() + ".damaged")
+                       : fs::path(fmt::format("{}.damaged.{}", path.string(), number));
+}
+
+} // namespace
+
 fs::path KeepDamagedCopy(const fs::path& path)
 {
     const std::optional<std::string> content = readIfPossible(path);
     std::error_code ignored;
-    std::optional<fs::path> free;
-    std::optional<std::pair<fs::file_time_type, fs::path>> oldest;
+    const auto exists = [&](const fs::path& copy) { return fs::exists(fs::symlink_status(copy, ignored)); };
     for (int number = 0; number < KeptDamagedCopies; ++number) {
-        const fs::path copy = number == 0 ? fs::path(path.string() + ".damaged")
-                                          : fs::path(fmt::format("{}.damaged.{}", path.string(), number));
-        if (!fs::exists(fs::symlink_status(copy, ignored))) {
-            free = free.value_or(copy);
-            continue;
-        }
-        if (content ? readIfPossible(copy) == content : fs::equivalent(path, copy, ignored)) {
+        const fs::path copy = damagedCopyName(path, number);
+        if (exists(copy) && (content ? readIfPossible(copy) == content : fs::equivalent(path, copy, ignored))) {
             return copy;
         }
-        const fs::file_time_type written = fs::last_write_time(copy, ignored);
-        if (!oldest || written < oldest->first) {
-            oldest.emplace(written, copy);
+    }
+
+    // The older copies move one name on, and the oldest of a full set gives way.
+    for (int number = KeptDamagedCopies - 1; number > 0; --number) {
+        const fs::path older = damagedCopyName(path, number - 1);
+        if (exists(older) && ::rename(older.c_str(), damagedCopyName(path, number).c_str()) != 0) {
+            fail("keep a copy of", path);
         }
     }
-    // A file damaged again and again keeps only its latest few copies: the oldest gives way.
-    const fs::path copy = free ? *free : oldest->second;
-
+    const fs::path copy = damagedCopyName(path, 0);
     // What cannot even be read gets a second name, which keeps it when the first is given to a new file.
     if (content) {
         WriteFile(copy, *content);
-    } else if (fs::remove(copy, ignored); ::link(path.c_str(), copy.c_str()) != 0) {
+    } else if (::link(path.c_str(), copy.c_str()) != 0) {
         fail("keep a copy of", path);
     }
     return copy;

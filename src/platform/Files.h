@@ -23,9 +23,9 @@ void WriteFile(const std::filesystem::path& path, std::string_view content);
 /// How many copies of one damaged file are kept at most.
 inline constexpr int KeptDamagedCopies = 3;
 
-/// Keeps a copy of a file beside it as "name.damaged", then "name.damaged.1" and "name.damaged.2", unless one of those
-/// already has this content; with all three taken, the copy replaces the oldest. Returns the copy's path; throws
-/// `FileError`.
+/// Keeps a copy of a file beside it as "name.damaged", unless "name.damaged", "name.damaged.1" or "name.damaged.2"
+/// already has this content. The copies that were there move one name on, and the oldest of three gives way. Returns
+/// the copy's path; throws `FileError`.
 std::filesystem::path KeepDamagedCopy(const std::filesystem::path& path);
 
 } // namespace platform

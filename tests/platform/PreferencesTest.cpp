@@ -52,9 +52,9 @@ TEST_F(PreferencesTest, AFailedWriteIsTriedAgainAtThePause)
 TEST_F(PreferencesTest, EachDamagedFileIsKeptAside)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"games": 3, "cut)", "preferences.json.damaged"},
+        {R"({"games": 3, "cut)", "preferences.json.damaged.2"},
         {R"({"games": 3, "list": []})", "preferences.json.damaged.1"},
-        {"", "preferences.json.damaged.2"},
+        {"", "preferences.json.damaged"},
     };
     for (const auto& damage : cases) {
         RestartPlatform([&] { PutFile("preferences.json", damage.first); });
@@ -67,13 +67,8 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptAside)
 
 TEST_F(PreferencesTest, AFileDamagedAgainAndAgainKeepsOnlyItsLatestCopies)
 {
-    const std::string texts[] = {"{1", "{2", "{3", "{4", "{5"};
-    for (const std::string& text : texts) {
+    for (const std::string text : {"{1", "{2", "{3", "{4", "{5"}) {
         RestartPlatform([&] { PutFile("preferences.json", text); });
-        // Each copy is older than the next, whatever the clock's grain.
-        for (const auto& entry : std::filesystem::directory_iterator(PathOf(""))) {
-            std::filesystem::last_write_time(entry.path(), entry.last_write_time() - std::chrono::hours(1));
-        }
     }
     std::multiset<std::string> kept;
     for (const auto& entry : std::filesystem::directory_iterator(PathOf(""))) {
@@ -85,8 +80,8 @@ TEST_F(PreferencesTest, AFileDamagedAgainAndAgainKeepsOnlyItsLatestCopies)
 
     // One that is damaged in the same way again is not copied again.
     RestartPlatform([&] { PutFile("preferences.json", "{4"); });
-    EXPECT_EQ(FileText("preferences.json.damaged"), "{4");
-    EXPECT_EQ(FileText("preferences.json.damaged.1"), "{5");
+    EXPECT_EQ(FileText("preferences.json.damaged"), "{5");
+    EXPECT_EQ(FileText("preferences.json.damaged.1"), "{4");
     EXPECT_EQ(FileText("preferences.json.damaged.2"), "{3");
 }
 
