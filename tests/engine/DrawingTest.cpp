@@ -200,6 +200,26 @@ TEST_F(DrawingTest, PreloadedPicturesShareABatchAndOnlyALastingScaleIsRasterised
     EXPECT_EQ(window.Stats().rescales, 1);
 }
 
+TEST_F(DrawingTest, APicturePreloadedAtTheScaleItIsDrawnAtNeedsNoOtherRaster)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const ScopeExit restore([] { unsetenv("SDL_VIDEODRIVER"); });
+    Window window({.width = 108, .height = 192});
+    constexpr float Enlarged = 3.0f;
+    const float drawnAt = Enlarged * Camera::Main().PixelsPerUnit() / ArtUnitsPerWorldUnit;
+    Picture::Preload("sheet");
+    Picture::PreloadAt("sheet#top", drawnAt);
+    Picture::PreloadOver("sheet#bottom", Vec2{400, 400} * drawnAt);
+    Root.AddChild("Top").Add<Sprite>({.picture = "sheet#top"});
+    Root.AddChild("Bottom").Add<Sprite>({.picture = "sheet#bottom"});
+    window.Draw();
+
+    Root.SetLocalScale(Enlarged);
+    window.Draw();
+    EXPECT_EQ(window.Stats().firstLoads, 0);
+    EXPECT_EQ(window.Stats().rescales, 0);
+}
+
 TEST_F(DrawingTest, ParticlesBurstWhereTheObjectEndsUpAndDieOut)
 {
     auto& particles = Root.Add<Particles>({.pictures = {"sheet"}, .burst = 5, .rate = 10, .duration = 0.55f});

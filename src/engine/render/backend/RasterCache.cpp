@@ -70,12 +70,10 @@ void RasterCache::BeginFrame()
     }
     auto& library = Shared<PictureLibrary>();
     const DrawStats before = _stats;
-    for (const auto& [index, withSilhouette] : library.TakePreloads()) {
+    for (const PictureLibrary::Wish& wish : library.TakePreloads()) {
         _lastPreload = _frame;
-        for (int silhouette = 0; silhouette <= int(withSilhouette); ++silhouette) {
-            Entry& entry = entryFor(library.At(index), silhouette);
-            entry.preloadedAt = _frame;
-            resolve(entry, 1.0f, 1.0f);
+        for (int silhouette = 0; silhouette <= int(wish.silhouettes); ++silhouette) {
+            preload(entryFor(library.At(wish.index), silhouette), wish.scale);
         }
     }
     _stats = before;
@@ -85,7 +83,9 @@ void RasterCache::PassOnPreloads() const
 {
     for (const Entry& entry : _pictures) {
         if (entry.preloadedAt == _lastPreload) {
-            Shared<PictureLibrary>().Preload(entry.subject.picture->name, entry.subject.silhouette);
+            for (const float scale : entry.preloadedScales) {
+                Shared<PictureLibrary>().Preload(entry.subject.picture->name, entry.subject.silhouette, scale);
+            }
         }
     }
 }
@@ -120,9 +120,23 @@ RasterCache::Entry& RasterCache::entryFor(const PictureSource& picture, bool sil
     return entry;
 }
 
-const Region& RasterCache::resolve(Entry& entry, float scale, float restingScale)
+void RasterCache::preload(Entry& entry, float scale)
 {
+    entry.preloadedAt = _frame;
+    if (std::ranges::find(entry.preloadedScales, scale) == entry.preloadedScales.end()) {
+        entry.preloadedScales.push_back(scale);
+    }
     scale = std::min(scale, entry.largestScale);
+    // Unlike a frame's drawing, which waits to see whether a new scale lasts, a preload is told the scale to come.
+    if (auto [raster, misfit] = nearest(entry, scale); raster && misfit <= 1.0f) {
+        raster->lastUsed = _frame;
+    } else {
+        rasterise(entry, ladderScale(entry, scale));
+    }
+}
+
+std::pair<RasterCache::Raster*, float> RasterCache::nearest(Entry& entry, float scale)
+{
     Raster* nearest = nullptr;
     float nearestMisfit = INFINITY;
     for (Raster& raster : entry.rasters) {
@@ -132,6 +146,13 @@ const Region& RasterCache::resolve(Entry& entry, float scale, float restingScale
             nearestMisfit = misfit;
         }
     }
+    return {nearest, nearestMisfit};
+}
+
+const Region& RasterCache::resolve(Entry& entry, float scale, float restingScale)
+{
+    scale = std::min(scale, entry.largestScale);
+    const auto [nearest, nearestMisfit] = this->nearest(entry, scale);
     if (!nearest) {
         ++(entry.subject.picture ? _stats.firstLoads : _stats.glyphLoads);
         // What first appears small is most often about to grow.

@@ -57,6 +57,8 @@ private:
         std::vector<Raster> rasters;
         float largestScale = 0.0f;
         std::int64_t preloadedAt = -1;
+        /// The scales it was preloaded at.
+        std::vector<float> preloadedScales;
         /// The scale that is missing, and the frames through which it has been missed.
         float wish = 0.0f;
         std::int64_t wishedFirst = 0;
@@ -64,6 +66,9 @@ private:
     };
 
     Entry& entryFor(const PictureSource& picture, bool silhouette);
+    void preload(Entry& entry, float scale);
+    /// The raster that serves the scale best, and how far it is from serving it well, beyond 1 when it does not.
+    std::pair<Raster*, float> nearest(Entry& entry, float scale);
     const Region& resolve(Entry& entry, float scale, float restingScale);
     float ladderScale(const Entry& entry, float scale) const;
     bool hasLasted(Entry& entry, float wish) const;
