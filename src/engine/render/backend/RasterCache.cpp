@@ -6,6 +6,7 @@
 #include "engine/render/PictureLibrary.h"
 #include "engine/render/backend/Rasterise.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,20 @@ Atlas atlasFor(SDL_Renderer& renderer, float pixelScale)
     return {renderer, width, height / width * width};
 }
 
+bool isShown(const Object& root)
+{
+    return root.IsActiveSelf() && !root.IsBeingDestroyed();
+}
+
+/// The newest root object that is shown and not kept across loads.
+Object* screenInFront()
+{
+    const auto& roots = Scene::Roots();
+    const auto front = std::find_if(roots.rbegin(), roots.rend(),
+                                    [](const Object* root) { return isShown(*root) && !root->IsKeptAcrossLoads(); });
+    return front == roots.rend() ? nullptr : *front;
+}
+
 } // namespace
 
 RasterCache::RasterCache(SDL_Renderer& renderer, float pixelScale, Pacing pacing, DrawStats& stats)
@@ -69,11 +84,15 @@ void RasterCache::BeginFrame()
         return;
     }
     auto& library = Shared<PictureLibrary>();
+    const PictureLibrary::Preloads wishes = library.TakePreloads();
+    if (wishes.empty()) {
+        return;
+    }
     const DrawStats before = _stats;
-    for (const PictureLibrary::Wish& wish : library.TakePreloads()) {
-        _lastPreload = _frame;
+    Object* screen = screenInFront();
+    for (const PictureLibrary::Wish& wish : wishes) {
         for (int silhouette = 0; silhouette <= int(wish.silhouettes); ++silhouette) {
-            preload(entryFor(library.At(wish.index), silhouette), wish.scale);
+            preload(entryFor(library.At(wish.index), silhouette), wish.scale, screen);
         }
     }
     _stats = before;
@@ -82,7 +101,7 @@ void RasterCache::BeginFrame()
 void RasterCache::PassOnPreloads() const
 {
     for (const Entry& entry : _pictures) {
-        if (entry.preloadedAt == _lastPreload) {
+        if (isPreloaded(entry)) {
             for (const float scale : entry.preloadedScales) {
                 Shared<PictureLibrary>().Preload(entry.subject.picture->name, entry.subject.silhouette, scale);
             }
@@ -120,9 +139,24 @@ RasterCache::Entry& RasterCache::entryFor(const PictureSource& picture, bool sil
     return entry;
 }
 
-void RasterCache::preload(Entry& entry, float scale)
+bool RasterCache::IsPreloaded(const PictureSource& picture, bool silhouette) const
 {
-    entry.preloadedAt = _frame;
+    const std::size_t index = picture.index * 2 + (silhouette ? 1 : 0);
+    return index < _pictures.size() && isPreloaded(_pictures[index]);
+}
+
+bool RasterCache::isPreloaded(const Entry& entry)
+{
+    return std::ranges::any_of(entry.preloadedFor,
+                               [](const Ref<Object>& screen) { return screen && isShown(*screen); });
+}
+
+void RasterCache::preload(Entry& entry, float scale, Object* screen)
+{
+    std::erase_if(entry.preloadedFor, [](const Ref<Object>& gone) { return !gone; });
+    if (screen && std::ranges::find(entry.preloadedFor, Ref<Object>(screen)) == entry.preloadedFor.end()) {
+        entry.preloadedFor.emplace_back(screen);
+    }
     if (std::ranges::find(entry.preloadedScales, scale) == entry.preloadedScales.end()) {
         entry.preloadedScales.push_back(scale);
     }
@@ -244,7 +278,7 @@ Atlas::Slot RasterCache::store(const Bitmap& bitmap)
     return _atlas.PutAlone(bitmap);
 }
 
-float RasterCache::lossOf(const Entry& entry, const Raster& raster) const
+float RasterCache::lossOf(const Entry& entry, const Raster& raster, bool preloaded) const
 {
     // Counting a raster as a loss of its own keeps the clearing from sweeping away more of the long unused than
     // it must.
@@ -255,7 +289,7 @@ float RasterCache::lossOf(const Entry& entry, const Raster& raster) const
     if (entry.rasters.size() == 1) {
         loss *= OnlyRaster;
     }
-    if (entry.preloadedAt == _lastPreload) {
+    if (preloaded) {
         loss *= Preloaded;
     }
     return EachRaster + loss;
@@ -266,12 +300,12 @@ bool RasterCache::makeRoom(const Bitmap& bitmap, std::int64_t usedBefore, bool s
     std::vector<Atlas::Holder> holders;
     std::vector<std::pair<Entry*, std::size_t>> owners;
     const auto list = [&](Entry& entry) {
-        const bool spared = sparePreloaded && entry.preloadedAt == _lastPreload;
+        const bool preloaded = isPreloaded(entry);
         for (std::size_t i = 0; i < entry.rasters.size(); ++i) {
             const Raster& raster = entry.rasters[i];
             if (raster.slot.region.texture && !raster.slot.own) {
-                const bool stays = spared || raster.lastUsed >= usedBefore;
-                holders.push_back({&raster.slot, stays ? INFINITY : lossOf(entry, raster)});
+                const bool stays = (sparePreloaded && preloaded) || raster.lastUsed >= usedBefore;
+                holders.push_back({&raster.slot, stays ? INFINITY : lossOf(entry, raster, preloaded)});
                 owners.emplace_back(&entry, i);
             }
         }
@@ -300,7 +334,7 @@ bool RasterCache::evictOldestAlone(std::int64_t usedBefore)
     Entry* owner = nullptr;
     std::size_t oldest = 0;
     const auto consider = [&](Entry& entry) {
-        if (entry.preloadedAt == _lastPreload) {
+        if (isPreloaded(entry)) {
             return;
         }
         for (std::size_t i = 0; i < entry.rasters.size(); ++i) {
