@@ -115,7 +115,7 @@ void PictureLibrary::Preload(std::string_view nameOrFolder, bool silhouettes, fl
         const auto file = _files.find(nameOrFolder);
         const bool isSheet = file != _files.end() && !file->second.parts.empty();
         for (const PictureSource* wanted : isSheet ? file->second.parts : std::vector{source}) {
-            _preloads.push_back({wanted->index, silhouettes, scale});
+            _preloads[{wanted->index, scale}] |= silhouettes;
         }
         return;
     }

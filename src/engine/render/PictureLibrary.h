@@ -32,13 +32,9 @@ struct PictureSource {
 /// Reads each art file once, splits sheets into their parts, and keeps the wishes for preloading.
 class PictureLibrary {
 public:
-    /// A picture asked for, whether its silhouette is wanted too, and at how many canvas pixels to an art unit.
-    struct Wish {
-        std::size_t index = 0;
-        bool silhouettes = false;
-        float scale = 1.0f;
-    };
-    using Preloads = std::vector<Wish>;
+    /// For each picture asked for and the scale wanted (canvas pixels to an art unit), whether its silhouette is
+    /// wanted too.
+    using Preloads = std::map<std::pair<std::size_t, float>, bool>;
 
     PictureLibrary();
 

@@ -90,9 +90,10 @@ void RasterCache::BeginFrame()
     }
     const DrawStats before = _stats;
     Object* screen = screenInFront();
-    for (const PictureLibrary::Wish& wish : wishes) {
-        for (int silhouette = 0; silhouette <= int(wish.silhouettes); ++silhouette) {
-            preload(entryFor(library.At(wish.index), silhouette), wish.scale, screen);
+    for (const auto& [wanted, withSilhouette] : wishes) {
+        const auto [index, scale] = wanted;
+        for (int silhouette = 0; silhouette <= int(withSilhouette); ++silhouette) {
+            preload(entryFor(library.At(index), silhouette), scale, screen);
         }
     }
     _stats = before;
