@@ -168,6 +168,7 @@ const RigPose& Rig::pose() const
         }
         _pose.Solve(*_data);
         findShownSlots();
+        placeShownSlots();
     }
     return _pose;
 }
@@ -182,8 +183,22 @@ void Rig::findShownSlots() const
     _shown.clear();
     for (std::size_t i = 0; i < _data->slots.size(); ++i) {
         if (const Picture picture = pictureOf(i)) {
-            _shown.push_back({picture, i});
+            const RigData::Slot& slot = _data->slots[i];
+            _shown.push_back({.offset = slot.offset,
+                              .picture = picture,
+                              .slot = static_cast<std::uint16_t>(i),
+                              .bone = static_cast<std::uint16_t>(slot.bone),
+                              .isBody = slot.IsBody(),
+                              .additive = slot.additive});
         }
+    }
+}
+
+void Rig::placeShownSlots() const
+{
+    for (ShownSlot& shown : _shown) {
+        shown.placement = _pose.Placement(shown.bone);
+        shown.color = _pose.SlotAt(shown.slot).color;
     }
 }
 
