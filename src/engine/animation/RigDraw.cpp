@@ -82,10 +82,7 @@ void Rig::drawOutline(DrawList& list, const Affine& toCanvas, float alpha) const
         const float slotAlpha = shown.color.a;
         const auto stampRing = [&](const std::array<Vec2, StampsInRing>& ring, float ringAlpha) {
             const Color color = _glow.color.WithAlpha(Clamp01(strength * ringAlpha * slotAlpha));
-            for (const Vec2& offset : ring) {
-                list.AddSprite(shown.picture, {transform.x, transform.y, transform.origin + offset},
-                               {.color = color, .silhouette = true});
-            }
+            list.AddStamps(shown.picture, transform, ring, {.color = color, .silhouette = true});
         };
         stampRing(haze, HazeAlpha);
         stampRing(core, StampAlpha);
