@@ -84,10 +84,9 @@ void Rig::Advance(float seconds)
     if (!(seconds > 0.0f)) {
         return;
     }
-    const Ref<Rig> life(this);
     for (RigTrack& track : _tracks) {
-        if (life.Live()) {
-            track.Advance(seconds, *this);
+        if (!track.Advance(seconds, *this)) {
+            break;
         }
     }
     _poseStale = true;
