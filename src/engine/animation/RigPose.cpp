@@ -16,7 +16,13 @@ void sample(const Curve<T>& curve, float time, T& value)
 
 void RigPose::SetToRest(const RigData& rig)
 {
-    _bones.assign(rig.bones.size(), {});
+    // The placements are all written again when the pose is solved.
+    _bones.resize(rig.bones.size());
+    for (Bone& bone : _bones) {
+        bone.move = {};
+        bone.rotation = 0.0f;
+        bone.scale = {1.0f, 1.0f};
+    }
     _slots.resize(rig.slots.size());
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         _slots[i] = {.color = rig.slots[i].color};
