@@ -42,6 +42,7 @@ public:
     };
 
     explicit Rig(Options options);
+    ~Rig() override;
 
     /// Has a rig's pictures rasterised ahead of play. One that glows or takes a dark tint also needs silhouettes.
     static void Preload(std::string_view name, Picture::Variants variants = Picture::Variants::Plain,
