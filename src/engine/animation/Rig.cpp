@@ -179,6 +179,9 @@ const RigPose& Rig::pose() const
     if (!std::exchange(_poseStale, false)) {
         return _pose;
     }
+    // The lists lie apart from the rig and from one another; they are fetched together while the keys are read.
+    _pose.Prefetch();
+    __builtin_prefetch(_shown.data());
     const std::array<RigTrack::PoseKey, TrackCount> keys{_tracks[0].KeyOfPose(_data->crossFade),
                                                          _tracks[1].KeyOfPose(_data->crossFade)};
     if (_posedFor != keys) {

@@ -26,6 +26,12 @@ public:
     const Slot& SlotAt(std::size_t slot) const { return _slots[slot]; }
     /// Some slot's attachment is keyed.
     bool KeysAttachments() const { return _keysAttachments; }
+    /// Asks the memory for the start of the pose's lists, which are soon to be read.
+    void Prefetch() const
+    {
+        __builtin_prefetch(_bones.data());
+        __builtin_prefetch(_slots.data());
+    }
 
 private:
     /// What the animations key, beside what it comes to, so that solving a pose reads and writes one list.
