@@ -191,6 +191,36 @@ TEST_F(RigTest, WhatIsDrawnFollowsKeyedAndSetAttachmentsBetweenFrames)
     EXPECT_TRUE(drawnPictures(Uni).contains(body));
 }
 
+TEST_F(RigTest, FiguresInStepShareAPoseButNeverAnOldOne)
+{
+    const auto drawn = [](Rig& rig) {
+        DrawList list;
+        rig.Draw(list, {.toCanvas = {.origin = {200, 200}}});
+        std::vector<std::tuple<const PictureSource*, Vec2, Vec2, Vec2, float>> sprites;
+        for (const DrawCommand& command : list.Commands()) {
+            const Affine& at = command.transform;
+            sprites.emplace_back(command.picture, at.x, at.y, at.origin, command.paint.color.a);
+        }
+        return sprites;
+    };
+    auto& first = Body.Add<Rig>({.name = "effects/bomb_explosion"});
+    auto& second = Body.Add<Rig>({.name = "effects/bomb_explosion"});
+    for (Rig* blast : {&first, &second}) {
+        blast->Play("bomb_explosion");
+        blast->Advance(0.3f);
+    }
+    const auto inStep = drawn(first);
+    EXPECT_FALSE(inStep.empty());
+    EXPECT_EQ(drawn(second), inStep);
+
+    // The second, posed last, moves on before it is drawn again; the first catches up with it.
+    second.Advance(0.2f);
+    first.Advance(0.2f);
+    const auto caughtUp = drawn(first);
+    EXPECT_NE(caughtUp, inStep);
+    EXPECT_EQ(drawn(second), caughtUp);
+}
+
 TEST_F(RigTest, TheGlowSparesTheShadowAndEndsWithAReset)
 {
     const auto silhouettes = [&] {

@@ -1,6 +1,7 @@
 #include "engine/animation/Rig.h"
 
 #include "engine/animation/RigSkin.h"
+#include "engine/core/Shared.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Object.h"
 
@@ -10,6 +11,22 @@ namespace {
 
 const RigAnimation RestAnimation;
 const RigData NoRig{.bones = {{.name = "root"}}};
+
+/// For each rig file, the rig whose pose was worked out last, as far as the table tells them apart. Crowds of one rig
+/// often play one animation in step (the coins that fly to the counter, the zones that slow enemies); the next of
+/// them to be posed takes that pose as it is.
+class LastPosed {
+public:
+    const Rig*& Of(const RigData& data)
+    {
+        return _rigs[reinterpret_cast<std::uintptr_t>(&data) / sizeof(RigData) % _rigs.size()];
+    }
+    /// It may have been posed as another rig before a `Load`.
+    void Forget(const Rig& rig) { std::ranges::replace(_rigs, &rig, nullptr); }
+
+private:
+    std::array<const Rig*, 64> _rigs{};
+};
 
 } // namespace
 
@@ -21,6 +38,11 @@ Rig::Rig(Options options) : Renderer(White, options.layer, options.order), _cloc
     if (!options.animation.empty()) {
         Play(options.animation, Loop::Yes);
     }
+}
+
+Rig::~Rig()
+{
+    Shared<LastPosed>().Forget(*this);
 }
 
 void Rig::Preload(std::string_view name, Picture::Variants variants, std::string_view skin)
@@ -84,10 +106,9 @@ void Rig::Advance(float seconds)
     if (!(seconds > 0.0f)) {
         return;
     }
-    const Ref<Rig> life(this);
     for (RigTrack& track : _tracks) {
-        if (life.Live()) {
-            track.Advance(seconds, *this);
+        if (!track.Advance(seconds, *this)) {
+            break;
         }
     }
     _poseStale = true;
@@ -158,16 +179,26 @@ const RigPose& Rig::pose() const
     if (!std::exchange(_poseStale, false)) {
         return _pose;
     }
+    // The lists lie apart from the rig and from one another; they are fetched together while the keys are read.
+    _pose.Prefetch();
+    __builtin_prefetch(_shown.data());
     const std::array<RigTrack::PoseKey, TrackCount> keys{_tracks[0].KeyOfPose(_data->crossFade),
                                                          _tracks[1].KeyOfPose(_data->crossFade)};
     if (_posedFor != keys) {
-        _posedFor = keys;
-        _pose.SetToRest(*_data);
-        for (const RigTrack& track : _tracks) {
-            track.ApplyTo(_pose, _data->crossFade);
+        // What the tracks read decides the pose; a rig keeps its pose with those keys until it forgets them.
+        const Rig* const last = std::exchange(Shared<LastPosed>().Of(*_data), this);
+        if (last && last != this && last->_data == _data && last->_posedFor == keys) {
+            _pose = last->_pose;
+        } else {
+            _pose.SetToRest(*_data);
+            for (const RigTrack& track : _tracks) {
+                track.ApplyTo(_pose, _data->crossFade);
+            }
+            _pose.Solve(*_data);
         }
-        _pose.Solve(*_data);
+        _posedFor = keys;
         findShownSlots();
+        placeShownSlots();
     }
     return _pose;
 }
@@ -182,8 +213,22 @@ void Rig::findShownSlots() const
     _shown.clear();
     for (std::size_t i = 0; i < _data->slots.size(); ++i) {
         if (const Picture picture = pictureOf(i)) {
-            _shown.push_back({picture, i});
+            const RigData::Slot& slot = _data->slots[i];
+            _shown.push_back({.offset = slot.offset,
+                              .picture = picture,
+                              .slot = static_cast<std::uint16_t>(i),
+                              .bone = static_cast<std::uint16_t>(slot.bone),
+                              .isBody = slot.IsBody(),
+                              .additive = slot.additive});
         }
+    }
+}
+
+void Rig::placeShownSlots() const
+{
+    for (ShownSlot& shown : _shown) {
+        shown.placement = _pose.Placement(shown.bone);
+        shown.color = _pose.SlotAt(shown.slot).color;
     }
 }
 

@@ -42,6 +42,7 @@ public:
     };
 
     explicit Rig(Options options);
+    ~Rig() override;
 
     /// Has a rig's pictures rasterised ahead of play. One that glows or takes a dark tint also needs silhouettes.
     static void Preload(std::string_view name, Picture::Variants variants = Picture::Variants::Plain,
@@ -122,10 +123,18 @@ private:
         std::optional<Picture> picture;
     };
 
-    /// A slot that shows a picture in the current pose.
+    /// A slot that shows a picture in the current pose, with all that drawing it reads, so that a figure is drawn
+    /// from one list.
     struct ShownSlot {
+        /// Of its bone, and its colour, as the pose has them.
+        Affine placement;
+        Color color;
+        Vec2 offset{};
         Picture picture;
-        std::size_t slot = 0;
+        std::uint16_t slot = 0;
+        std::uint16_t bone = 0;
+        bool isBody = false;
+        bool additive = false;
     };
 
     void Animate() override;
@@ -137,14 +146,31 @@ private:
     /// Something besides the tracks' times has changed what the figure shows.
     void forgetPose();
     void findShownSlots() const;
+    /// Takes the placements and colours of the pose just worked out.
+    void placeShownSlots() const;
     Affine flip() const { return {.x = {_flipX ? -1.0f : 1.0f, 0.0f}}; }
     /// Of the pose as it was last worked out.
     Picture pictureOf(std::size_t slot) const;
-    Affine slotTransform(std::size_t slot, const Affine& toCanvas) const;
+    static Affine slotTransform(const ShownSlot& shown, const Affine& toCanvas);
     void drawOutline(DrawList& list, const Affine& toCanvas, float alpha) const;
 
+    // What drawing reads comes first, to share as few cache lines as it can.
     const RigData* _data = nullptr;
+    bool _flipX = false;
+    /// The tracks may have moved since.
+    mutable bool _poseStale = true;
+    /// What the slots show has to be looked up again.
+    mutable bool _shownStale = true;
+    float _glowPhase = 0.0f;
+    Color _darkTint = Black;
+    RigGlow _glow;
+    /// The pose's slots that show something, back to front.
+    mutable std::vector<ShownSlot> _shown;
+
     std::array<RigTrack, TrackCount> _tracks;
+    /// What the tracks showed when `_pose` and `_shown` were worked out; empty when they have to be worked out anew.
+    mutable std::optional<std::array<RigTrack::PoseKey, TrackCount>> _posedFor;
+    mutable RigPose _pose;
     Clock _clock = Clock::Game;
     float _speed = 1.0f;
 
@@ -152,20 +178,6 @@ private:
     /// By attachment.
     std::vector<Picture> _pictures;
     std::vector<SlotChange> _slotChanges;
-    bool _flipX = false;
-    Color _darkTint = Black;
-    RigGlow _glow;
-    float _glowPhase = 0.0f;
-
-    mutable RigPose _pose;
-    /// The pose's slots that show something, back to front.
-    mutable std::vector<ShownSlot> _shown;
-    /// What the slots show has to be looked up again.
-    mutable bool _shownStale = true;
-    /// What the tracks showed when `_pose` and `_shown` were worked out; empty when they have to be worked out anew.
-    mutable std::optional<std::array<RigTrack::PoseKey, TrackCount>> _posedFor;
-    /// The tracks may have moved since.
-    mutable bool _poseStale = true;
 };
 
 } // namespace engine

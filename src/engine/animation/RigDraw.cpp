@@ -25,6 +25,7 @@ Color coatOf(Color tint)
 
 void Rig::Draw(DrawList& list, const DrawContext& context)
 {
+    __builtin_prefetch(_shown.data());
     const Affine toCanvas = context.ArtToCanvas() * flip();
     const Color tint = context.Faded(GetColor());
     const Color coat = coatOf(_darkTint);
@@ -33,15 +34,14 @@ void Rig::Draw(DrawList& list, const DrawContext& context)
 
     pose();
     for (const ShownSlot& shown : _shown) {
-        const RigData::Slot& slot = _data->slots[shown.slot];
-        if (slot.IsBody() && std::exchange(outlineDue, false)) {
+        if (shown.isBody && std::exchange(outlineDue, false)) {
             drawOutline(list, toCanvas, tint.a);
         }
-        const Affine transform = slotTransform(shown.slot, toCanvas);
-        const Color color = tint * _pose.SlotAt(shown.slot).color;
-        list.AddSprite(shown.picture, transform, {color, slot.additive ? Blend::Add : Blend::Normal});
+        const Affine transform = slotTransform(shown, toCanvas);
+        const Color color = tint * shown.color;
+        list.AddSprite(shown.picture, transform, {color, shown.additive ? Blend::Add : Blend::Normal});
         for (const Color& cover : {coat, flash}) {
-            if (slot.IsBody() && cover.a > 0.0f) {
+            if (shown.isBody && cover.a > 0.0f) {
                 list.AddSprite(shown.picture, transform,
                                {.color = cover.WithAlpha(cover.a * color.a), .silhouette = true});
             }
@@ -49,11 +49,10 @@ void Rig::Draw(DrawList& list, const DrawContext& context)
     }
 }
 
-Affine Rig::slotTransform(std::size_t slot, const Affine& toCanvas) const
+Affine Rig::slotTransform(const ShownSlot& shown, const Affine& toCanvas)
 {
-    const RigData::Slot& data = _data->slots[slot];
-    Affine transform = toCanvas * _pose.Placement(data.bone);
-    transform.origin += transform.Vector(data.offset);
+    Affine transform = toCanvas * shown.placement;
+    transform.origin += transform.Vector(shown.offset);
     return transform;
 }
 
@@ -77,17 +76,14 @@ void Rig::drawOutline(DrawList& list, const Affine& toCanvas, float alpha) const
     const float strength = alpha * _glow.color.a * _glow.intensity * _glowPhase;
 
     for (const ShownSlot& shown : _shown) {
-        if (!_data->slots[shown.slot].IsBody()) {
+        if (!shown.isBody) {
             continue;
         }
-        const Affine transform = slotTransform(shown.slot, toCanvas);
-        const float slotAlpha = _pose.SlotAt(shown.slot).color.a;
+        const Affine transform = slotTransform(shown, toCanvas);
+        const float slotAlpha = shown.color.a;
         const auto stampRing = [&](const std::array<Vec2, StampsInRing>& ring, float ringAlpha) {
             const Color color = _glow.color.WithAlpha(Clamp01(strength * ringAlpha * slotAlpha));
-            for (const Vec2& offset : ring) {
-                list.AddSprite(shown.picture, {transform.x, transform.y, transform.origin + offset},
-                               {.color = color, .silhouette = true});
-            }
+            list.AddStamps(shown.picture, transform, ring, {.color = color, .silhouette = true});
         };
         stampRing(haze, HazeAlpha);
         stampRing(core, StampAlpha);

@@ -16,7 +16,13 @@ void sample(const Curve<T>& curve, float time, T& value)
 
 void RigPose::SetToRest(const RigData& rig)
 {
-    _bones.assign(rig.bones.size(), {});
+    // The placements are all written again when the pose is solved.
+    _bones.resize(rig.bones.size());
+    for (Bone& bone : _bones) {
+        bone.move = {};
+        bone.rotation = 0.0f;
+        bone.scale = {1.0f, 1.0f};
+    }
     _slots.resize(rig.slots.size());
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         _slots[i] = {.color = rig.slots[i].color};
@@ -41,7 +47,7 @@ void RigPose::Apply(const RigAnimation& animation, float time)
             if (key.time > time) {
                 break;
             }
-            slot.attachment = key.value;
+            slot.attachment = static_cast<std::uint32_t>(key.value);
             _keysAttachments = true;
         }
     }
@@ -63,18 +69,17 @@ void RigPose::BlendFrom(const RigPose& other, float weight)
 
 void RigPose::Solve(const RigData& rig)
 {
-    _placements.resize(_bones.size());
     for (std::size_t i = 0; i < _bones.size(); ++i) {
-        const Bone& bone = _bones[i];
+        Bone& bone = _bones[i];
         // A bone at rest goes where its parent takes it.
         if (i > 0 && bone.rotation == 0.0f && bone.move == Vec2{} && bone.scale == Vec2{1.0f, 1.0f}) {
-            _placements[i] = _placements[rig.bones[i].parent];
+            bone.placement = _bones[rig.bones[i].parent].placement;
             continue;
         }
         const Vec2 pivot = rig.bones[i].at;
         Affine local = Affine::From(pivot + bone.move, bone.rotation, bone.scale);
         local.origin -= local.Vector(pivot);
-        _placements[i] = i == 0 ? local : _placements[rig.bones[i].parent] * local;
+        bone.placement = i == 0 ? local : _bones[rig.bones[i].parent].placement * local;
     }
 }
 

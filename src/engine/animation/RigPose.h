@@ -8,9 +8,9 @@ namespace engine {
 class RigPose {
 public:
     struct Slot {
-        /// Empty while no animation keys it.
-        std::optional<std::size_t> attachment;
         Color color;
+        /// Empty while no animation keys it.
+        std::optional<std::uint32_t> attachment;
     };
 
     void SetToRest(const RigData& rig);
@@ -22,21 +22,28 @@ public:
     void Solve(const RigData& rig);
 
     /// Takes a point of the sheet that hangs on that bone to where the pose has it.
-    const Affine& Placement(std::size_t bone) const { return _placements[bone]; }
+    const Affine& Placement(std::size_t bone) const { return _bones[bone].placement; }
     const Slot& SlotAt(std::size_t slot) const { return _slots[slot]; }
     /// Some slot's attachment is keyed.
     bool KeysAttachments() const { return _keysAttachments; }
+    /// Asks the memory for the start of the pose's lists, which are soon to be read.
+    void Prefetch() const
+    {
+        __builtin_prefetch(_bones.data());
+        __builtin_prefetch(_slots.data());
+    }
 
 private:
+    /// What the animations key, beside what it comes to, so that solving a pose reads and writes one list.
     struct Bone {
         Vec2 move{};
         float rotation = 0.0f;
         Vec2 scale{1.0f, 1.0f};
+        Affine placement;
     };
 
     std::vector<Bone> _bones;
     std::vector<Slot> _slots;
-    std::vector<Affine> _placements;
     bool _keysAttachments = false;
 };
 

@@ -57,19 +57,23 @@ void RigTrack::Cut()
     }
 }
 
-void RigTrack::Advance(float seconds, Rig& rig)
+bool RigTrack::Advance(float seconds, Rig& rig)
 {
-    const Ref<Rig> life(rig);
+    // Taken before the first handler runs, which most calls never come to.
+    std::optional<Ref<Rig>> life;
     // Each pass runs to the end of the time given, of a cycle or of the entry.
     while (RigEntry* const entry = _current.get()) {
-        // Taken before the first handler runs, so that the entry outlives a replacement; most passes run none.
+        // So that the entry outlives a replacement.
         std::shared_ptr<RigEntry> held;
         const auto hold = [&] {
             if (!held) {
                 held = _current;
             }
+            if (!life) {
+                life.emplace(rig);
+            }
         };
-        const auto interrupted = [&] { return entry->_dropped || !life.Live(); };
+        const auto interrupted = [&] { return entry->_dropped || !life->Live(); };
         const RigAnimation& animation = entry->_animation;
         const float toCycleEnd = entry->IsOver() ? Never : animation.duration - entry->_time;
         const float step = std::min({seconds, toCycleEnd, timeToNextEntry()});
@@ -83,11 +87,11 @@ void RigTrack::Advance(float seconds, Rig& rig)
             const std::string_view name = animation.events[entry->_nextEvent++].name;
             hold();
             entry->OnEvent.Raise(name);
-            if (life.Live()) {
+            if (life->Live()) {
                 rig.OnEvent.Raise(name);
             }
             if (interrupted()) {
-                return;
+                return life->Live();
             }
         }
 
@@ -100,11 +104,11 @@ void RigTrack::Advance(float seconds, Rig& rig)
             }
             hold();
             entry->OnComplete.Raise();
-            if (life.Live() && !animation.name.empty()) {
+            if (life->Live() && !animation.name.empty()) {
                 rig.OnComplete.Raise(*entry);
             }
             if (interrupted()) {
-                return;
+                return life->Live();
             }
         }
 
@@ -112,9 +116,10 @@ void RigTrack::Advance(float seconds, Rig& rig)
             start(_queue.front());
             _queue.erase(_queue.begin());
         } else if (!cycleEnded) {
-            return;
+            break;
         }
     }
+    return !life || life->Live();
 }
 
 void RigTrack::ApplyTo(RigPose& pose, float crossFade) const

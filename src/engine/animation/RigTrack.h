@@ -24,8 +24,9 @@ public:
     /// What has been shown so far is not to be faded from.
     void Cut();
 
-    /// Raises the entries' and the rig's events, whose handlers may do anything to the track.
-    void Advance(float seconds, Rig& rig);
+    /// Raises the entries' and the rig's events, whose handlers may do anything to the track. False when they have
+    /// ended the rig's life.
+    bool Advance(float seconds, Rig& rig);
     void ApplyTo(RigPose& pose, float crossFade) const;
 
     /// All that `ApplyTo` reads: where two are equal, so are the poses.

@@ -57,6 +57,24 @@ void DrawList::AddSprite(Picture picture, const Affine& toCanvas, const Paint& p
     }
 }
 
+void DrawList::AddStamps(Picture picture, const Affine& toCanvas, std::span<const Vec2> offsets, const Paint& paint)
+{
+    // What `addPart` works out for each, less what the offsets leave as it is.
+    const float scale = RasterScale(toCanvas);
+    if (!picture || !(paint.color.a > FaintestAlpha) || !(scale > 0.0f) || picture.Source()->blank) {
+        return;
+    }
+    const Rect& part = picture.Source()->frame;
+    const Vec2 centre = toCanvas.Vector(part.Centre());
+    const Vec2 extent = glm::abs(toCanvas.x) * part.Width() + glm::abs(toCanvas.y) * part.Height();
+    for (const Vec2& offset : offsets) {
+        const Affine stamp{toCanvas.x, toCanvas.y, toCanvas.origin + offset};
+        if (IsVisible(Rect::Around(stamp.origin + centre, extent))) {
+            _commands.push_back({DrawCommand::Kind::Sprite, paint, picture.Source(), stamp, part, _clip, scale});
+        }
+    }
+}
+
 void DrawList::AddFilled(Picture picture, const Affine& toCanvas, const Fill& fill, const Paint& paint)
 {
     if (!picture || !(fill.amount > 0.0f)) {

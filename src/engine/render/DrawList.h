@@ -69,6 +69,8 @@ public:
 
     /// `toCanvas` starts from the picture's art units.
     void AddSprite(Picture picture, const Affine& toCanvas, const Paint& paint = {});
+    /// The sprite once for each offset, in canvas pixels, as the stamps of an outline are laid.
+    void AddStamps(Picture picture, const Affine& toCanvas, std::span<const Vec2> offsets, const Paint& paint);
     void AddFilled(Picture picture, const Affine& toCanvas, const Fill& fill, const Paint& paint = {});
     /// Covers `target`. An art unit of the borders is `borderScale` long, or shorter where they would not fit.
     void AddNineSlice(Picture picture, const Borders& borders, const Rect& target, const Affine& toCanvas,
