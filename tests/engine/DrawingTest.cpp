@@ -115,6 +115,34 @@ TEST_F(DrawingTest, TheFieldIsSortedAndCulledAndCanvasesFollowInOrder)
     EXPECT_EQ(List.BlurredCount(), 7u);
 }
 
+TEST_F(DrawingTest, APoolOfIdleChildrenIsPassedOverUntilOneWakesOrMovesIn)
+{
+    Object& pool = Root.AddChild("Pool");
+    std::vector<Object*> idle;
+    for (int number = 1; number <= 3; ++number) {
+        idle.push_back(&Numbered(pool, number).GetObject());
+        idle.back()->SetActive(false);
+    }
+    Object& elsewhere = Numbered(Root, 9).GetObject();
+    EXPECT_THAT(Drawn(), ElementsAre(9));
+
+    idle[1]->SetActive(true);
+    EXPECT_THAT(Drawn(), ElementsAre(2, 9));
+    idle[1]->SetParent(&Root);
+    EXPECT_THAT(Drawn(), ElementsAre(9, 2));
+    elsewhere.SetParent(&pool);
+    idle[0]->SetActive(true);
+    idle[0]->SetSiblingIndex(5);
+    EXPECT_THAT(Drawn(), ElementsAre(9, 1, 2));
+
+    elsewhere.Destroy();
+    idle[0]->SetActive(false);
+    Frames();
+    EXPECT_THAT(Drawn(), ElementsAre(2));
+    idle[2]->SetActive(true);
+    EXPECT_THAT(Drawn(), ElementsAre(3, 2));
+}
+
 TEST_F(DrawingTest, PartsFillsAndClipsReachThePixels)
 {
     Root.Add<Canvas>();

@@ -121,6 +121,9 @@ private:
             const Affine toCanvas = state.canvas ? object.DrawTransform() : _view * object.DrawTransform();
             state.clip = state.clip.Intersection(toCanvas.Bounds(clipper->ClipRect()));
         }
+        if (!object.HasActiveChildren()) {
+            return;
+        }
         const std::vector<Object*>& children = object.Children();
         for (std::size_t i = 0; i < children.size(); ++i) {
             if (i + 1 < children.size()) {
