@@ -109,10 +109,14 @@ TEST_F(DrawingTest, TheFieldIsSortedAndCulledAndCanvasesFollowInOrder)
     Numbered(Root, 90, {20, 0});
     Numbered(Root, 91).SetEnabled(false);
     Numbered(Root, 92).GetObject().Add<CanvasGroup>(0.0f);
+    Sprite& farBehind = Numbered(Root, 0, {0, -2});
+    farBehind.SetSortingLayer(-1);
+    farBehind.SetSortingOrder(1 << 20);
+    farBehind.SetSortsByY(true);
     Camera::Main().SetBlurred(true);
 
-    EXPECT_THAT(Drawn(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
-    EXPECT_EQ(List.BlurredCount(), 7u);
+    EXPECT_THAT(Drawn(), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_EQ(List.BlurredCount(), 8u);
 }
 
 TEST_F(DrawingTest, APoolOfIdleChildrenIsPassedOverUntilOneWakesOrMovesIn)
