@@ -100,9 +100,8 @@ private:
 
     /// Sorts keys made in the order of their items by all but the item: a stable sort keeps that order among equals.
     /// It is a radix sort, a byte a pass from the least significant, on each field's distance from its least value,
-    /// so that it makes only the passes that the fields' spans need: three on a heavy field (its layers and a few
-    /// hundred orders; the depth needs none where nothing sorts by y). A comparison sort mispredicted most of its
-    /// branches.
+    /// so that it makes only the passes that the fields' spans need: a few for the layers and orders of a heavy field,
+    /// none for the depth where nothing sorts by y. A comparison sort mispredicted most of its branches.
     void sortKeys(std::vector<SortKey>& keys)
     {
         _sorted.resize(keys.size());

@@ -75,7 +75,8 @@ private:
     virtual void OnParentChanged() {}
 
     /// Made when the component first starts a task. Most never do, and the walks of the tree read components by the
-    /// thousand: without them a component is half as long, and a renderer's own fields share its first cache line.
+    /// thousand: without them a component is half as long, and a renderer's own fields come right after the flags
+    /// that the walk reads with them.
     struct TaskGroups {
         TaskGroup routines;
         TaskGroup tasks;
@@ -89,7 +90,7 @@ private:
     Object* _object = nullptr;
     std::array<std::int32_t, PhaseCount> _phaseIndex{Unlisted, Unlisted, Unlisted, Unlisted};
     std::unique_ptr<TaskGroups> _taskGroups;
-    // Last, next to the fields of a renderer, which the walk of the tree reads along with `_active`.
+    // Last, next to the fields of a renderer.
     DrawRole _drawRole = DrawRole::None;
     bool _enabled = true;
     bool _created = false;
