@@ -83,6 +83,11 @@ Plate& Ribbon(Parent parent, std::string_view text, Tone tone, const Place& plac
     return ribbon.Add<Plate>(image, Label(ribbon, text, Heading.Sized(68 * scale), {.name = "Title"}));
 }
 
+void PreloadRibbon(Tone tone, float height)
+{
+    Picture::PreloadAt(RibbonPicture(tone).Name(), height / RibbonHeight);
+}
+
 Plate& Pill(Parent parent, std::string_view icon, std::string_view text, const Place& place)
 {
     const float height = heightOf(place, 80);

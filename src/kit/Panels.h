@@ -21,6 +21,8 @@ Plate& Dialog(Parent parent, std::string_view title, const Place& place = {});
 Plate& Dialog(Parent parent, std::string_view title, Tone ribbon, const Place& place = {});
 
 Plate& Ribbon(Parent parent, std::string_view text, Tone tone = Primary, const Place& place = {});
+/// For a screen that opens in the middle of play: has a ribbon that tall rasterised ahead.
+void PreloadRibbon(Tone tone, float height);
 /// A counter: an icon on the end of a dark capsule.
 Plate& Pill(Parent parent, std::string_view icon, std::string_view text, const Place& place = {});
 /// A disc with a number or a sign.

@@ -103,6 +103,16 @@ Image& Rays(Parent parent, Color color, float size, const Place& place)
     return tinted(rays, color);
 }
 
+void PreloadGlow(Vec2 size)
+{
+    Picture::PreloadOver("ui/glow", size);
+}
+
+void PreloadRays(float size)
+{
+    Picture::PreloadOver("ui/rays", {size, size});
+}
+
 Image& Sliced(Parent parent, Picture picture, float border, const Place& place)
 {
     return Box(parent, place).Add<Image>({.picture = picture, .borders = engine::Borders::All(border)});

@@ -1,10 +1,13 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipDecoder.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 #include "support/EngineTest.h"
+
+#include <SDL_mixer.h>
 
 using namespace engine;
 
@@ -16,6 +19,14 @@ struct AudioTest : EngineTest, testing::WithParamInterface<std::string> {
     {
         setenv("SDL_AUDIODRIVER", GetParam().c_str(), 1);
         EXPECT_EQ(Mixer::Open(), GetParam() == "dummy");
+    }
+};
+
+struct ClipDecoderTest : EngineTest {
+    ClipDecoderTest()
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        EXPECT_TRUE(Mixer::Open());
     }
 };
 
@@ -57,3 +68,28 @@ TEST_P(AudioTest, PlayingFollowsTheRealClockAndWaitsOutAPause)
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, AudioTest, testing::Values("dummy", "absent"));
+
+TEST_F(ClipDecoderTest, SlicesGiveTheSamplesOfSdlMixersOwnLoading)
+{
+    for (const std::string& name : Resources::List("audio", ".ogg")) {
+        const AudioClip& clip = AudioClip::Get(name);
+        if (clip.IsStreamed()) {
+            continue;
+        }
+        Mix_Chunk* whole = Mix_LoadWAV(clip.Path().c_str());
+        ASSERT_TRUE(whole);
+        ClipDecoder decoder(clip.Path());
+        int slices = 1;
+        while (!decoder.Decode(0.25f)) {
+            ++slices;
+        }
+        Mix_Chunk* sliced = decoder.Take();
+        ASSERT_TRUE(sliced) << name;
+        // A slice may end a packet past its quarter of a second, but no further.
+        EXPECT_GE(slices, int(clip.Length() / 0.3f)) << name;
+        ASSERT_EQ(sliced->alen, whole->alen) << name;
+        EXPECT_TRUE(std::equal(sliced->abuf, sliced->abuf + sliced->alen, whole->abuf)) << name;
+        Mix_FreeChunk(sliced);
+        Mix_FreeChunk(whole);
+    }
+}

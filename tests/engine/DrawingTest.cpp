@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
 #include "engine/render/WorldText.h"
+#include "engine/render/backend/RasterCache.h"
 #include "engine/render/backend/ShelfPacker.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
@@ -246,6 +247,59 @@ TEST_F(DrawingTest, PreloadedPicturesShareABatchAndOnlyALastingScaleIsRasterised
     window.Draw();
     window.Draw();
     EXPECT_EQ(window.Stats().rescales, 1);
+}
+
+TEST_F(DrawingTest, APicturePreloadedAtTheScaleItIsDrawnAtNeedsNoOtherRaster)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const ScopeExit restore([] { unsetenv("SDL_VIDEODRIVER"); });
+    Window window({.width = 108, .height = 192});
+    constexpr float Enlarged = 3.0f;
+    const float drawnAt = Enlarged * Camera::Main().PixelsPerUnit() / ArtUnitsPerWorldUnit;
+    Picture::Preload("sheet");
+    Picture::PreloadAt("sheet#top", drawnAt);
+    Picture::PreloadOver("sheet#bottom", Vec2{400, 400} * drawnAt);
+    Root.AddChild("Top").Add<Sprite>({.picture = "sheet#top"});
+    Root.AddChild("Bottom").Add<Sprite>({.picture = "sheet#bottom"});
+    window.Draw();
+
+    Root.SetLocalScale(Enlarged);
+    window.Draw();
+    EXPECT_EQ(window.Stats().firstLoads, 0);
+    EXPECT_EQ(window.Stats().rescales, 0);
+}
+
+TEST_F(DrawingTest, PreloadsAreSparedWhileTheScreenTheyWereMadeForIsShown)
+{
+    const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_RGBA32));
+    const SdlPointer<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    DrawStats stats;
+    RasterCache cache(*renderer, 0.1f, Pacing::Smooth, stats);
+    const auto preloaded = [&](std::string_view name) {
+        return cache.IsPreloaded(*Picture::Load(name).Source(), false);
+    };
+    const auto preload = [&](std::string_view name) {
+        Picture::Preload(name);
+        cache.BeginFrame();
+    };
+    // The root object is the fight, which meets a new kind of enemy after its start.
+    preload("sheet#top");
+    preload("sheet#bottom");
+    Object& kept = Object::Create("Kept");
+    kept.KeepAcrossLoads();
+    Object& draft = Object::Create("Draft");
+    preload("sheet#spare");
+    EXPECT_TRUE(preloaded("sheet#top"));
+    EXPECT_TRUE(preloaded("sheet#bottom"));
+    EXPECT_TRUE(preloaded("sheet#spare"));
+
+    draft.Destroy();
+    Frames();
+    EXPECT_FALSE(preloaded("sheet#spare"));
+    EXPECT_TRUE(preloaded("sheet#top"));
+    Root.SetActive(false);
+    EXPECT_FALSE(preloaded("sheet#top"));
+    EXPECT_FALSE(preloaded("sheet#bottom"));
 }
 
 TEST_F(DrawingTest, ParticlesBurstWhereTheObjectEndsUpAndDieOut)

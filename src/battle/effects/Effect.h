@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "foundation/pools/IPoolListener.h"
 
+#include <optional>
+
 namespace battle {
 
 class EffectPool;
@@ -89,6 +91,7 @@ protected:
 
 private:
     friend class EffectPool;
+    friend class EffectSpawner;
 
     void dropTarget();
 
@@ -97,6 +100,8 @@ private:
     bool _isDestroyed = false;
     EffectPool* _pool = nullptr;
     engine::Vec2 _templateScale{1.0f, 1.0f};
+    /// Its place in the list of its spawner's started effects, while it is there.
+    std::optional<std::size_t> _spawnSlot;
 };
 
 } // namespace battle

@@ -11,6 +11,23 @@ using engine::LengthSquared;
 using engine::Ref;
 using engine::Vec2;
 
+namespace {
+
+/// The live blocks in the order of the list, without a list of them made first.
+template <class F>
+void forEachBlock(const std::vector<Ref<IBattleObject>>& listed, F visit)
+{
+    for (const Ref<IBattleObject>& entry : listed) {
+        if (IBattleObject* obj = entry.Live()) {
+            if (Block* block = obj->AsBlock()) {
+                visit(*block);
+            }
+        }
+    }
+}
+
+} // namespace
+
 BattleField::BattleField(EffectSpawner& effectSpawner) : _effectSpawner(effectSpawner)
 {
     foundation::EventObsever::RegisterEvent<foundation::GameEvent::GE_ACTIVE_DOUBLE_ITEM>(
@@ -94,24 +111,23 @@ std::vector<Block*> BattleField::GetAllBlocks() const
 {
     std::vector<Block*> blocks;
     blocks.reserve(_objs.size());
-    for (IBattleObject* obj : GetAllObjects()) {
-        if (Block* block = obj->AsBlock()) {
-            blocks.push_back(block);
-        }
-    }
+    forEachBlock(_objs, [&](Block& block) { blocks.push_back(&block); });
     return blocks;
 }
 
 int BattleField::CountBlocks() const
 {
-    return static_cast<int>(GetAllBlocks().size());
+    int count = 0;
+    forEachBlock(_objs, [&](const Block&) { ++count; });
+    return count;
 }
 
 bool BattleField::AnyBlockWithin(Vec2 center, float radius) const
 {
-    return std::ranges::any_of(GetAllBlocks(), [&](const Block* block) {
-        return LengthSquared(block->Position() - center) <= radius * radius;
-    });
+    bool any = false;
+    forEachBlock(_objs,
+                 [&](const Block& block) { any = any || LengthSquared(block.Position() - center) <= radius * radius; });
+    return any;
 }
 
 std::vector<IBattleObject*> BattleField::FindClosestBlocks(Vec2 position, int quantity) const

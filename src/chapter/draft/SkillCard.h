@@ -39,6 +39,8 @@ public:
 
     /// The glow is built in `glows`, which should lie behind all cards.
     static SkillCard& Build(kit::Parent table, kit::Parent glows, std::string_view name, engine::Vec2 at);
+    /// What a card shows larger than its art, at that size.
+    static void Preload();
 
     explicit SkillCard(const Options& parts) : _parts(parts) {}
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr Vec2 IconCentre{0.0f, SkillReel::WindowY};
 constexpr float BreathSeconds = 1.1f;
+constexpr Vec2 GlowSize = SkillCard::Size * Vec2{1.9f, 1.55f};
 
 void breathe(engine::Object& object, float scale)
 {
@@ -26,7 +27,7 @@ void breathe(engine::Object& object, float scale)
 
 SkillCard& SkillCard::Build(kit::Parent table, kit::Parent glows, std::string_view name, Vec2 at)
 {
-    Image& glow = kit::Glow(glows, White, 0, {.at = at, .size = Size * Vec2{1.9f, 1.55f}});
+    Image& glow = kit::Glow(glows, White, 0, {.at = at, .size = GlowSize});
     glow.SetKeepAspect(false);
     breathe(glow.GetObject(), 1.08f);
 
@@ -62,6 +63,12 @@ SkillCard& SkillCard::Build(kit::Parent table, kit::Parent glows, std::string_vi
                                 .description = description,
                                 .glow = glow,
                                 .flash = flash});
+}
+
+void SkillCard::Preload()
+{
+    kit::PreloadGlow(GlowSize);
+    engine::Picture::PreloadOver("ui/reel", Size);
 }
 
 } // namespace chapter

@@ -48,5 +48,7 @@ private:
 };
 
 void BuildTarnelSkillDraft(engine::Object& root);
+/// The draft opens in the middle of a fight: what it shows is rasterised when the run begins.
+void PreloadTarnelSkillDraft();
 
 } // namespace chapter

@@ -6,19 +6,32 @@
 
 namespace chapter {
 
-void BuildTarnelSkillDraft(engine::Object& root)
+namespace {
+
+constexpr kit::Vec2 Banner{0, 590};
+constexpr kit::Vec2 BannerSize{880, 210};
+constexpr float RaysSize = 1000;
+
+} // namespace
+
+void PreloadTarnelSkillDraft()
 {
     engine::Picture::Preload("skills");
+    SkillCard::Preload();
+    kit::PreloadRays(RaysSize);
+    kit::PreloadRibbon(kit::Primary, BannerSize.y);
+}
 
+void BuildTarnelSkillDraft(engine::Object& root)
+{
     auto& canvas = kit::ScreenCanvas(root);
     kit::Shade(canvas, kit::color::Plum.WithAlpha(0.55f));
     hub::CoinCounter::Build(canvas);
 
     auto& panel = kit::Box(canvas, {.name = "Draft"});
-    const kit::Vec2 banner{0, 590};
-    kit::Rays(panel, kit::color::Gold.WithAlpha(0.35f), 1000, {.at = banner});
+    kit::Rays(panel, kit::color::Gold.WithAlpha(0.35f), RaysSize, {.at = Banner});
     auto& glows = kit::Box(panel, {.name = "Glows"});
-    kit::Ribbon(panel, "LEVEL UP!", kit::Primary, {.at = banner, .size = {880, 210}});
+    kit::Ribbon(panel, "LEVEL UP!", kit::Primary, {.at = Banner, .size = BannerSize});
     kit::Label(panel, "Choose a skill", kit::Heading.Sized(56).In(kit::color::Cream), {.at = {0, 432}});
 
     const float pitch = SkillCard::Size.x + 14;

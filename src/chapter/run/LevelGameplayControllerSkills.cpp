@@ -7,7 +7,6 @@
 #include "chapter/skills/SkillRuntime.h"
 #include "chapter/skills/SkillVfxService.h"
 #include "engine/core/Time.h"
-#include "engine/render/Picture.h"
 #include "player/Gun.h"
 #include "player/powerups/BombExplosion.h"
 
@@ -20,10 +19,6 @@ void LevelGameplayController::setupSkills()
     _skillRegistry = std::make_unique<SkillEffectRegistry>();
     SkillEffectInstaller::Seed(*_skillRegistry);
     _skillVfx = std::make_unique<SkillVfxService>(ShippedSkillVfx(), _arena.Effects().GetObject());
-    // The draft shows their icons at the first level-up. Drawn first there, in the middle of the fight, they held its
-    // opening frame; with the run's other pictures they are drawn while the run's scene loads.
-    engine::Picture::Preload("skills");
-
     SkillContext context;
     context.BattleField = &_arena.Field();
     context.McTransform = &_stage.Gun.GetObject();

@@ -1,6 +1,9 @@
 #include "battle/Arena.h"
+#include "chapter/draft/TarnelSkillDraft.h"
 #include "chapter/run/LevelGameplayController.h"
 #include "chapter/run/RunHud.h"
+#include "chapter/screens/TarnelChapterComplete.h"
+#include "chapter/screens/TarnelLevelFail.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -58,6 +61,12 @@ void BuildGameplayLevel(Object& root)
     addChapterGround(arena);
     const player::Stage stage(root, arena);
     foundation::MakeScreen(root.Add<LevelGameplayController>(arena, stage, BuildRunHud(root)));
+    // The screens that open in the middle of the fight. Drawn first there, their pictures (the draft's skill icons
+    // and large glows above all) held their opening frames; with the run's other pictures they are drawn while it
+    // loads.
+    PreloadTarnelSkillDraft();
+    PreloadTarnelLevelFail();
+    PreloadTarnelChapterComplete();
 }
 
 } // namespace chapter

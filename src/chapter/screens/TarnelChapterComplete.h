@@ -36,5 +36,7 @@ private:
 };
 
 void BuildTarnelChapterComplete(engine::Object& root);
+/// It opens at the end of a fight: what it shows large is rasterised when the run begins.
+void PreloadTarnelChapterComplete();
 
 } // namespace chapter

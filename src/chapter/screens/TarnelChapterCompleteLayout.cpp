@@ -9,6 +9,10 @@ namespace chapter {
 
 namespace {
 
+constexpr kit::Vec2 Crown{0, 430};
+constexpr float RaysSize = 1250;
+constexpr float GlowSize = 720;
+
 void buildPetals(kit::Parent canvas)
 {
     canvas.Get()
@@ -31,13 +35,19 @@ void buildPetals(kit::Parent canvas)
 
 } // namespace
 
+void PreloadTarnelChapterComplete()
+{
+    kit::PreloadRays(RaysSize);
+    kit::PreloadGlow({GlowSize, GlowSize});
+}
+
 void BuildTarnelChapterComplete(engine::Object& root)
 {
     auto& canvas = kit::ScreenCanvas(root);
     buildPetals(canvas);
     auto& content = kit::Box(canvas);
-    kit::Rays(content, kit::color::Gold.WithAlpha(0.55f), 1250, {.at = {0, 430}});
-    kit::Glow(content, kit::color::Cream, 720, {.at = {0, 430}});
+    kit::Rays(content, kit::color::Gold.WithAlpha(0.55f), RaysSize, {.at = Crown});
+    kit::Glow(content, kit::color::Cream, GlowSize, {.at = Crown});
     auto& ninja = widgets::Figure(content, "characters/ninja", "cheer", 2.6f, {.at = {0, 490}});
 
     auto& dialog = kit::Dialog(content, "CHAPTER 1", {.anchor = kit::Top, .at = {0, -800}});

@@ -39,5 +39,7 @@ private:
 };
 
 void BuildTarnelLevelFail(engine::Object& root);
+/// It opens in the middle of a fight: what it shows large is rasterised when the run begins.
+void PreloadTarnelLevelFail();
 
 } // namespace chapter

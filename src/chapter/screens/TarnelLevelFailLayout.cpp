@@ -8,17 +8,24 @@ namespace chapter {
 
 namespace {
 
+constexpr float GlowSize = 440;
+
 /// The fallen ninja between two of the victors.
 foundation::XSkeletonGraphic& buildScene(kit::Parent dialog)
 {
     auto& scene = kit::Box(dialog, {.size = {kit::Full, 270}});
-    kit::Glow(scene, kit::color::Blossom, 440);
+    kit::Glow(scene, kit::color::Blossom, GlowSize);
     widgets::Figure(scene, "enemies/onigiri", "sushi_idle", 1.15f, {.at = {-260, -50}});
     widgets::Figure(scene, "enemies/salmon_nigiri", "salmon_idle", 1.15f, {.at = {260, -50}});
     return widgets::Figure(scene, "characters/ninja", "over_idle", 1.6f);
 }
 
 } // namespace
+
+void PreloadTarnelLevelFail()
+{
+    kit::PreloadGlow({GlowSize, GlowSize});
+}
 
 void BuildTarnelLevelFail(engine::Object& root)
 {

@@ -57,8 +57,9 @@ void Zones::index(float radius) const
     const float cellSize = radius * CellPerRadius;
     for (std::size_t i = 0; i < _zones.size(); ++i) {
         const Vec2 center = _zones[i].Center;
-        _cells[cellKey(cellOf(center.x, cellSize), cellOf(center.y, cellSize))].push_back(i);
+        _cells.push_back({.Cell = cellKey(cellOf(center.x, cellSize), cellOf(center.y, cellSize)), .Zone = i});
     }
+    std::ranges::sort(_cells);
     _indexed = true;
 }
 
@@ -91,11 +92,10 @@ std::optional<Vec2> Zones::Nearest(Vec2 position, float radius) const
     float bestDistance = radius * radius;
     for (int x = left; x <= right; ++x) {
         for (int y = bottom; y <= top; ++y) {
-            const auto cell = _cells.find(cellKey(x, y));
-            if (cell == _cells.end()) {
-                continue;
-            }
-            for (const std::size_t i : cell->second) {
+            const std::int64_t key = cellKey(x, y);
+            auto filed = std::ranges::lower_bound(_cells, key, {}, &Filed::Cell);
+            for (; filed != _cells.end() && filed->Cell == key; ++filed) {
+                const std::size_t i = filed->Zone;
                 const float distance = engine::LengthSquared(_zones[i].Center - position);
                 if (distance < bestDistance || (distance == bestDistance && (!best || i < *best))) {
                     bestDistance = distance;

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace chapter {
@@ -24,13 +23,20 @@ private:
         float Expiry = 0.0f;
     };
 
+    struct Filed {
+        std::int64_t Cell = 0;
+        std::size_t Zone = 0;
+        auto operator<=>(const Filed&) const = default;
+    };
+
     /// Sorts the zones into square cells a little wider than the radius, so that a query looks at no more than the few
     /// cells that the radius reaches, however many zones lie on the field.
     void index(float radius) const;
     static std::int64_t cellKey(int x, int y);
 
     std::vector<Zone> _zones;
-    mutable std::unordered_map<std::int64_t, std::vector<std::size_t>> _cells;
+    /// Sorted by cell: one list, made again in place as the zones change, so that the index allocates nothing.
+    mutable std::vector<Filed> _cells;
     mutable float _radius = 0.0f;
     mutable bool _indexed = false;
 };

@@ -73,9 +73,9 @@ const AudioClip& AudioClip::Get(std::string_view name)
 
 AudioClip::AudioClip(std::filesystem::path path) : _path(std::move(path)), _length(readLength(_path)) {}
 
-void AudioClip::Preload() const
+bool AudioClip::PreloadSlice() const
 {
-    Shared<Mixer>().Preload(*this);
+    return Shared<Mixer>().PreloadSlice(*this);
 }
 
 bool AudioClip::IsStreamed() const

@@ -11,8 +11,9 @@ public:
     /// The clip of that file name, without the ending. Throws `ResourceError` for a missing or malformed file.
     static const AudioClip& Get(std::string_view name);
 
-    /// Decodes the clip now, so that its first play does not stall a frame.
-    void Preload() const;
+    /// Decodes about a second more of the clip, so that its first play does not stall a frame and a long clip takes
+    /// no long frame either. Tells whether it is ready.
+    bool PreloadSlice() const;
 
     const std::filesystem::path& Path() const { return _path; }
     /// In seconds.

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Shared.h"
 
@@ -16,6 +17,8 @@ constexpr int SampleRate = 44100;
 constexpr int Stereo = 2;
 constexpr int BufferSamples = 1024;
 constexpr int Forever = -1;
+/// About 2 to 5 ms of decoding.
+constexpr float SliceSeconds = 1.0f;
 
 int volumeOf(const AudioSource& source)
 {
@@ -28,6 +31,8 @@ bool Mixer::Open()
 {
     return Shared<Mixer>().open();
 }
+
+Mixer::Mixer() = default;
 
 Mixer::~Mixer()
 {
@@ -43,11 +48,21 @@ Mixer::~Mixer()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void Mixer::Preload(const AudioClip& clip)
+bool Mixer::PreloadSlice(const AudioClip& clip)
 {
-    if (_open && !clip.IsStreamed()) {
-        decoded(clip);
+    if (!_open || clip.IsStreamed() || _decoded.contains(&clip)) {
+        return true;
     }
+    auto [entry, isNew] = _decoding.try_emplace(&clip);
+    if (isNew) {
+        entry->second = std::make_unique<ClipDecoder>(clip.Path());
+    }
+    if (!entry->second->Decode(SliceSeconds)) {
+        return false;
+    }
+    _decoded.emplace(&clip, entry->second->Take());
+    _decoding.erase(entry);
+    return true;
 }
 
 void Mixer::Play(const AudioSource& source, const AudioClip& clip, bool loop)
@@ -115,14 +130,9 @@ bool Mixer::open()
 
 Mix_Chunk* Mixer::decoded(const AudioClip& clip)
 {
-    const auto [entry, isNew] = _decoded.try_emplace(&clip);
-    if (isNew) {
-        entry->second = Mix_LoadWAV(clip.Path().c_str());
-        if (!entry->second) {
-            Log::Error("[Audio] Cannot decode {}: {}", clip.Path().string(), Mix_GetError());
-        }
+    while (!PreloadSlice(clip)) {
     }
-    return entry->second;
+    return _decoded.at(&clip);
 }
 
 void Mixer::stream(const AudioSource& source, const AudioClip& clip, bool loop)

@@ -85,7 +85,8 @@ void TaskState::Suspend(std::coroutine_handle<> frame, WaitCondition condition)
     _waitFrame = Time::Frame();
     _condition = std::move(condition);
     auto& scheduler = Shared<TaskScheduler>();
-    (_condition.endOfFrame ? scheduler._waitingForEndOfFrame : scheduler._waiting).push_back(shared_from_this());
+    (_condition.endOfFrame ? scheduler._waitingForEndOfFrame : scheduler._waiting)
+        .push_back({_condition.deadline, _condition.clock, shared_from_this()});
 }
 
 void TaskState::destroyFrames()
@@ -98,14 +99,16 @@ void TaskState::destroyFrames()
 void TaskScheduler::resume(Queue& queue)
 {
     // Tasks that wait again join the end of the queue, behind those looked at here. Those that wait on are closed up
-    // in the same walk; one stopped after its turn is let go of at the next.
+    // in the same walk; one stopped after its turn is let go of at the next look at it, once its deadline has passed.
     const std::size_t count = queue.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (queue[i]->IsDue()) {
-            const std::shared_ptr<TaskState> task = std::move(queue[i]);
+        if (Time::Precise(queue[i].clock) < queue[i].deadline) {
+            std::swap(queue[kept++], queue[i]);
+        } else if (queue[i].task->IsDue()) {
+            const std::shared_ptr<TaskState> task = std::move(queue[i].task);
             task->Run();
-        } else if (queue[i]->IsAlive()) {
+        } else if (queue[i].task->IsAlive()) {
             std::swap(queue[kept++], queue[i]);
         }
     }

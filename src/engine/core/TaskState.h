@@ -53,7 +53,13 @@ public:
 
 private:
     friend class TaskState;
-    using Queue = std::vector<std::shared_ptr<TaskState>>;
+    /// Most of the queue sleeps for seconds: its own deadline tells that a task is not due without a look at the task.
+    struct Waiting {
+        double deadline = 0.0;
+        Clock clock = Clock::Real;
+        std::shared_ptr<TaskState> task;
+    };
+    using Queue = std::vector<Waiting>;
 
     static void resume(Queue& queue);
 

@@ -130,15 +130,17 @@ void PhysicsWorld::Step()
         }
     }
 
-    std::vector<Pair> overlaps = findOverlaps();
-    for (const Collision& collision : std::exchange(_collisions, {})) {
+    findOverlaps();
+    std::swap(_raising, _collisions);
+    for (const Collision& collision : _raising) {
         if (collision.begins) {
             raiseTouch(collision.pair, &Collider::OnCollisionEnter);
         } else {
             raiseParting(collision.pair, &Collider::OnCollisionExit);
         }
     }
-    raiseOverlaps(std::move(overlaps));
+    _raising.clear();
+    raiseOverlaps();
 }
 
 b2DynamicTree& PhysicsWorld::treeOf(const Collider& collider)
@@ -304,7 +306,7 @@ void PhysicsWorld::queueCollision(Collider& body, Collider& other, bool begins)
     _collisions.push_back({Pair(body, other), begins});
 }
 
-std::vector<PhysicsWorld::Pair> PhysicsWorld::findOverlaps()
+void PhysicsWorld::findOverlaps()
 {
     // The layers that each tree holds and those that its colliders meet, so that a trigger passes over a tree in
     // which nothing could meet it.
@@ -323,8 +325,8 @@ std::vector<PhysicsWorld::Pair> PhysicsWorld::findOverlaps()
         }
     }
 
-    std::vector<Pair> overlaps;
-    overlaps.reserve(_overlaps.size());
+    std::vector<Pair>& overlaps = _foundOverlaps;
+    overlaps.clear();
     for (Collider* trigger : _colliders) {
         if (!trigger->IsTrigger()) {
             continue;
@@ -345,12 +347,12 @@ std::vector<PhysicsWorld::Pair> PhysicsWorld::findOverlaps()
         }
     }
     std::sort(overlaps.begin(), overlaps.end());
-    return overlaps;
 }
 
-void PhysicsWorld::raiseOverlaps(std::vector<Pair> current)
+void PhysicsWorld::raiseOverlaps()
 {
-    const std::vector<Pair> previous = std::exchange(_overlaps, std::move(current));
+    std::swap(_overlaps, _foundOverlaps);
+    const std::vector<Pair>& previous = _foundOverlaps;
     compareSorted(previous, _overlaps, [this](const Pair& pair, bool stays) {
         if (!stays) {
             raiseParting(pair, &Collider::OnTriggerExit);

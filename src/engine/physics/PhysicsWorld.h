@@ -61,8 +61,10 @@ private:
     void touch(Body& body, Collider& other);
     void part(Body& body, const Collider& other);
     void queueCollision(Collider& body, Collider& other, bool begins);
-    std::vector<Pair> findOverlaps();
-    void raiseOverlaps(std::vector<Pair> current);
+    /// Into `_foundOverlaps`, sorted.
+    void findOverlaps();
+    /// Those of `_foundOverlaps` against the last step's, which then take their place.
+    void raiseOverlaps();
     static void raiseTouch(const Pair& pair, ContactEvent event);
     static void raiseParting(const Pair& pair, ContactEvent event);
 
@@ -75,6 +77,10 @@ private:
     std::vector<Collision> _collisions;
     /// The trigger overlaps of the last step, sorted.
     std::vector<Pair> _overlaps;
+    // Kept from step to step, so that a step allocates nothing: the collisions being raised, while new ones queue up
+    // in `_collisions`, and the overlaps just found, which hold the last step's while they are raised.
+    std::vector<Collision> _raising;
+    std::vector<Pair> _foundOverlaps;
     std::uint64_t _lastActivation = 0;
 };
 

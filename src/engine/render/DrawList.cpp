@@ -14,15 +14,6 @@ constexpr float FaintestAlpha = 0.002f;
 /// How far a glyph may reach from the pen, in ems.
 constexpr float GlyphReach = 1.5f;
 
-/// The longer side's length, but a picture stretched into a beam is not rasterised for its length: at most twice the
-/// shorter side's. Worked out on the squares, with one root in place of two.
-inline float rasterScale(const Affine& transform)
-{
-    const float x = LengthSquared(transform.x);
-    const float y = LengthSquared(transform.y);
-    return std::sqrt(std::min(std::max(x, y), 4.0f * std::min(x, y)));
-}
-
 /// The scale at which a mesh shows its picture, judged by its first triangle that has an area.
 float rasterScale(std::span<const MeshVertex> vertices, std::span<const int> indices, Vec2 pictureSize)
 {
@@ -33,7 +24,7 @@ float rasterScale(std::span<const MeshVertex> vertices, std::span<const int> ind
         const Affine inPicture{(b.uv - a.uv) * pictureSize, (c.uv - a.uv) * pictureSize};
         const Affine onCanvas{b.position - a.position, c.position - a.position};
         if (std::abs(Cross(inPicture.x, inPicture.y)) > 1.0f && std::abs(Cross(onCanvas.x, onCanvas.y)) > 1.0f) {
-            return rasterScale(onCanvas * inPicture.Inverse());
+            return RasterScale(onCanvas * inPicture.Inverse());
         }
     }
     return 1.0f;
@@ -62,7 +53,7 @@ bool DrawList::IsVisible(const Rect& bounds) const
 void DrawList::AddSprite(Picture picture, const Affine& toCanvas, const Paint& paint)
 {
     if (picture) {
-        addPart(picture, picture.Source()->frame, toCanvas, rasterScale(toCanvas), paint);
+        addPart(picture, picture.Source()->frame, toCanvas, RasterScale(toCanvas), paint);
     }
 }
 
@@ -95,7 +86,7 @@ void DrawList::AddFilled(Picture picture, const Affine& toCanvas, const Fill& fi
         addRadial(picture, toCanvas, fill, paint);
         return;
     }
-    addPart(picture, part, toCanvas, rasterScale(toCanvas), paint);
+    addPart(picture, part, toCanvas, RasterScale(toCanvas), paint);
 }
 
 void DrawList::addRadial(Picture picture, const Affine& toCanvas, const Fill& fill, const Paint& paint)
@@ -116,7 +107,7 @@ void DrawList::addRadial(Picture picture, const Affine& toCanvas, const Fill& fi
             _indices.insert(_indices.end(), {0, i, i + 1});
         }
     }
-    closeMesh(firstVertex, firstIndex, picture, rasterScale(toCanvas), paint);
+    closeMesh(firstVertex, firstIndex, picture, RasterScale(toCanvas), paint);
 }
 
 void DrawList::AddNineSlice(Picture picture, const Borders& borders, const Rect& target, const Affine& toCanvas,
@@ -140,7 +131,7 @@ void DrawList::AddNineSlice(Picture picture, const Borders& borders, const Rect&
     constexpr float Sliver = 0.01f;
     from[2] = glm::max(from[2], from[1] + Sliver);
 
-    const float scale = rasterScale(toCanvas) * borderScale;
+    const float scale = RasterScale(toCanvas) * borderScale;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect part{{from[column].x, from[row].y}, {from[column + 1].x, from[row + 1].y}};
@@ -206,7 +197,7 @@ void DrawList::closeMesh(std::size_t firstVertex, std::size_t firstIndex, Pictur
 void DrawList::AddGlyphs(std::span<const PlacedGlyph> glyphs, const Affine& toCanvas, Color color, float outline,
                          Color outlineColor)
 {
-    const float scale = rasterScale(toCanvas);
+    const float scale = RasterScale(toCanvas);
     if (!(color.a > FaintestAlpha && scale > 0.0f)) {
         return;
     }

@@ -73,6 +73,10 @@ void DrawList::AddStroke(std::span<const StrokePoint> points, StrokeEnds ends, c
     const std::size_t firstVertex = _vertices.size();
     const std::size_t firstIndex = _indices.size();
     const auto addEnd = [&](const StrokePoint& end, Vec2 along, bool isStart) {
+        // Beyond an end whose rib is clear, as a trail's tail of no width is, all is clear: nothing to add.
+        if (!(fainter(end.color, end.width * 0.5f).a > 0.0f)) {
+            return;
+        }
         const Vec2 outward = isStart ? -along : along;
         if (ends == StrokeEnds::Round) {
             addStrokeCap(end, outward, isStart, firstVertex);
@@ -129,22 +133,24 @@ Color DrawList::fainter(Color color, float halfWidth) const
 
 void DrawList::addRib(const std::array<Vec2, RibVertices>& across, Color color, std::size_t firstVertex)
 {
-    // Written in place: a list of them built first costs more than the writing.
+    // Appended rib by rib, its vertices at once and its indices at once: a list of them built first costs more.
     const Color clear = color.WithAlpha(0.0f);
     const int rib = int(_vertices.size() - firstVertex);
-    _vertices.resize(_vertices.size() + RibVertices);
-    const std::span vertices = std::span(_vertices).last(RibVertices);
-    for (int i = 0; i < RibVertices; ++i) {
-        vertices[i].position = across[i];
-        vertices[i].color = i == 0 || i == RibVertices - 1 ? clear : color;
-    }
+    const std::array<MeshVertex, RibVertices> vertices{{
+        {.position = across[0], .color = clear},
+        {.position = across[1], .color = color},
+        {.position = across[2], .color = color},
+        {.position = across[3], .color = clear},
+    }};
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     if (rib == 0) {
         return;
     }
     // Two triangles between each pair of neighbours across the line.
     constexpr int IndicesPerGap = 6;
-    _indices.resize(_indices.size() + IndicesPerGap * (RibVertices - 1));
-    int* index = std::span(_indices).last(IndicesPerGap * (RibVertices - 1)).data();
+    constexpr int IndicesPerRib = IndicesPerGap * (RibVertices - 1);
+    std::array<int, IndicesPerRib> indices{};
+    int* index = indices.data();
     for (int here = rib; here < rib + RibVertices - 1; ++here) {
         const int before = here - RibVertices;
         index[0] = before;
@@ -155,6 +161,7 @@ void DrawList::addRib(const std::array<Vec2, RibVertices>& across, Color color, 
         index[5] = here;
         index += IndicesPerGap;
     }
+    _indices.insert(_indices.end(), indices.begin(), indices.end());
 }
 
 } // namespace engine

@@ -13,7 +13,7 @@ constexpr float SwayRadiansPerSecond = 2.2f;
 
 /// Inline: three a particle, most of them on curves of a few keys.
 template <class T>
-inline T sample(const std::vector<T>& keys, float t, T otherwise)
+inline T sample(std::span<const T> keys, float t, T otherwise)
 {
     if (keys.empty()) {
         return otherwise;
@@ -83,6 +83,9 @@ void Particles::OnDisable()
 
 void Particles::Animate()
 {
+    if (!_starting && !_emitting && _particles.empty()) {
+        return;
+    }
     if (std::exchange(_starting, false)) {
         Emit(_options.burst);
         const int warmingSteps = _options.prewarm ? CeilToInt(_options.lifetime.max / PrewarmStep) : 0;
@@ -157,23 +160,33 @@ void Particles::spawn(const Affine& emitter, int count)
 
 void Particles::Draw(DrawList& list, const DrawContext& context)
 {
-    const Affine& toCanvas = context.From(_options.space);
+    if (_particles.empty()) {
+        return;
+    }
+    // Taken out of the options once: for all that the compiler knows, each sprite added could change them.
+    const Affine toCanvas = context.From(_options.space);
     const Color tint = context.Faded(GetColor());
+    const float artScale = context.artScale;
+    const std::span<const Color> colorOverLife = _options.colorOverLife;
+    const std::span<const float> alphaOverLife = _options.alphaOverLife;
+    const std::span<const float> sizeOverLife = _options.sizeOverLife;
+    const bool faceMotion = _options.faceMotion;
+    const float sway = _options.sway;
+    const Blend blend = _options.blend;
     for (const Particle& particle : _particles) {
         if (!(particle.age >= 0.0f && particle.age < particle.lifetime)) {
             continue;
         }
         const float t = particle.age / particle.lifetime;
-        Color color = tint * particle.color * sample(_options.colorOverLife, t, White);
-        color.a *= sample(_options.alphaOverLife, t, 1.0f);
-        const float size = particle.size * sample(_options.sizeOverLife, t, 1.0f) * context.artScale;
-        const float degrees = particle.rotation + (_options.faceMotion ? AngleOf(particle.velocity) : 0.0f);
+        Color color = tint * particle.color * sample(colorOverLife, t, White);
+        color.a *= sample(alphaOverLife, t, 1.0f);
+        const float size = particle.size * sample(sizeOverLife, t, 1.0f) * artScale;
+        const float degrees = particle.rotation + (faceMotion ? AngleOf(particle.velocity) : 0.0f);
         Vec2 position = particle.position;
-        if (_options.sway != 0.0f) {
-            position.x += _options.sway * std::sin(particle.swayPhase + particle.age * SwayRadiansPerSecond);
+        if (sway != 0.0f) {
+            position.x += sway * std::sin(particle.swayPhase + particle.age * SwayRadiansPerSecond);
         }
-        list.AddSprite(particle.picture, toCanvas * Affine::From(position, degrees, {size, size}),
-                       {color, _options.blend});
+        list.AddSprite(particle.picture, toCanvas * Affine::From(position, degrees, {size, size}), {color, blend});
     }
 }
 

@@ -60,11 +60,13 @@ private:
     Affine emitter() const;
     void spawn(const Affine& emitter, int count);
 
-    Options _options;
-    std::vector<Picture> _pictures;
+    // What an idle emitter is asked each frame comes first, next to the renderer's own fields, which the walk has just
+    // read: most of the field's emitters have played out and wait for their effect to end.
     std::vector<Particle> _particles;
     bool _emitting = false;
     bool _starting = false;
+    Options _options;
+    std::vector<Picture> _pictures;
     float _elapsed = 0.0f;
     /// The fraction of a particle that the rate has earned.
     float _owed = 0.0f;

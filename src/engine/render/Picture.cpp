@@ -29,7 +29,17 @@ Picture Picture::White()
 
 void Picture::Preload(std::string_view nameOrFolder, Variants variants)
 {
-    Shared<PictureLibrary>().Preload(nameOrFolder, variants == Variants::WithSilhouettes);
+    Shared<PictureLibrary>().Preload(nameOrFolder, variants == Variants::WithSilhouettes, 1.0f);
+}
+
+void Picture::PreloadAt(std::string_view name, float scale, Variants variants)
+{
+    Shared<PictureLibrary>().Preload(name, variants == Variants::WithSilhouettes, scale);
+}
+
+void Picture::PreloadOver(std::string_view name, Vec2 size, Variants variants)
+{
+    PreloadAt(name, RasterScale(Load(name).StretchedOver(Rect::Around({}, size))), variants);
 }
 
 const std::string& Picture::Name() const

@@ -10,6 +10,16 @@ namespace engine {
 /// On the field this many art units are one world unit. Below a canvas an art unit is a canvas pixel.
 inline constexpr float ArtUnitsPerWorldUnit = 80.0f;
 
+/// The canvas pixels to an art unit at which a picture drawn with that transform to the canvas is rasterised: its
+/// longer side's, but a picture stretched into a beam is not rasterised for its length: at most twice the shorter
+/// side's. Worked out on the squares, with one root in place of two.
+inline float RasterScale(const Affine& toCanvas)
+{
+    const float x = LengthSquared(toCanvas.x);
+    const float y = LengthSquared(toCanvas.y);
+    return std::sqrt(std::min(std::max(x, y), 4.0f * std::min(x, y)));
+}
+
 struct PictureSource;
 
 /// A handle to an SVG file below resources/art/ ("ui/coin") or to a part of one ("enemies/uni#face"). It is as cheap
@@ -29,6 +39,11 @@ public:
     /// Has a picture, the parts of a sheet or all of a folder rasterised before the next frame is shown, so that none
     /// of it is first loaded in play. Throws `ResourceError` when the name is none of these.
     static void Preload(std::string_view nameOrFolder, Variants variants = Variants::Plain);
+    /// The same for one picture or sheet that is drawn larger or smaller than its art, at `scale` canvas pixels to an
+    /// art unit: what a screen that opens in play shows large must be rasterised at its size before.
+    static void PreloadAt(std::string_view name, float scale, Variants variants = Variants::Plain);
+    /// The same for one picture stretched over a box of that many canvas pixels.
+    static void PreloadOver(std::string_view name, Vec2 size, Variants variants = Variants::Plain);
 
     explicit operator bool() const { return _source != nullptr; }
     bool operator==(const Picture&) const = default;

@@ -109,13 +109,13 @@ const PictureSource* PictureLibrary::Find(std::string_view name)
     return found == _byName.end() ? nullptr : found->second;
 }
 
-void PictureLibrary::Preload(std::string_view nameOrFolder, bool silhouettes)
+void PictureLibrary::Preload(std::string_view nameOrFolder, bool silhouettes, float scale)
 {
     if (const PictureSource* source = Find(nameOrFolder)) {
         const auto file = _files.find(nameOrFolder);
         const bool isSheet = file != _files.end() && !file->second.parts.empty();
         for (const PictureSource* wanted : isSheet ? file->second.parts : std::vector{source}) {
-            _preloads[wanted->index] |= silhouettes;
+            _preloads[{wanted->index, scale}] |= silhouettes;
         }
         return;
     }
@@ -124,7 +124,7 @@ void PictureLibrary::Preload(std::string_view nameOrFolder, bool silhouettes)
         throw ResourceError(fmt::format("There is no picture or folder of pictures '{}'", nameOrFolder));
     }
     for (const std::string& name : names) {
-        Preload(fmt::format("{}/{}", nameOrFolder, name), silhouettes);
+        Preload(fmt::format("{}/{}", nameOrFolder, name), silhouettes, scale);
     }
 }
 

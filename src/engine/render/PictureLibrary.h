@@ -32,8 +32,9 @@ struct PictureSource {
 /// Reads each art file once, splits sheets into their parts, and keeps the wishes for preloading.
 class PictureLibrary {
 public:
-    /// For each picture asked for, whether its silhouette is wanted too.
-    using Preloads = std::map<std::size_t, bool>;
+    /// For each picture asked for and the scale wanted (canvas pixels to an art unit), whether its silhouette is
+    /// wanted too.
+    using Preloads = std::map<std::pair<std::size_t, float>, bool>;
 
     PictureLibrary();
 
@@ -41,7 +42,7 @@ public:
     const PictureSource& White() const { return _sources.front(); }
     const PictureSource& At(std::size_t index) const { return _sources.at(index); }
 
-    void Preload(std::string_view nameOrFolder, bool silhouettes);
+    void Preload(std::string_view nameOrFolder, bool silhouettes, float scale);
     Preloads TakePreloads() { return std::exchange(_preloads, {}); }
 
 private:

@@ -24,6 +24,7 @@ void Trail::LateUpdate()
 void Trail::Draw(DrawList& list, const DrawContext& context)
 {
     const double now = Time::Precise(_options.clock);
+    const Color end = _options.endColor.value_or(_options.startColor.WithAlpha(0.0f));
     Vec2 heading{};
     for (std::size_t i = 0; i < _marks.size(); ++i) {
         const auto age = float(now - _marks[i].time);
@@ -41,15 +42,14 @@ void Trail::Draw(DrawList& list, const DrawContext& context)
             }
             heading = step;
         }
-        _stroke.push_back(pointAt(position, age));
+        _stroke.push_back(pointAt(position, age, end));
     }
     drawPiece(list, context);
 }
 
-StrokePoint Trail::pointAt(Vec2 position, float age) const
+StrokePoint Trail::pointAt(Vec2 position, float age, Color end) const
 {
     const float t = InverseLerp(0.0f, _options.seconds, age);
-    const Color end = _options.endColor.value_or(_options.startColor.WithAlpha(0.0f));
     return {position, Lerp(_options.startWidth, _options.endWidth, t), Lerp(_options.startColor, end, t)};
 }
 

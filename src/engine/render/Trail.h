@@ -41,7 +41,8 @@ private:
 
     void LateUpdate() override;
     void OnDisable() override { Clear(); }
-    StrokePoint pointAt(Vec2 position, float age) const;
+    /// `end` is the colour at the tail.
+    StrokePoint pointAt(Vec2 position, float age, Color end) const;
     void drawPiece(DrawList& list, const DrawContext& context);
 
     Options _options;

@@ -109,6 +109,12 @@ Window::Window(const Options& options) : _parts(std::make_unique<Parts>())
     }
     // Only now, as making the renderer may replace the window.
     SDL_ShowWindow(&window);
+    // The atlas page takes 25 to 40 ms to make. In the first frame that time would count against the boot's first
+    // screen, which opens after a hold of game time, and the engine counts no more than a tenth of a second a frame.
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_parts->renderer.get(), &width, &height);
+    _parts->painter->Prepare(width, height);
 }
 
 Window::~Window() = default;

@@ -28,6 +28,7 @@ public:
     bool IsBeingDestroyed() const;
     /// Lets a root object survive scene loads.
     void KeepAcrossLoads() { _kept = true; }
+    bool IsKeptAcrossLoads() const { return _kept; }
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }

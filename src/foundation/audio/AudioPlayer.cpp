@@ -129,11 +129,14 @@ const AudioClip* AudioPlayer::findAudioClipById(std::string_view audioId) const
     return nullptr;
 }
 
-// All of them at once would stall a frame of the boot for a tenth of a second, and the splash with it.
+// All of them at once would stall a frame of the boot for a tenth of a second, and the splash with it; the longest
+// alone, for 30 to 40 ms.
 engine::Task<> AudioPlayer::decodeInTurn(std::vector<const AudioClip*> clips)
 {
     for (const AudioClip* clip : clips) {
-        clip->Preload();
+        while (!clip->PreloadSlice()) {
+            co_await engine::NextFrame();
+        }
         co_await engine::NextFrame();
     }
 }

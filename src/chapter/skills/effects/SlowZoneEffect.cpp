@@ -4,7 +4,7 @@
 #include "battle/blocks/BlockMove.h"
 #include "chapter/draft/SkillDef.h"
 
-#include <unordered_set>
+#include <algorithm>
 
 namespace chapter {
 
@@ -47,26 +47,28 @@ void SlowZoneEffect::check()
     _zones.RemoveExpired();
     // An enemy's next life starts at full speed, and is owed nothing.
     std::erase_if(_slowed, [](const Ref<Block>& enemy) { return !enemy.Live(); });
-    std::unordered_set<const Block*> slowed;
+    _wasSlowed.clear();
     for (const Ref<Block>& enemy : _slowed) {
-        slowed.insert(enemy.Live());
+        _wasSlowed.push_back(enemy.Live());
     }
-    std::unordered_set<const Block*> leaving;
+    std::ranges::sort(_wasSlowed);
+    // The field lists each enemy once, so what this check changes need not be looked up again.
+    _leaving.clear();
     for (Block* enemy : blocks()) {
         const bool inside = _zones.Nearest(enemy->Position(), _radius).has_value();
-        const bool wasSlowed = slowed.contains(enemy);
+        const bool wasSlowed = std::ranges::binary_search(_wasSlowed, enemy);
         if (inside && !wasSlowed) {
             enemy->BlockMove().ApplySpeedMultiplier(_slowMult);
             _slowed.emplace_back(enemy);
-            slowed.insert(enemy);
         } else if (!inside && wasSlowed) {
             enemy->BlockMove().ApplySpeedMultiplier(1.0f / _slowMult);
-            leaving.insert(enemy);
-            slowed.erase(enemy);
+            _leaving.push_back(enemy);
         }
     }
-    if (!leaving.empty()) {
-        std::erase_if(_slowed, [&](const Ref<Block>& enemy) { return leaving.contains(enemy.Live()); });
+    if (!_leaving.empty()) {
+        std::ranges::sort(_leaving);
+        std::erase_if(_slowed,
+                      [&](const Ref<Block>& enemy) { return std::ranges::binary_search(_leaving, enemy.Live()); });
     }
 }
 

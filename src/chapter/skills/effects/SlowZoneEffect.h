@@ -25,6 +25,9 @@ private:
     float _slowMult = 0.7f;
     Zones _zones;
     std::vector<engine::Ref<battle::Block>> _slowed;
+    /// A check's sorted lists of those slowed before it and of those leaving, kept so that a check allocates nothing.
+    std::vector<const battle::Block*> _wasSlowed;
+    std::vector<const battle::Block*> _leaving;
 };
 
 } // namespace chapter

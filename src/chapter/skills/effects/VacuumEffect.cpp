@@ -5,6 +5,8 @@
 #include "chapter/skills/EnemyCc.h"
 #include "engine/scene/Object.h"
 
+#include <algorithm>
+
 namespace chapter {
 
 using battle::Block;
@@ -56,8 +58,10 @@ void VacuumEffect::check()
 
     _heldNow.clear();
     for (const Hold& held : _held) {
-        _heldNow.insert(held.Enemy.Live());
+        _heldNow.push_back(held.Enemy.Live());
     }
+    std::ranges::sort(_heldNow);
+    // The field lists each enemy once, so one held in this check need not be looked up again.
     for (Block* enemy : blocks()) {
         const Vec2 position = enemy->Position();
         const std::optional<Vec2> center = _zones.Nearest(position, _radius);
@@ -71,7 +75,7 @@ void VacuumEffect::check()
 /// False for an enemy that cannot be held.
 bool VacuumEffect::hold(Block& enemy)
 {
-    if (_heldNow.contains(&enemy)) {
+    if (std::ranges::binary_search(_heldNow, &enemy)) {
         return true;
     }
     const int token = EnemyCc::HoldForPull(enemy);
@@ -79,7 +83,6 @@ bool VacuumEffect::hold(Block& enemy)
         return false;
     }
     _held.push_back({.Enemy = enemy, .Token = token});
-    _heldNow.insert(&enemy);
     return true;
 }
 

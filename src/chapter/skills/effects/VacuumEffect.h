@@ -3,7 +3,7 @@
 #include "chapter/skills/SkillEffectBase.h"
 #include "chapter/skills/Zones.h"
 
-#include <unordered_set>
+#include <vector>
 
 namespace chapter {
 
@@ -35,8 +35,9 @@ private:
     float _mcSafeRadius = 1.5f;
     Zones _zones;
     std::vector<Hold> _held;
-    /// The held enemies during a check, to tell at once whether one is held already.
-    std::unordered_set<const battle::Block*> _heldNow;
+    /// The enemies held before a check, sorted, to tell at once whether one is held already. Kept, so that a check
+    /// allocates nothing.
+    std::vector<const battle::Block*> _heldNow;
 };
 
 } // namespace chapter

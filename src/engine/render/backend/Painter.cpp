@@ -41,6 +41,11 @@ Affine Letterbox(Vec2 targetSize)
     return Affine::From(corner + shown * 0.5f, 0.0f, shown / band * Vec2{1.0f, -1.0f});
 }
 
+void Painter::Prepare(int width, int height)
+{
+    fitCacheTo(Letterbox({width, height}).x.x);
+}
+
 void Painter::DrawScene(int width, int height)
 {
     const Affine toTarget = Letterbox({width, height});

@@ -13,6 +13,8 @@ class Painter {
 public:
     Painter(SDL_Renderer& renderer, Pacing pacing) : _renderer(renderer), _pacing(pacing), _batcher(renderer, _stats) {}
 
+    /// Makes the textures for a target of that size ahead of the first frame, which would otherwise take that time.
+    void Prepare(int width, int height);
     /// Fills the renderer's current target, which is of that size.
     void DrawScene(int width, int height);
     const DrawStats& Stats() const { return _stats; }

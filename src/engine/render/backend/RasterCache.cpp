@@ -6,6 +6,7 @@
 #include "engine/render/PictureLibrary.h"
 #include "engine/render/backend/Rasterise.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,20 @@ Atlas atlasFor(SDL_Renderer& renderer, float pixelScale)
     return {renderer, width, height / width * width};
 }
 
+bool isShown(const Object& root)
+{
+    return root.IsActiveSelf() && !root.IsBeingDestroyed();
+}
+
+/// The newest root object that is shown and not kept across loads.
+Object* screenInFront()
+{
+    const auto& roots = Scene::Roots();
+    const auto front = std::find_if(roots.rbegin(), roots.rend(),
+                                    [](const Object* root) { return isShown(*root) && !root->IsKeptAcrossLoads(); });
+    return front == roots.rend() ? nullptr : *front;
+}
+
 } // namespace
 
 RasterCache::RasterCache(SDL_Renderer& renderer, float pixelScale, Pacing pacing, DrawStats& stats)
@@ -69,13 +84,16 @@ void RasterCache::BeginFrame()
         return;
     }
     auto& library = Shared<PictureLibrary>();
+    const PictureLibrary::Preloads wishes = library.TakePreloads();
+    if (wishes.empty()) {
+        return;
+    }
     const DrawStats before = _stats;
-    for (const auto& [index, withSilhouette] : library.TakePreloads()) {
-        _lastPreload = _frame;
+    Object* screen = screenInFront();
+    for (const auto& [wanted, withSilhouette] : wishes) {
+        const auto [index, scale] = wanted;
         for (int silhouette = 0; silhouette <= int(withSilhouette); ++silhouette) {
-            Entry& entry = entryFor(library.At(index), silhouette);
-            entry.preloadedAt = _frame;
-            resolve(entry, 1.0f, 1.0f);
+            preload(entryFor(library.At(index), silhouette), scale, screen);
         }
     }
     _stats = before;
@@ -84,8 +102,10 @@ void RasterCache::BeginFrame()
 void RasterCache::PassOnPreloads() const
 {
     for (const Entry& entry : _pictures) {
-        if (entry.preloadedAt == _lastPreload) {
-            Shared<PictureLibrary>().Preload(entry.subject.picture->name, entry.subject.silhouette);
+        if (isPreloaded(entry)) {
+            for (const float scale : entry.preloadedScales) {
+                Shared<PictureLibrary>().Preload(entry.subject.picture->name, entry.subject.silhouette, scale);
+            }
         }
     }
 }
@@ -120,9 +140,38 @@ RasterCache::Entry& RasterCache::entryFor(const PictureSource& picture, bool sil
     return entry;
 }
 
-const Region& RasterCache::resolve(Entry& entry, float scale, float restingScale)
+bool RasterCache::IsPreloaded(const PictureSource& picture, bool silhouette) const
 {
+    const std::size_t index = picture.index * 2 + (silhouette ? 1 : 0);
+    return index < _pictures.size() && isPreloaded(_pictures[index]);
+}
+
+bool RasterCache::isPreloaded(const Entry& entry)
+{
+    return std::ranges::any_of(entry.preloadedFor,
+                               [](const Ref<Object>& screen) { return screen && isShown(*screen); });
+}
+
+void RasterCache::preload(Entry& entry, float scale, Object* screen)
+{
+    std::erase_if(entry.preloadedFor, [](const Ref<Object>& gone) { return !gone; });
+    if (screen && std::ranges::find(entry.preloadedFor, Ref<Object>(screen)) == entry.preloadedFor.end()) {
+        entry.preloadedFor.emplace_back(screen);
+    }
+    if (std::ranges::find(entry.preloadedScales, scale) == entry.preloadedScales.end()) {
+        entry.preloadedScales.push_back(scale);
+    }
     scale = std::min(scale, entry.largestScale);
+    // Unlike a frame's drawing, which waits to see whether a new scale lasts, a preload is told the scale to come.
+    if (auto [raster, misfit] = nearest(entry, scale); raster && misfit <= 1.0f) {
+        raster->lastUsed = _frame;
+    } else {
+        rasterise(entry, ladderScale(entry, scale));
+    }
+}
+
+std::pair<RasterCache::Raster*, float> RasterCache::nearest(Entry& entry, float scale)
+{
     Raster* nearest = nullptr;
     float nearestMisfit = INFINITY;
     for (Raster& raster : entry.rasters) {
@@ -132,6 +181,13 @@ const Region& RasterCache::resolve(Entry& entry, float scale, float restingScale
             nearestMisfit = misfit;
         }
     }
+    return {nearest, nearestMisfit};
+}
+
+const Region& RasterCache::resolve(Entry& entry, float scale, float restingScale)
+{
+    scale = std::min(scale, entry.largestScale);
+    const auto [nearest, nearestMisfit] = this->nearest(entry, scale);
     if (!nearest) {
         ++(entry.subject.picture ? _stats.firstLoads : _stats.glyphLoads);
         // What first appears small is most often about to grow.
@@ -223,7 +279,7 @@ Atlas::Slot RasterCache::store(const Bitmap& bitmap)
     return _atlas.PutAlone(bitmap);
 }
 
-float RasterCache::lossOf(const Entry& entry, const Raster& raster) const
+float RasterCache::lossOf(const Entry& entry, const Raster& raster, bool preloaded) const
 {
     // Counting a raster as a loss of its own keeps the clearing from sweeping away more of the long unused than
     // it must.
@@ -234,7 +290,7 @@ float RasterCache::lossOf(const Entry& entry, const Raster& raster) const
     if (entry.rasters.size() == 1) {
         loss *= OnlyRaster;
     }
-    if (entry.preloadedAt == _lastPreload) {
+    if (preloaded) {
         loss *= Preloaded;
     }
     return EachRaster + loss;
@@ -245,12 +301,12 @@ bool RasterCache::makeRoom(const Bitmap& bitmap, std::int64_t usedBefore, bool s
     std::vector<Atlas::Holder> holders;
     std::vector<std::pair<Entry*, std::size_t>> owners;
     const auto list = [&](Entry& entry) {
-        const bool spared = sparePreloaded && entry.preloadedAt == _lastPreload;
+        const bool preloaded = isPreloaded(entry);
         for (std::size_t i = 0; i < entry.rasters.size(); ++i) {
             const Raster& raster = entry.rasters[i];
             if (raster.slot.region.texture && !raster.slot.own) {
-                const bool stays = spared || raster.lastUsed >= usedBefore;
-                holders.push_back({&raster.slot, stays ? INFINITY : lossOf(entry, raster)});
+                const bool stays = (sparePreloaded && preloaded) || raster.lastUsed >= usedBefore;
+                holders.push_back({&raster.slot, stays ? INFINITY : lossOf(entry, raster, preloaded)});
                 owners.emplace_back(&entry, i);
             }
         }
@@ -279,7 +335,7 @@ bool RasterCache::evictOldestAlone(std::int64_t usedBefore)
     Entry* owner = nullptr;
     std::size_t oldest = 0;
     const auto consider = [&](Entry& entry) {
-        if (entry.preloadedAt == _lastPreload) {
+        if (isPreloaded(entry)) {
             return;
         }
         for (std::size_t i = 0; i < entry.rasters.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/render/DrawStats.h"
 #include "engine/render/backend/Atlas.h"
 
@@ -7,6 +8,7 @@
 
 namespace engine {
 
+class Object;
 struct PictureSource;
 
 /// Whether a frame may make do with a raster of the wrong scale for a moment, or has to be right by itself.
@@ -15,7 +17,9 @@ enum class Pacing { Smooth, Exact };
 /// The rasters of pictures and glyphs for one size of target. Each is made when first drawn, at one of a ladder of
 /// scales half an octave apart, and serves a whole octave. Another is made only for a scale that lasts, so a tween
 /// costs none. When the page is full, the rasters that leave room for a new one at the least loss make way: those not
-/// used for longest, and rather one of a picture's several scales than its only raster.
+/// used for longest, and rather one of a picture's several scales than its only raster. What was preloaded for a screen
+/// is spared while that screen is shown: a preload belongs to the screen in front when it is carried out, the newest
+/// root object that is active and not kept across loads.
 class RasterCache {
 public:
     /// `pixelScale` is the target's pixels to a canvas pixel.
@@ -28,8 +32,9 @@ public:
 
     /// Also carries out what `Picture::Preload` has asked for.
     void BeginFrame();
-    /// Has what was last preloaded here preloaded again, for the cache that replaces this one.
+    /// Has what is preloaded here for the screens shown preloaded again, for the cache that replaces this one.
     void PassOnPreloads() const;
+    bool IsPreloaded(const PictureSource& picture, bool silhouette) const;
 
     /// `scale` is canvas pixels to an art unit. A region is valid until the next of these calls, its texture to the
     /// end of the frame.
@@ -56,7 +61,9 @@ private:
         Subject subject;
         std::vector<Raster> rasters;
         float largestScale = 0.0f;
-        std::int64_t preloadedAt = -1;
+        /// The screens it was preloaded for, and at which scales.
+        std::vector<Ref<Object>> preloadedFor;
+        std::vector<float> preloadedScales;
         /// The scale that is missing, and the frames through which it has been missed.
         float wish = 0.0f;
         std::int64_t wishedFirst = 0;
@@ -64,13 +71,17 @@ private:
     };
 
     Entry& entryFor(const PictureSource& picture, bool silhouette);
+    void preload(Entry& entry, float scale, Object* screen);
+    static bool isPreloaded(const Entry& entry);
+    /// The raster that serves the scale best, and how far it is from serving it well, beyond 1 when it does not.
+    std::pair<Raster*, float> nearest(Entry& entry, float scale);
     const Region& resolve(Entry& entry, float scale, float restingScale);
     float ladderScale(const Entry& entry, float scale) const;
     bool hasLasted(Entry& entry, float wish) const;
     const Region& rasterise(Entry& entry, float scale);
     Atlas::Slot store(const Bitmap& bitmap);
     /// What it would cost to remove a raster and make it again when it is next needed.
-    float lossOf(const Entry& entry, const Raster& raster) const;
+    float lossOf(const Entry& entry, const Raster& raster, bool preloaded) const;
     /// Removes the rasters on the pages that leave room for a bitmap at the least loss, of those used before
     /// `usedBefore`. Tells whether any went.
     bool makeRoom(const Bitmap& bitmap, std::int64_t usedBefore, bool sparePreloaded);
@@ -85,7 +96,6 @@ private:
     std::vector<Entry> _pictures;
     std::unordered_map<std::uint64_t, Entry> _glyphs;
     std::int64_t _frame = 0;
-    std::int64_t _lastPreload = 0;
     int _rescalesLeft = 0;
     std::uint64_t _stores = 0;
 };
