@@ -110,10 +110,42 @@ TEST_F(DrawingTest, TheFieldIsSortedAndCulledAndCanvasesFollowInOrder)
     Numbered(Root, 90, {20, 0});
     Numbered(Root, 91).SetEnabled(false);
     Numbered(Root, 92).GetObject().Add<CanvasGroup>(0.0f);
+    Sprite& farBehind = Numbered(Root, 0, {0, -2});
+    farBehind.SetSortingLayer(-1);
+    farBehind.SetSortingOrder(1 << 20);
+    farBehind.SetSortsByY(true);
     Camera::Main().SetBlurred(true);
 
-    EXPECT_THAT(Drawn(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
-    EXPECT_EQ(List.BlurredCount(), 7u);
+    EXPECT_THAT(Drawn(), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_EQ(List.BlurredCount(), 8u);
+}
+
+TEST_F(DrawingTest, APoolOfIdleChildrenIsPassedOverUntilOneWakesOrMovesIn)
+{
+    Object& pool = Root.AddChild("Pool");
+    std::vector<Object*> idle;
+    for (int number = 1; number <= 3; ++number) {
+        idle.push_back(&Numbered(pool, number).GetObject());
+        idle.back()->SetActive(false);
+    }
+    Object& elsewhere = Numbered(Root, 9).GetObject();
+    EXPECT_THAT(Drawn(), ElementsAre(9));
+
+    idle[1]->SetActive(true);
+    EXPECT_THAT(Drawn(), ElementsAre(2, 9));
+    idle[1]->SetParent(&Root);
+    EXPECT_THAT(Drawn(), ElementsAre(9, 2));
+    elsewhere.SetParent(&pool);
+    idle[0]->SetActive(true);
+    idle[0]->SetSiblingIndex(5);
+    EXPECT_THAT(Drawn(), ElementsAre(9, 1, 2));
+
+    elsewhere.Destroy();
+    idle[0]->SetActive(false);
+    Frames();
+    EXPECT_THAT(Drawn(), ElementsAre(2));
+    idle[2]->SetActive(true);
+    EXPECT_THAT(Drawn(), ElementsAre(3, 2));
 }
 
 TEST_F(DrawingTest, PartsFillsAndClipsReachThePixels)

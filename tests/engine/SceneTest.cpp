@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "support/EngineTest.h"
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -21,6 +23,22 @@ struct Witness final : Component {
     void OnDestroy() override { Trace += "destroy "; }
 
     std::string& Trace;
+};
+
+/// Notes its object's name at each update, and runs what it is given there once.
+struct Ticker final : Component {
+    explicit Ticker(std::string& trace) : Trace(trace) {}
+
+    void Update() override
+    {
+        Trace += GetObject().Name();
+        if (const std::function<void()> once = std::exchange(Once, {})) {
+            once();
+        }
+    }
+
+    std::string& Trace;
+    std::function<void()> Once;
 };
 
 class SceneTest : public EngineTest {
@@ -50,6 +68,38 @@ TEST_F(SceneTest, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame)
     EXPECT_EQ(taken(), "disable enable update late disable destroy ");
     EXPECT_FALSE(child);
     EXPECT_THROW(child->Note(), InvalidOperation);
+}
+
+TEST_F(SceneTest, UpdatesRunInTheOrderOfEnablingWhateverAHookSwitches)
+{
+    std::vector<Ticker*> tickers;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        tickers.push_back(&Object::Create(name).Add<Ticker>(Trace));
+    }
+    Frames();
+    EXPECT_EQ(taken(), "abcde");
+
+    // What is switched off is passed over at once, and what is switched on waits for the next frame, at the end.
+    tickers[2]->Once = [&] {
+        tickers[3]->SetEnabled(false);
+        tickers[0]->SetEnabled(false);
+        tickers[0]->SetEnabled(true);
+        tickers[1]->GetObject().SetActive(false);
+        tickers[1]->GetObject().SetActive(true);
+        tickers[4]->SetEnabled(false);
+        tickers[4]->SetEnabled(true);
+        tickers[4]->SetEnabled(false);
+    };
+    Frames();
+    EXPECT_EQ(taken(), "abc");
+    Frames();
+    EXPECT_EQ(taken(), "cab");
+    tickers[3]->SetEnabled(true);
+    tickers[0]->Once = [&] { tickers[0]->SetEnabled(false); };
+    Frames();
+    EXPECT_EQ(taken(), "cabd");
+    Frames();
+    EXPECT_EQ(taken(), "cbd");
 }
 
 TEST_F(SceneTest, AReferenceTellsRecycledFromHandedOutAgainFromDestroyed)

@@ -9,6 +9,11 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <numeric>
+
 namespace engine {
 
 namespace {
@@ -27,8 +32,8 @@ public:
         for (const Object* root : Scene::Roots()) {
             visit(*root, {.clip = Rect::Around({}, shown)});
         }
-        std::sort(_fieldOrder.begin(), _fieldOrder.end());
-        std::sort(_canvasOrder.begin(), _canvasOrder.end());
+        sortKeys(_fieldOrder);
+        sortKeys(_canvasOrder);
 
         for (std::size_t i = 0; i < _fieldOrder.size(); ++i) {
             if (i + DrawAhead < _fieldOrder.size()) {
@@ -72,6 +77,7 @@ private:
         std::uint64_t high = 0;
         std::uint64_t low = 0;
 
+        SortKey() = default;
         SortKey(int layer, int order, int depth, std::uint32_t item)
             : high(std::uint64_t(biased(layer)) << 32 | biased(order)), low(std::uint64_t(biased(depth)) << 32 | item)
         {
@@ -79,12 +85,52 @@ private:
 
         int Layer() const { return int(std::uint32_t(high >> 32) ^ SignBit); }
         std::uint32_t Item() const { return std::uint32_t(low); }
-        auto operator<=>(const SortKey&) const = default;
+        /// The depth, the order and the layer, from the least significant, as biased numbers: all but the item.
+        std::uint32_t Field(int index) const
+        {
+            return std::uint32_t(index == 0 ? low >> 32 : index == 1 ? high : high >> 32);
+        }
+
+        static constexpr int Fields = 3;
 
     private:
         static constexpr std::uint32_t SignBit = 0x80000000u;
         static std::uint32_t biased(int value) { return std::uint32_t(value) ^ SignBit; }
     };
+
+    /// Sorts keys made in the order of their items by all but the item: a stable sort keeps that order among equals.
+    /// It is a radix sort, a byte a pass from the least significant, on each field's distance from its least value,
+    /// so that it makes only the passes that the fields' spans need: a few for the layers and orders of a heavy field,
+    /// none for the depth where nothing sorts by y. A comparison sort mispredicted most of its branches.
+    void sortKeys(std::vector<SortKey>& keys)
+    {
+        _sorted.resize(keys.size());
+        std::vector<SortKey>* from = &keys;
+        std::vector<SortKey>* to = &_sorted;
+        for (int field = 0; field < SortKey::Fields; ++field) {
+            std::uint32_t least = std::numeric_limits<std::uint32_t>::max();
+            std::uint32_t most = 0;
+            for (const SortKey& key : *from) {
+                least = std::min(least, key.Field(field));
+                most = std::max(most, key.Field(field));
+            }
+            for (int shift = 0; shift < 32 && (most - least) >> shift != 0; shift += 8) {
+                const auto digit = [&](const SortKey& key) { return ((key.Field(field) - least) >> shift) & 0xFFu; };
+                std::array<std::uint32_t, 256> starts{};
+                for (const SortKey& key : *from) {
+                    ++starts[digit(key)];
+                }
+                std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), 0u);
+                for (const SortKey& key : *from) {
+                    (*to)[starts[digit(key)]++] = key;
+                }
+                std::swap(from, to);
+            }
+        }
+        if (from != &keys) {
+            std::ranges::copy(*from, keys.begin());
+        }
+    }
 
     void visit(const Object& object, Inherited state)
     {
@@ -120,6 +166,9 @@ private:
         if (clipper) {
             const Affine toCanvas = state.canvas ? object.DrawTransform() : _view * object.DrawTransform();
             state.clip = state.clip.Intersection(toCanvas.Bounds(clipper->ClipRect()));
+        }
+        if (!object.HasActiveChildren()) {
+            return;
         }
         const std::vector<Object*>& children = object.Children();
         for (std::size_t i = 0; i < children.size(); ++i) {
@@ -172,6 +221,8 @@ private:
     std::vector<Item> _items;
     std::vector<SortKey> _fieldOrder;
     std::vector<SortKey> _canvasOrder;
+    /// Where the sort puts every other pass.
+    std::vector<SortKey> _sorted;
     int _canvasCount = 0;
 };
 

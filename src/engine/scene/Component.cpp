@@ -33,7 +33,15 @@ bool Component::IsBeingDestroyed() const
 
 TaskHandle Component::StartRoutine(Task<> routine)
 {
-    return _object->IsActiveInTree() ? _routines.Start(std::move(routine)) : TaskHandle{};
+    return _object->IsActiveInTree() ? taskGroups().routines.Start(std::move(routine)) : TaskHandle{};
+}
+
+Component::TaskGroups& Component::taskGroups()
+{
+    if (!_taskGroups) {
+        _taskGroups = std::make_unique<TaskGroups>();
+    }
+    return *_taskGroups;
 }
 
 void Component::optOut(Phase phase)
@@ -66,8 +74,10 @@ void Component::shutDown()
     _doomed = true;
     refreshActive();
     Guarded([this] { OnDestroy(); });
-    _routines.Cancel();
-    _tasks.Cancel();
+    if (_taskGroups) {
+        _taskGroups->routines.Cancel();
+        _taskGroups->tasks.Cancel();
+    }
 }
 
 } // namespace engine

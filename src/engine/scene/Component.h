@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 
@@ -30,9 +31,14 @@ public:
 
     /// Starts a task that is stopped when the object is deactivated. On an inactive object nothing starts.
     TaskHandle StartRoutine(Task<> routine);
-    void StopAllRoutines() { _routines.Cancel(); }
+    void StopAllRoutines()
+    {
+        if (_taskGroups) {
+            _taskGroups->routines.Cancel();
+        }
+    }
     /// Starts a task that runs, active or not, until the component is destroyed.
-    TaskHandle StartTask(Task<> task) { return _tasks.Start(std::move(task)); }
+    TaskHandle StartTask(Task<> task) { return taskGroups().tasks.Start(std::move(task)); }
 
     DrawRole RoleInDrawing() const { return _drawRole; }
 
@@ -68,12 +74,23 @@ private:
     /// The object has a new parent, or a new place among its siblings.
     virtual void OnParentChanged() {}
 
+    /// Made when the component first starts a task. Most never do, and the walks of the tree read components by the
+    /// thousand: without them a component is half as long, and a renderer's own fields come right after the flags
+    /// that the walk reads with them.
+    struct TaskGroups {
+        TaskGroup routines;
+        TaskGroup tasks;
+    };
+
     void optOut(Phase phase);
     void refreshActive();
     void shutDown();
+    TaskGroups& taskGroups();
 
     Object* _object = nullptr;
     std::array<std::int32_t, PhaseCount> _phaseIndex{Unlisted, Unlisted, Unlisted, Unlisted};
+    std::unique_ptr<TaskGroups> _taskGroups;
+    // Last, next to the fields of a renderer.
     DrawRole _drawRole = DrawRole::None;
     bool _enabled = true;
     bool _created = false;
@@ -81,8 +98,6 @@ private:
     bool _started = false;
     bool _doomed = false;
     bool _shutDown = false;
-    TaskGroup _routines;
-    TaskGroup _tasks;
 };
 
 } // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 Object::Object(std::string name, Object* parent)
     : _activeInTree(!parent || parent->_activeInTree), _parent(parent), _name(std::move(name))
 {
-    siblings().push_back(this);
+    joinSiblings(siblings().size());
     setResting(parent && parent->IsRecycled());
 }
 
@@ -53,6 +53,9 @@ bool Object::IsBeingDestroyed() const
 
 void Object::SetActive(bool active)
 {
+    if (_parent && active != _activeSelf) {
+        _parent->_activeChildren += active ? 1 : -1;
+    }
     _activeSelf = active;
     refreshActive();
 }
@@ -84,7 +87,7 @@ void Object::SetParent(Object* parent, Keep keep)
     countCanvases(-canvases);
     leaveSiblings();
     _parent = parent;
-    siblings().push_back(this);
+    joinSiblings(siblings().size());
     countCanvases(canvases);
     invalidateTransform();
     // First, so that a rectangle hangs itself on the new parent before it is put back in its place.
@@ -124,8 +127,7 @@ int Object::SiblingIndex() const
 void Object::SetSiblingIndex(int index)
 {
     leaveSiblings();
-    std::vector<Object*>& list = siblings();
-    list.insert(list.begin() + std::clamp(index, 0, static_cast<int>(list.size())), this);
+    joinSiblings(static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings().size()))));
     notifyParentChanged();
 }
 
@@ -139,8 +141,20 @@ std::vector<Object*>& Object::siblings() const
     return _parent ? _parent->_children : Shared<Scene>()._roots;
 }
 
+void Object::joinSiblings(std::size_t index)
+{
+    std::vector<Object*>& list = siblings();
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), this);
+    if (_parent && _activeSelf) {
+        ++_parent->_activeChildren;
+    }
+}
+
 void Object::leaveSiblings()
 {
+    if (_parent && _activeSelf) {
+        --_parent->_activeChildren;
+    }
     // Looked for from the end: what leaves is most often among the latest, as a pool's idle copies and the children
     // of an object being freed are.
     std::vector<Object*>& list = siblings();

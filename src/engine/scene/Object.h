@@ -164,6 +164,8 @@ public:
     void SetParent(Object* parent, Keep keep = Keep::LocalPlacement);
     /// Copy the list before a loop that adds or moves children.
     const std::vector<Object*>& Children() const { return _children; }
+    /// Whether any child is active itself, which lets a walk pass over a list of idle ones (a pool's) unread.
+    bool HasActiveChildren() const { return _activeChildren > 0; }
     /// The first descendant of that name, depth first.
     Object* FindChild(std::string_view name) const;
     /// True for the object itself too.
@@ -212,6 +214,8 @@ private:
 
     Object(std::string name, Object* parent);
     std::vector<Object*>& siblings() const;
+    /// Takes this object's place among its siblings, at the end or before that index, and counts it in its parent.
+    void joinSiblings(std::size_t index);
     void leaveSiblings();
     void attach(std::unique_ptr<Component> component);
     [[noreturn]] void throwMissing(const char* type) const;
@@ -240,6 +244,8 @@ private:
     /// Bit i is set when component i is a renderer.
     std::uint64_t _rendererSlots = 0;
     int _canvasesWithin = 0;
+    /// How many of `_children` are active themselves.
+    int _activeChildren = 0;
     std::vector<Object*> _children;
     std::vector<std::unique_ptr<Component>> _components;
     mutable Affine _transform;

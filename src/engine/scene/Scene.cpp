@@ -165,16 +165,35 @@ void Scene::runPhase(Component::Phase phase, void (Component::*hook)())
 {
     startPending();
     std::vector<Component*>& list = _phases[phase];
-    if (std::erase(list, nullptr) > 0) {
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            list[i]->_phaseIndex[phase] = static_cast<std::int32_t>(i);
+    // The holes are closed in the same pass that runs the hooks, so that each component is read once. What a hook
+    // unlists or enlists goes by the indexes, which are right at every moment: a component moves down to `kept`
+    // before its hook runs, and what is enlisted meanwhile waits at the end until the next run.
+    const std::size_t count = list.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + HooksAhead < count) {
+            __builtin_prefetch(list[i + HooksAhead]);
+        }
+        Component* component = list[i];
+        if (!component) {
+            continue;
+        }
+        moveListed(list, i, kept++, phase);
+        Guarded([&] { (component->*hook)(); });
+    }
+    for (std::size_t i = count; i < list.size(); ++i) {
+        if (list[i]) {
+            moveListed(list, i, kept++, phase);
         }
     }
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = list[i]) {
-            Guarded([&] { (component->*hook)(); });
-        }
+    list.resize(kept);
+}
+
+void Scene::moveListed(std::vector<Component*>& list, std::size_t from, std::size_t to, Component::Phase phase)
+{
+    if (from != to) {
+        list[to] = std::exchange(list[from], nullptr);
+        list[to]->_phaseIndex[phase] = static_cast<std::int32_t>(to);
     }
 }
 

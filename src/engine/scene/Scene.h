@@ -66,7 +66,10 @@ private:
     void destroyEverything();
 
     void startPending();
+    /// How many components ahead of the one whose hook runs are fetched: the loop waits on memory.
+    static constexpr std::size_t HooksAhead = 4;
     void runPhase(Component::Phase phase, void (Component::*hook)());
+    static void moveListed(std::vector<Component*>& list, std::size_t from, std::size_t to, Component::Phase phase);
     void enlist(Component& component);
     void unlist(Component& component);
     void unlist(Component& component, Component::Phase phase);
