@@ -89,6 +89,9 @@ protected:
 
 private:
     friend class EffectPool;
+    friend class EffectSpawner;
+
+    static constexpr std::size_t Untracked = static_cast<std::size_t>(-1);
 
     void dropTarget();
 
@@ -97,6 +100,8 @@ private:
     bool _isDestroyed = false;
     EffectPool* _pool = nullptr;
     engine::Vec2 _templateScale{1.0f, 1.0f};
+    /// Where its spawner lists it while it runs.
+    std::size_t _spawnerSlot = Untracked;
 };
 
 } // namespace battle

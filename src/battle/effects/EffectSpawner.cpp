@@ -3,6 +3,7 @@
 #include "battle/effects/EffectPool.h"
 
 #include <fmt/core.h>
+#include <utility>
 
 namespace battle {
 
@@ -39,7 +40,7 @@ Effect& EffectSpawner::Spawn(Effect::Type type, engine::Vec2 position)
     effect.Init();
     effect.OnDestroy.Subscribe(this, &EffectSpawner::onEffectDestroy);
     forget(effect);
-    _slotOf[&effect] = _effectCache.size();
+    effect._spawnerSlot = _effectCache.size();
     _effectCache.emplace_back(effect);
     return effect;
 }
@@ -50,22 +51,19 @@ void EffectSpawner::onEffectDestroy(Effect& effect)
     forget(effect);
 }
 
-void EffectSpawner::forget(const Effect& effect)
+void EffectSpawner::forget(Effect& effect)
 {
-    const auto slot = _slotOf.find(&effect);
-    if (slot == _slotOf.end()) {
+    if (effect._spawnerSlot == Effect::Untracked) {
         return;
     }
-    _effectCache[slot->second] = {};
-    _slotOf.erase(slot);
+    _effectCache[std::exchange(effect._spawnerSlot, Effect::Untracked)] = {};
     ++_emptySlots;
     // Closing the gaps now and then keeps the list in the order of starting, at a constant cost for each effect.
     if (_emptySlots * 2 > _effectCache.size()) {
         std::erase_if(_effectCache, [](const Ref<Effect>& tracked) { return !tracked; });
         _emptySlots = 0;
-        _slotOf.clear();
         for (std::size_t i = 0; i < _effectCache.size(); ++i) {
-            _slotOf[_effectCache[i].Get()] = i;
+            _effectCache[i]->_spawnerSlot = i;
         }
     }
 }

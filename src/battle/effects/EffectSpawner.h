@@ -5,7 +5,6 @@
 
 #include <map>
 #include <memory>
-#include <unordered_map>
 
 namespace battle {
 
@@ -39,15 +38,15 @@ private:
     void onEffectDestroy(Effect& effect);
     void removeIf(const std::function<bool(const Effect&)>& matches);
     /// Drops an ended effect from the list without searching it.
-    void forget(const Effect& effect);
+    void forget(Effect& effect);
 
     foundation::PoolSettings _poolSettings;
     engine::Object& _poolParent;
     engine::Object& _spawnRoot;
     std::map<Effect::Type, std::unique_ptr<EffectPool>> _effectPools;
-    /// The started effects in the order they started; an ended one leaves an empty slot until the gaps are closed.
+    /// The started effects in the order they started; an ended one leaves an empty slot until the gaps are closed. Each
+    /// effect knows its slot.
     std::vector<engine::Ref<Effect>> _effectCache;
-    std::unordered_map<const Effect*, std::size_t> _slotOf;
     std::size_t _emptySlots = 0;
 };
 
