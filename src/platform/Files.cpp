@@ -93,18 +93,36 @@ void WriteFile(const fs::path& path, std::string_view content)
     }
 }
 
+namespace {
+
+fs::path damagedCopyName(const fs::path& path, int number)
+{
+    return number == 0 ? fs::path(path.string() + ".damaged")
+                       : fs::path(fmt::format("{}.damaged.{}", path.string(), number));
+}
+
+} // namespace
+
 fs::path KeepDamagedCopy(const fs::path& path)
 {
     const std::optional<std::string> content = readIfPossible(path);
-    fs::path copy = path.string() + ".damaged";
     std::error_code ignored;
-    for (int number = 1; fs::exists(fs::symlink_status(copy, ignored)); ++number) {
-        if (content ? readIfPossible(copy) == content : fs::equivalent(path, copy, ignored)) {
+    const auto exists = [&](const fs::path& copy) { return fs::exists(fs::symlink_status(copy, ignored)); };
+    for (int number = 0; number < KeptDamagedCopies; ++number) {
+        const fs::path copy = damagedCopyName(path, number);
+        if (exists(copy) && (content ? readIfPossible(copy) == content : fs::equivalent(path, copy, ignored))) {
             return copy;
         }
-        copy = fmt::format("{}.damaged.{}", path.string(), number);
     }
 
+    // The older copies move one name on, and the oldest of a full set gives way.
+    for (int number = KeptDamagedCopies - 1; number > 0; --number) {
+        const fs::path older = damagedCopyName(path, number - 1);
+        if (exists(older) && ::rename(older.c_str(), damagedCopyName(path, number).c_str()) != 0) {
+            fail("keep a copy of", path);
+        }
+    }
+    const fs::path copy = damagedCopyName(path, 0);
     // What cannot even be read gets a second name, which keeps it when the first is given to a new file.
     if (content) {
         WriteFile(copy, *content);

@@ -20,8 +20,12 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Throws `FileError`, leaving the old content.
 void WriteFile(const std::filesystem::path& path, std::string_view content);
 
-/// Keeps a copy of a file beside it as "name.damaged", then "name.damaged.1" and so on, unless one of those already
-/// has this content. Returns the copy's path; throws `FileError`.
+/// How many copies of one damaged file are kept at most.
+inline constexpr int KeptDamagedCopies = 3;
+
+/// Keeps a copy of a file beside it as "name.damaged", unless "name.damaged", "name.damaged.1" or "name.damaged.2"
+/// already has this content. The copies that were there move one name on, and the oldest of three gives way. Returns
+/// the copy's path; throws `FileError`.
 std::filesystem::path KeepDamagedCopy(const std::filesystem::path& path);
 
 } // namespace platform

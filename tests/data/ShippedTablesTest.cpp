@@ -3,6 +3,7 @@
 #include "data/tables/BlockType.h"
 #include "data/tables/DataService.h"
 #include "data/tables/TableFile.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "foundation/C.h"
 #include "support/EngineTest.h"
@@ -123,6 +124,19 @@ TEST_F(ShippedTables, ItemsHavePicturesAndOnlyTheFirstAreFree)
         EXPECT_THAT(powerUp.MultiplierEachRank, SizeIs(powerUp.Rank));
         EXPECT_THAT(powerUp.BaseCoindEachRank, SizeIs(powerUp.Rank));
         EXPECT_GT(powerUp.PowerAdditionPerLevel, 0.0f);
+    }
+}
+
+TEST_F(ShippedTables, TheDemoStoreListsEveryPackOnSaleUnderItsName)
+{
+    CheckCatalogues();
+    const engine::Json listing = engine::Json::Load("Store/DemoListing.json");
+    for (const ShopItem& pack : Tables.ShopItems()) {
+        if (pack.Type != ProductType::Free) {
+            const engine::Json* title = listing.Find(pack.BundleId);
+            ASSERT_NE(title, nullptr) << pack.BundleId;
+            EXPECT_EQ(title->AsString(), pack.Name);
+        }
     }
 }
 

@@ -140,6 +140,24 @@ TEST_F(DrawingTest, PartsFillsAndClipsReachThePixels)
     EXPECT_EQ(Quarters(), "-g-c");
 }
 
+TEST_F(DrawingTest, SDLsSoftwareRendererBlursAnEvenColourWithoutDarkeningIt)
+{
+    // A machine without OpenGL falls back to it. Its blending rounds down at each pass.
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    const ScopeExit unset([] { ::unsetenv("SDL_RENDER_DRIVER"); });
+    Root.Add<Canvas>();
+    Object& ground = Root.AddChild("Ground");
+    ground.SetLocalScale(CanvasSize);
+    ground.Add<Sprite>(Picture::White()).SetColor({0.6f, 0.6f, 0.6f, 1.0f});
+    Object::Create("Dialog").Add<Canvas>(Camera::BlurredBelowOrder);
+    Camera::Main().SetBlurred(true);
+
+    const Pixel middle = Screenshot::Take(108, 192).image.At(54, 96);
+    for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+        EXPECT_NEAR(middle.*channel, 153, 1);
+    }
+}
+
 TEST_F(DrawingTest, ABlurredBackdropIsSoftenedAgainOnlyWhenItOrItsVeilChanges)
 {
     Root.Add<Canvas>();
@@ -166,10 +184,8 @@ TEST_F(DrawingTest, ABlurredBackdropIsSoftenedAgainOnlyWhenItOrItsVeilChanges)
     veil.SetColor(White.WithAlpha(0.5f));
     const Pixel veiled = Screenshot::Take(108, 192).image.At(44, 86);
     EXPECT_EQ(Screenshot::Take(108, 192).stats.drawCalls, 0);
-    // SDL's software renderer, which a machine without OpenGL falls back to, rounds down at each of the blur's
-    // passes and ends up to a tenth darker.
     for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
-        EXPECT_NEAR(veiled.*channel, (plain.*channel + 255) / 2, 12);
+        EXPECT_NEAR(veiled.*channel, (plain.*channel + 255) / 2, 2);
     }
     veil.SetColor({0.0f, 1.0f, 0.0f, 1.0f});
     EXPECT_EQ(Quarters(), "gggg");

@@ -1,6 +1,8 @@
 #include "platform/Preferences.h"
 #include "support/PlatformTest.h"
 
+#include <set>
+
 using platform::Preferences;
 
 namespace {
@@ -50,9 +52,9 @@ TEST_F(PreferencesTest, AFailedWriteIsTriedAgainAtThePause)
 TEST_F(PreferencesTest, EachDamagedFileIsKeptAside)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"games": 3, "cut)", "preferences.json.damaged"},
+        {R"({"games": 3, "cut)", "preferences.json.damaged.2"},
         {R"({"games": 3, "list": []})", "preferences.json.damaged.1"},
-        {"", "preferences.json.damaged.2"},
+        {"", "preferences.json.damaged"},
     };
     for (const auto& damage : cases) {
         RestartPlatform([&] { PutFile("preferences.json", damage.first); });
@@ -61,6 +63,26 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptAside)
     for (const auto& [text, copy] : cases) {
         EXPECT_EQ(FileText(copy), text);
     }
+}
+
+TEST_F(PreferencesTest, AFileDamagedAgainAndAgainKeepsOnlyItsLatestCopies)
+{
+    for (const std::string text : {"{1", "{2", "{3", "{4", "{5"}) {
+        RestartPlatform([&] { PutFile("preferences.json", text); });
+    }
+    std::multiset<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(PathOf(""))) {
+        if (entry.path().filename().string().starts_with("preferences.json.damaged")) {
+            kept.insert(FileText(entry.path().filename().string()).value());
+        }
+    }
+    EXPECT_THAT(kept, testing::ElementsAre("{3", "{4", "{5"));
+
+    // One that is damaged in the same way again is not copied again.
+    RestartPlatform([&] { PutFile("preferences.json", "{4"); });
+    EXPECT_EQ(FileText("preferences.json.damaged"), "{5");
+    EXPECT_EQ(FileText("preferences.json.damaged.1"), "{4");
+    EXPECT_EQ(FileText("preferences.json.damaged.2"), "{3");
 }
 
 } // namespace

@@ -82,6 +82,8 @@ void EndGameReward::OnActive(const foundation::DataPtr&)
     const float seconds = _openInMainMenu ? profile.RemainEndGameRewardTime()
                                           : static_cast<float>(G::DataService().CountDownTimeEndGameReward());
     showCountdown(static_cast<int>(seconds));
+    // An offer reopened with no time left waits for the buttons: a clock at "0s" would read as if it had run out.
+    _layout.countdown.GetObject().Parent()->SetActive(seconds > 0.0f);
     if (seconds > 0.0f) {
         _offer.Restart(countDown(seconds));
     }

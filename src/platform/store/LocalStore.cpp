@@ -1,5 +1,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/TaskGroup.h"
 #include "engine/ui/Pointer.h"
 #include "kit/Kit.h"
@@ -15,6 +17,24 @@ constexpr float AnswerSeconds = 0.1f;
 /// Over the loading overlay.
 constexpr int SheetOrder = 200;
 
+/// The titles under which the demo store lists its products, as a store lists them beside their ids.
+constexpr std::string_view ListingResource = "Store/DemoListing.json";
+
+/// The product's title in the listing, or its id when the listing lacks it.
+std::string titleOf(const std::string& product)
+{
+    try {
+        const engine::Json listing = engine::Json::Load(ListingResource);
+        if (const engine::Json* title = listing.Find(product)) {
+            return title->AsString();
+        }
+        engine::Log::Warning("[Store] {} has no title in the demo listing", product);
+    } catch (const std::exception& error) {
+        engine::Log::Warning("[Store] The demo listing cannot be read: {}", error.what());
+    }
+    return product;
+}
+
 /// Asks whether to go through with a purchase, and answers once.
 void openSheet(const std::string& product, const engine::Callback<bool>& answer)
 {
@@ -25,7 +45,7 @@ void openSheet(const std::string& product, const engine::Callback<bool>& answer)
     kit::Shade(canvas);
     auto& dialog = kit::Dialog(canvas, "Demo store", kit::Blue);
     kit::Icon(dialog, "ui/shop", 200);
-    kit::Label(dialog, product, kit::Strong);
+    kit::Label(dialog, titleOf(product), kit::Strong);
     kit::Body(dialog, "This is a demo. No money is involved, and nothing leaves this computer.");
     auto& buttons = kit::Row(dialog, {.gap = 32});
     for (const bool yes : {false, true}) {

@@ -216,6 +216,8 @@ void OrvaneApp::shutDownParts()
     OnDestroy();
     // It alone follows the host's notifications.
     _analyticsManager.reset();
+    // Nothing is left to warn of a slow frame rate.
+    _frameRate.reset();
 }
 
 void OrvaneApp::checkForNewDay()

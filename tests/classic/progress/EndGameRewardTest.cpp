@@ -76,6 +76,25 @@ TEST_F(EndGameRewardTest, SoDoesWaitingTooLong)
     ExpectClosed(0, "");
 }
 
+TEST_F(EndGameRewardTest, WithNoTimeLeftItWaitsWithoutAClock)
+{
+    const auto reopen = [this](float secondsLeft) {
+        Press("No thanks");
+        Profile().SetRemainEndGameRewardTime(secondsLeft);
+        const auto data = std::make_shared<classic::EndGameReward::Data>();
+        data->OpenInMainMenu = true;
+        SceneManager::View(C::Scenes::EndGameReward, true, true, data);
+    };
+    reopen(0);
+    Wait(3);
+    EXPECT_EQ(SceneManager::StackNames().back(), C::Scenes::EndGameReward);
+    EXPECT_THAT(engine::ui::VisibleTexts(), testing::Not(testing::Contains("0s")));
+
+    reopen(5);
+    Wait(1);
+    EXPECT_THAT(engine::ui::VisibleTexts(), testing::Contains("4s"));
+}
+
 TEST_F(EndGameRewardTest, DecliningKeepsItForNextTime)
 {
     Press("No thanks");

@@ -1,10 +1,12 @@
 #include "data/saves/LocalPersistentService.h"
 #include "data/saves/EncryptionUtil.h"
+#include "platform/Files.h"
 #include "platform/Settings.h"
 #include "support/PlatformTest.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 using namespace data;
 
@@ -83,16 +85,27 @@ TEST_F(LocalPersistentServiceTest, ADamagedFileIsKeptAndTheBackupTakesOver)
     const std::string backup = Container(70);
     PutFile("purse_bk", backup);
 
+    // The copies kept aside, which are only the latest few.
+    const auto copies = [this] {
+        std::multiset<std::string> texts;
+        for (int i = 0; i < platform::KeptDamagedCopies + 1; ++i) {
+            if (const auto text = FileText(i == 0 ? "purse.damaged" : fmt::format("purse.damaged.{}", i))) {
+                texts.insert(*text);
+            }
+        }
+        return texts;
+    };
     for (const std::string& damage : damages) {
         PutFile("purse", damage);
         EXPECT_EQ(Loaded().Get().Coins, 70) << damage;
+        const auto kept = copies();
+        EXPECT_EQ(kept.count(damage), 1u) << damage;
         EXPECT_EQ(Loaded().Get().Coins, 70) << "A second start makes no second copy";
+        EXPECT_EQ(copies(), kept);
         EXPECT_EQ(FileText("purse"), damage);
     }
     EXPECT_EQ(FileText("purse_bk"), backup);
-    for (std::size_t i = 0; i < damages.size(); ++i) {
-        EXPECT_EQ(FileText(i == 0 ? "purse.damaged" : fmt::format("purse.damaged.{}", i)), damages[i]);
-    }
+    EXPECT_EQ(copies(), std::multiset<std::string>(damages.end() - platform::KeptDamagedCopies, damages.end()));
 }
 
 TEST_F(LocalPersistentServiceTest, ALostMainFileIsTakenFromTheBackup)

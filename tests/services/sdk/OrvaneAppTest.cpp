@@ -90,6 +90,18 @@ TEST_F(OrvaneAppTest, ABadKeyIsNamedAndTheGameGoesOnWithoutAHost)
     EXPECT_EQ(FileText("analytics.jsonl"), std::nullopt);
 }
 
+TEST_F(OrvaneAppTest, AHostWhoseStartFailedMeasuresNoFrameRate)
+{
+    AllowError("going on without ads and analytics");
+    StartHost({{"enable_fps_counter", "true"}, {"fps_update_interval", "1"}, {"event_names", "a;a"}});
+    ASSERT_EQ(OrvaneApp::Instance(), nullptr);
+    for (int frame = 0; frame < 100; ++frame) {
+        Clock.Advance(1.0 / 30.0);
+        Engine->Tick();
+    }
+    EXPECT_EQ(Logged("low performance"), 0);
+}
+
 TEST_F(OrvaneAppTest, TheFrameRateIgnoresAStoppedGameAndReportsOnlyChanges)
 {
     OrvaneApp& host = StartHost({{"enable_fps_counter", "true"}, {"fps_update_interval", "1"}});

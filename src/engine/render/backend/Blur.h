@@ -25,12 +25,17 @@ public:
 private:
     /// Mixes each pixel of the first small texture with the two that lie that far to either side.
     void smear(int x, int y);
+    /// All the smears at once on the processor, which rounds where SDL's software renderer rounds down. False when
+    /// the pixels cannot be read.
+    bool smearOnProcessor();
     void copy(SDL_Texture& from, SDL_Texture* to, const SDL_FRect* destination = nullptr);
 
     SDL_Renderer& _renderer;
     SDL_Texture* _target = nullptr;
     SdlPointer<SDL_Texture> _large;
     std::array<SdlPointer<SDL_Texture>, 2> _small;
+    /// SDL's software renderer, whose blending rounds down at each pass and would darken the picture.
+    bool _isSoftware = false;
 };
 
 } // namespace engine

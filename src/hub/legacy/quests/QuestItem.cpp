@@ -6,6 +6,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tweens.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/events/EventObsever.h"
@@ -90,6 +91,7 @@ void QuestItem::UpdateData()
     const std::string text = StringHelper::ReplaceAll(quest.Description, "{0}", std::to_string(progress));
     _layout.TxtDescription.SetValue(StringHelper::ReplaceAll(text, "{1}", std::to_string(target)));
     _layout.ProgessBar.SetValue(static_cast<float>(progress) / static_cast<float>(target));
+    _layout.TxtProgress.SetText(fmt::format("{}/{}", std::min(progress, target), target));
 
     const bool claimed = profile.IsClaimedQuestByID(_questID);
     const bool reached = progress >= target;

@@ -19,6 +19,7 @@ class CanvasGroup;
 namespace engine::ui {
 class RectTransform;
 class Slider;
+class Text;
 } // namespace engine::ui
 
 namespace foundation {
@@ -47,6 +48,8 @@ public:
         foundation::XText& TxtStamia;
         foundation::XText& TxtDescription;
         engine::ui::Slider& ProgessBar;
+        /// The progress in numbers, on the bar.
+        engine::ui::Text& TxtProgress;
         foundation::XButton& BtnClaim;
         foundation::XButton& BtnSkipQuest;
         classic::QuestTime& QuestTime;

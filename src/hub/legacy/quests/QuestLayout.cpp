@@ -78,6 +78,7 @@ void QuestItem::Build(engine::Object& object)
                                  .TxtStamia = stamina.amount,
                                  .TxtDescription = description,
                                  .ProgessBar = bar,
+                                 .TxtProgress = kit::Label(bar, "", kit::Caption.Sized(34)),
                                  .BtnClaim = claim,
                                  .BtnSkipQuest = skip,
                                  .QuestTime = time,
