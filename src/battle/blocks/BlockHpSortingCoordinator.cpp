@@ -19,7 +19,8 @@ BlockHpSortingCoordinator::BlockHpSortingCoordinator(BattleField& battleField)
 void BlockHpSortingCoordinator::onAdded(IBattleObject& obj)
 {
     if (Block* block = obj.AsBlock()) {
-        std::erase(_blocks, Ref(block));
+        unlist(*block);
+        _slotOf[block] = _blocks.size();
         _blocks.emplace_back(block);
         _changed = true;
     }
@@ -28,8 +29,16 @@ void BlockHpSortingCoordinator::onAdded(IBattleObject& obj)
 void BlockHpSortingCoordinator::onRemoved(IBattleObject& obj)
 {
     if (Block* block = obj.AsBlock()) {
-        std::erase(_blocks, Ref(block));
+        unlist(*block);
         _changed = true;
+    }
+}
+
+void BlockHpSortingCoordinator::unlist(const Block& block)
+{
+    if (const auto slot = _slotOf.find(&block); slot != _slotOf.end()) {
+        _blocks[slot->second] = {};
+        _slotOf.erase(slot);
     }
 }
 
@@ -38,11 +47,19 @@ void BlockHpSortingCoordinator::LateUpdate()
     if (!std::exchange(_changed, false)) {
         return;
     }
-    std::erase_if(_blocks, [](const Ref<Block>& block) { return !block.Live(); });
-    std::ranges::stable_sort(_blocks, std::greater(), [](const Ref<Block>& block) { return block->Position().y; });
-    int rank = 0;
+    _byHeight.clear();
     for (const Ref<Block>& block : _blocks) {
-        block->HealthDisplay().SetTieRank(rank++);
+        if (block.Live()) {
+            _byHeight.emplace_back(block->Position().y, block);
+        }
+    }
+    std::ranges::stable_sort(_byHeight, std::greater(), &std::pair<float, Ref<Block>>::first);
+    _blocks.clear();
+    _slotOf.clear();
+    for (const auto& [height, block] : _byHeight) {
+        _slotOf[block.Get()] = _blocks.size();
+        block->HealthDisplay().SetTieRank(static_cast<int>(_blocks.size()));
+        _blocks.push_back(block);
     }
 }
 

@@ -44,7 +44,8 @@ private:
     engine::Object& _poolParent;
     engine::Object& _spawnRoot;
     std::map<Effect::Type, std::unique_ptr<EffectPool>> _effectPools;
-    /// The started effects in the order they started; an ended one leaves an empty slot until the gaps are closed.
+    /// The started effects in the order they started; an ended one leaves an empty slot until the gaps are closed. Each
+    /// effect knows its slot.
     std::vector<engine::Ref<Effect>> _effectCache;
     std::size_t _emptySlots = 0;
 };

@@ -63,7 +63,12 @@ struct DrawCommand {
 /// Every `toCanvas` leads from the space that the other arguments are in, y up, to canvas space.
 class DrawList {
 public:
-    DrawList() { Clear(); }
+    DrawList()
+    {
+        // Growing in the middle of a fight would copy the whole list into pages that are all new at once.
+        _commands.reserve(CommandsOfAHeavyFight);
+        Clear();
+    }
     /// `pixelSize` is the size of a pixel of the target, in canvas pixels: the width of an anti-aliased edge.
     void Clear(float pixelSize = 1.0f);
 
@@ -111,6 +116,9 @@ private:
     static constexpr int RibVertices = 4;
     /// Points across the line, the outer two clear, joined to the rib before unless it is the stroke's first.
     void addRib(const std::array<Vec2, RibVertices>& across, Color color, std::size_t firstVertex);
+
+    /// More than the busiest frame of a heavy fight draws (3.5 MiB, paged in only as it is filled).
+    static constexpr std::size_t CommandsOfAHeavyFight = 32768;
 
     std::vector<DrawCommand> _commands;
     std::vector<MeshVertex> _vertices;
