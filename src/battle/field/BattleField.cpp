@@ -13,11 +13,14 @@ using engine::Vec2;
 
 namespace {
 
+/// The list is swept of what has gone once it has doubled, or reached this.
+constexpr std::size_t SmallestSweep = 64;
+
 /// The live blocks in the order of the list, without a list of them made first.
-template <class F>
-void forEachBlock(const std::vector<Ref<IBattleObject>>& listed, F visit)
+template <class List, class F>
+void forEachBlock(const List& listed, F visit)
 {
-    for (const Ref<IBattleObject>& entry : listed) {
+    for (const auto& entry : listed) {
         if (IBattleObject* obj = entry.Live()) {
             if (Block* block = obj->AsBlock()) {
                 visit(*block);
@@ -27,6 +30,8 @@ void forEachBlock(const std::vector<Ref<IBattleObject>>& listed, F visit)
 }
 
 } // namespace
+
+BattleField::Listed::Listed(IBattleObject& listed) : obj(&listed), life(listed) {}
 
 BattleField::BattleField(EffectSpawner& effectSpawner) : _effectSpawner(effectSpawner)
 {
@@ -43,14 +48,13 @@ void BattleField::Init()
 
 void BattleField::Add(IBattleObject& obj, bool isOnSpecialAttack)
 {
-    // The same walk lets go of what has gone without a word, such as an object whose scene ended.
-    bool listed = false;
-    _edits += std::erase_if(_objs, [&](const Ref<IBattleObject>& entry) {
-        const IBattleObject* living = entry.Live();
-        listed = listed || living == &obj;
-        return living == nullptr;
-    });
-    if (listed) {
+    // Once the list has doubled since, it lets go of what has gone without a word, such as an object whose scene
+    // ended: a look at every entry's life, which the check for the object itself does without.
+    if (_objs.size() >= _sweepAt) {
+        _edits += std::erase_if(_objs, [](const Listed& entry) { return !entry.Live(); });
+        _sweepAt = std::max(SmallestSweep, 2 * _objs.size());
+    }
+    if (std::ranges::any_of(_objs, [&](const Listed& entry) { return entry.Is(obj); })) {
         return;
     }
     OnAdded.Raise(obj);
@@ -65,8 +69,7 @@ void BattleField::Add(IBattleObject& obj, bool isOnSpecialAttack)
 void BattleField::removeBattleFieldObj(IBattleObject& obj)
 {
     obj.Destroyer().OnDestroy.Unsubscribe(this);
-    const auto listed =
-        std::ranges::find_if(_objs, [&](const Ref<IBattleObject>& entry) { return entry.Live() == &obj; });
+    const auto listed = std::ranges::find_if(_objs, [&](const Listed& entry) { return entry.Is(obj); });
     if (listed == _objs.end()) {
         return;
     }
@@ -78,15 +81,14 @@ void BattleField::removeBattleFieldObj(IBattleObject& obj)
         _objs.erase(_objs.begin() + at);
     } else {
         // By life: a listener may have had the same block handed out and listed anew.
-        std::erase_if(_objs,
-                      [&](const Ref<IBattleObject>& entry) { return entry.Live() == leaving.Live() || !entry.Live(); });
+        std::erase_if(_objs, [&](const Listed& entry) { return entry.Live() == leaving.Live() || !entry.Live(); });
     }
     ++_edits;
 }
 
 void BattleField::RemoveAll()
 {
-    const std::vector<Ref<IBattleObject>> listed = _objs;
+    const std::vector<Listed> listed = _objs;
     for (auto obj = listed.rbegin(); obj != listed.rend(); ++obj) {
         if (IBattleObject* living = obj->Live()) {
             living->Destroyer().ReadyToDestroy();
@@ -99,7 +101,7 @@ std::vector<IBattleObject*> BattleField::GetAllObjects() const
 {
     std::vector<IBattleObject*> objects;
     objects.reserve(_objs.size());
-    for (const Ref<IBattleObject>& listed : _objs) {
+    for (const Listed& listed : _objs) {
         if (IBattleObject* obj = listed.Live()) {
             objects.push_back(obj);
         }

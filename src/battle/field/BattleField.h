@@ -65,15 +65,28 @@ public:
     int ClearEnemiesInRadius(engine::Vec2 center, float radius);
 
 private:
+    /// An entry of the list. The bare pointer lets a look for one object pass over the others without reading their
+    /// lives.
+    struct Listed {
+        explicit Listed(IBattleObject& listed);
+        IBattleObject* Live() const { return life.Live(); }
+        bool Is(const IBattleObject& other) const { return obj == &other && life.Live(); }
+
+        IBattleObject* obj;
+        engine::Ref<IBattleObject> life;
+    };
+
     void removeBattleFieldObj(IBattleObject& obj);
     int clearBlocks(const std::function<bool(engine::Vec2)>& isInside);
     void createFreezeWindEffect(Block& block);
     void createEnergyEffect(IBattleObject& item);
 
     EffectSpawner& _effectSpawner;
-    std::vector<engine::Ref<IBattleObject>> _objs;
+    std::vector<Listed> _objs;
     /// Counts the changes to `_objs`, so that a removal knows whether its listeners have moved the entries.
     std::size_t _edits = 0;
+    /// The length at which `Add` next sweeps the list.
+    std::size_t _sweepAt = 0;
     bool _onOneMoreChance = false;
     bool _isDoubleThrow = false;
 };

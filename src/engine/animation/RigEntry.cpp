@@ -1,6 +1,7 @@
 #include "engine/animation/RigEntry.h"
 
 #include "engine/animation/RigData.h"
+#include "engine/animation/RigTrack.h"
 
 namespace engine {
 
@@ -24,6 +25,9 @@ void RigEntry::SetTime(float seconds)
     _time = std::clamp(seconds, 0.0f, Duration());
     const auto& events = _animation.events;
     _nextEvent = std::ranges::lower_bound(events, _time, {}, &RigAnimation::Cue::time) - events.begin();
+    if (_track) {
+        _track->keepUp();
+    }
 }
 
 Task<bool> RigEntry::Finished()

@@ -9,6 +9,7 @@
 namespace engine {
 
 struct RigAnimation;
+class RigTrack;
 
 enum class Loop { No, Yes };
 
@@ -49,6 +50,8 @@ private:
     std::size_t _nextEvent = 0;
     bool _completed = false;
     bool _dropped = false;
+    /// The track it plays on, while it is playing.
+    RigTrack* _track = nullptr;
 };
 
 } // namespace engine

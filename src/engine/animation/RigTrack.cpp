@@ -80,6 +80,7 @@ bool RigTrack::Advance(float seconds, Rig& rig)
         seconds -= step;
         entry->_age += step;
         entry->_time = std::min(entry->_time + step, animation.duration);
+        keepUp();
         _hasRun = true;
 
         while (entry->_nextEvent < animation.events.size() &&
@@ -99,6 +100,7 @@ bool RigTrack::Advance(float seconds, Rig& rig)
         if (cycleEnded) {
             entry->_completed = true;
             entry->_time = animation.duration;
+            keepUp();
             if (entry->IsLooping()) {
                 entry->SetTime(0.0f);
             }
@@ -147,10 +149,10 @@ RigTrack::PoseKey RigTrack::KeyOfPose(float crossFade) const
     if (!_current) {
         return {.fadingFrom = _previous, .fadingFromTime = _previous ? _previousTime : 0.0f};
     }
-    if (!_previous || _current->_age >= crossFade) {
-        return {.animation = &_current->_animation, .time = _current->_time};
+    if (!_previous || _currentAge >= crossFade) {
+        return {.animation = _currentAnimation, .time = _currentTime};
     }
-    return {&_current->_animation, _current->_time, _previous, _previousTime, _current->_age / crossFade};
+    return {_currentAnimation, _currentTime, _previous, _previousTime, _currentAge / crossFade};
 }
 
 void RigTrack::start(std::shared_ptr<RigEntry> entry)
@@ -161,12 +163,22 @@ void RigTrack::start(std::shared_ptr<RigEntry> entry)
         _previous = nullptr;
     }
     _current = std::move(entry);
+    _current->_track = this;
+    _currentAnimation = &_current->_animation;
+    keepUp();
+}
+
+void RigTrack::keepUp()
+{
+    _currentTime = _current->_time;
+    _currentAge = _current->_age;
 }
 
 void RigTrack::dropCurrent()
 {
     if (const auto entry = std::exchange(_current, nullptr)) {
         entry->_dropped = true;
+        entry->_track = nullptr;
         _previous = &entry->_animation;
         _previousTime = entry->_time;
     }

@@ -12,6 +12,10 @@ class RigPose;
 /// One of a rig's tracks: the entry that plays, those queued behind it, and the pose that it is fading out of.
 class RigTrack {
 public:
+    RigTrack() = default;
+    /// Its playing entry points back at it.
+    RigTrack(const RigTrack&) = delete;
+    RigTrack& operator=(const RigTrack&) = delete;
     ~RigTrack();
 
     RigEntry* Current() const { return _current.get(); }
@@ -42,12 +46,20 @@ public:
     PoseKey KeyOfPose(float crossFade) const;
 
 private:
+    friend class RigEntry;
+
     void start(std::shared_ptr<RigEntry> entry);
+    /// Copies the time and age of the playing entry, after every change to either.
+    void keepUp();
     void dropCurrent();
     void dropQueue();
     float timeToNextEntry() const;
 
     std::shared_ptr<RigEntry> _current;
+    /// What posing reads of the playing entry, kept here in step with it, since the entry lies apart in memory.
+    const RigAnimation* _currentAnimation = nullptr;
+    float _currentTime = 0.0f;
+    float _currentAge = 0.0f;
     std::vector<std::shared_ptr<RigEntry>> _queue;
     const RigAnimation* _previous = nullptr;
     float _previousTime = 0.0f;

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -42,8 +43,10 @@ private:
     Vec2 _stepEnd{};
     /// Where the last step's sweep first struck something.
     std::optional<Vec2> _firstImpact;
-    /// The solid colliders it is in contact with.
+    /// The solid colliders it is in contact with. Each lists it among its touching bodies.
     std::vector<Ref<Collider>> _touching;
+    /// Its place in the order of the physics world's bodies.
+    std::uint64_t _listing = 0;
 };
 
 } // namespace engine

@@ -11,6 +11,8 @@ class b2DynamicTree;
 
 namespace engine {
 
+class Body;
+
 /// One bit for each object layer.
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask AllLayers = ~LayerMask{0};
@@ -94,6 +96,12 @@ private:
     /// Where the physics world keeps it, from the first step on.
     b2DynamicTree* _tree = nullptr;
     int _proxy = -1;
+    /// Its place in the physics world's list while it is switched on, or -1.
+    int _index = -1;
+    /// Its body, while the physics world moves it.
+    Body* _body = nullptr;
+    /// The bodies in contact with it, in no particular order: those that hold it in their own list.
+    std::vector<Body*> _touchingBodies;
 };
 
 } // namespace engine

@@ -11,6 +11,9 @@ std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, flo
     direction = Normalized(direction);
     std::optional<CastHit> nearest;
     for (Collider* collider : Shared<PhysicsWorld>().Colliders()) {
+        if (!collider) {
+            continue;
+        }
         const Object& object = collider->GetObject();
         if (!(layers & MaskOf(object.Layer()))) {
             continue;

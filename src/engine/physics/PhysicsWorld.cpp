@@ -3,6 +3,8 @@
 #include "engine/physics/Body.h"
 #include "engine/scene/Object.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -55,36 +57,53 @@ void PhysicsWorld::Add(Collider& collider)
 {
     // It enters its tree at the next step, by when a spawned object has been placed.
     collider._activation = ++_lastActivation;
+    collider._index = static_cast<int>(_colliders.size());
     _colliders.push_back(&collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider)
 {
-    if (const auto listed = std::ranges::find(_colliders, &collider); listed != _colliders.end()) {
-        _colliders.erase(listed);
+    // The gap keeps the others where they are; the step closes it.
+    if (collider._index >= 0) {
+        _colliders[collider._index] = nullptr;
+        collider._index = -1;
+        ++_gaps;
     }
     drop(collider);
     // Its contacts end at the next step, or at once if it is being destroyed. Bodies touch only solid colliders.
     if (collider.IsTrigger()) {
         return;
     }
-    for (Body* body : _bodies) {
-        if (&body->_collider == &collider) {
-            for (const Ref<Collider>& touched : std::exchange(body->_touching, {})) {
-                if (Collider* other = touched.Live()) {
-                    queueCollision(collider, *other, false);
-                }
+    if (Body* body = collider._body) {
+        for (const Ref<Collider>& touched : std::exchange(body->_touching, {})) {
+            forgetToucher(touched, *body);
+            if (Collider* other = touched.Live()) {
+                queueCollision(collider, *other, false);
             }
-        } else {
-            part(*body, collider);
         }
     }
+    // In the order of the bodies, as their contacts were raised.
+    std::vector<Body*>& touching = collider._touchingBodies;
+    std::ranges::sort(touching, {}, &Body::_listing);
+    for (Body* body : touching) {
+        part(*body, collider);
+    }
+    touching.clear();
+}
+
+void PhysicsWorld::Add(Body& body)
+{
+    body._listing = ++_lastListing;
+    body._collider._body = &body;
+    _bodies.push_back(&body);
 }
 
 void PhysicsWorld::Remove(Body& body)
 {
     std::erase(_bodies, &body);
+    body._collider._body = nullptr;
     for (const Ref<Collider>& touched : std::exchange(body._touching, {})) {
+        forgetToucher(touched, body);
         if (Collider* other = touched.Live()) {
             queueCollision(body._collider, *other, false);
         }
@@ -115,6 +134,7 @@ void PhysicsWorld::Forget(Collider& collider)
 
 void PhysicsWorld::Step()
 {
+    closeGaps();
     for (Collider* collider : _colliders) {
         if (!collider->_dynamic) {
             sync(*collider);
@@ -141,6 +161,17 @@ void PhysicsWorld::Step()
     }
     _raising.clear();
     raiseOverlaps();
+}
+
+void PhysicsWorld::closeGaps()
+{
+    if (std::exchange(_gaps, 0) == 0) {
+        return;
+    }
+    std::erase(_colliders, nullptr);
+    for (std::size_t index = 0; index < _colliders.size(); ++index) {
+        _colliders[index]->_index = static_cast<int>(index);
+    }
 }
 
 b2DynamicTree& PhysicsWorld::treeOf(const Collider& collider)
@@ -270,6 +301,9 @@ void PhysicsWorld::renewContacts(Body& body)
         if (other && !stays) {
             queueCollision(body._collider, *other, false);
         }
+        if (!stays) {
+            forgetToucher(touched, body);
+        }
         return !stays;
     });
     for (const Obstacle& obstacle : _obstacles) {
@@ -285,6 +319,7 @@ void PhysicsWorld::touch(Body& body, Collider& other)
         std::ranges::any_of(body._touching, [&](const Ref<Collider>& touched) { return touched.Get() == &other; });
     if (!known) {
         body._touching.emplace_back(other);
+        other._touchingBodies.push_back(&body);
         queueCollision(body._collider, other, true);
     }
 }
@@ -299,6 +334,13 @@ void PhysicsWorld::part(Body& body, const Collider& other)
         queueCollision(body._collider, *live, false);
         return true;
     });
+}
+
+void PhysicsWorld::forgetToucher(const Ref<Collider>& touched, Body& body)
+{
+    if (Collider* other = touched.Get()) {
+        std::erase(other->_touchingBodies, &body);
+    }
 }
 
 void PhysicsWorld::queueCollision(Collider& body, Collider& other, bool begins)

@@ -22,8 +22,9 @@ public:
     void Remove(Collider& collider);
     /// Ends the contacts of a collider that is being destroyed, while the other parties can still look at it.
     void Forget(Collider& collider);
-    void Add(Body& body) { _bodies.push_back(&body); }
+    void Add(Body& body);
     void Remove(Body& body);
+    /// In the order they were switched on. Those switched off since the last step leave a null in their place.
     const std::vector<Collider*>& Colliders() const { return _colliders; }
 
     void Step();
@@ -52,6 +53,8 @@ private:
     };
 
     b2DynamicTree& treeOf(const Collider& collider);
+    /// Closes the gaps that switched-off colliders left in `_colliders`, keeping the order of the rest.
+    void closeGaps();
     void sync(Collider& collider, Vec2 displacement = {});
     void drop(Collider& collider);
     void move(Body& body);
@@ -59,7 +62,10 @@ private:
     void findObstacles(const Collider& collider, const Outline& shape, float reach);
     void renewContacts(Body& body);
     void touch(Body& body, Collider& other);
+    /// Only from the body's own list.
     void part(Body& body, const Collider& other);
+    /// Takes the body off the list of those touching a collider that it no longer touches.
+    static void forgetToucher(const Ref<Collider>& touched, Body& body);
     void queueCollision(Collider& body, Collider& other, bool begins);
     /// Into `_foundOverlaps`, sorted.
     void findOverlaps();
@@ -72,7 +78,10 @@ private:
     b2DynamicTree _triggerTree;
     b2DynamicTree _bodyTree;
     std::vector<Collider*> _colliders;
+    std::size_t _gaps = 0;
     std::vector<Body*> _bodies;
+    /// Numbers the bodies in the order of `_bodies`.
+    std::uint64_t _lastListing = 0;
     std::vector<Obstacle> _obstacles;
     std::vector<Collision> _collisions;
     /// The trigger overlaps of the last step, sorted.
