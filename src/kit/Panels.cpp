@@ -91,7 +91,7 @@ void PreloadRibbon(Tone tone, float height)
 Plate& Pill(Parent parent, std::string_view icon, std::string_view text, const Place& place)
 {
     const float height = heightOf(place, 80);
-    Image& capsule = Capsule(parent, color::Plum.WithAlpha(0.7f), place.Or("Pill", {280, height}));
+    Image& capsule = Capsule(parent, color::Backing, place.Or("Pill", {280, height}));
     AsRow(capsule, {.padding = {height * 1.1f, 0, height * 0.35f, 0}, .align = Right});
     Text& value = Label(capsule, text, Caption.Sized(height * 0.58f), {.name = "Value"});
     Image& image = Icon(capsule, icon, height * 1.1f, {.anchor = Left, .at = {-height * 0.08f, 0}});

@@ -18,6 +18,8 @@ inline constexpr engine::Color Sky = engine::Color::Hex(0x6fd0e8);
 inline constexpr engine::Color Blossom = engine::Color::Hex(0xff9fb4);
 /// What lies over a screen behind a dialog.
 inline constexpr engine::Color Dim = Plum.WithAlpha(0.72f);
+/// Behind light text that lies over the field or a picture: a pill, or the counts at the top of a run.
+inline constexpr engine::Color Backing = Plum.WithAlpha(0.7f);
 } // namespace color
 
 /// The colours in which buttons, cards, ribbons, badges and bars come. `Primary` is vermilion and `Quiet` cream.

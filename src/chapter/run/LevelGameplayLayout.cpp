@@ -21,7 +21,6 @@ using engine::Object;
 namespace {
 
 constexpr engine::Color XpGlowColor{1.0f, 0.9f, 0.25f, 0.0f};
-constexpr float PlateAlpha = 0.7f;
 
 void addChapterGround(battle::Arena& arena)
 {
@@ -42,7 +41,7 @@ RunHud& BuildRunHud(Object& root)
     auto& pause = widgets::IconButton(top, "ui/pause", kit::Quiet,
                                       {.name = "Pause", .anchor = kit::TopLeft, .at = {58, -54}, .size = {112, 112}});
     // A plate under the wave count, so that an enemy walking in beneath it never mixes its number into the count.
-    kit::Capsule(top, kit::color::Plum.WithAlpha(PlateAlpha),
+    kit::Capsule(top, kit::color::Backing,
                  {.name = "WavePlate", .anchor = kit::Top, .at = {0, -26}, .size = {300, 150}});
     kit::Label(top, "WAVE", kit::Accent.Sized(38), {.anchor = kit::Top, .at = {0, -48}});
     auto& wave = kit::Label(top, "", kit::Heading.Sized(54), {.anchor = kit::Top, .at = {0, -86}, .size = {300, 96}});

@@ -18,7 +18,6 @@ namespace {
 
 constexpr float BannerPopSeconds = 0.25f;
 constexpr float BannerSeconds = 2.0f;
-constexpr float PlateAlpha = 0.7f;
 
 /// Halves go to the even neighbour.
 int rounded(float value)
@@ -32,7 +31,7 @@ Score& Score::Build(engine::Object& parent, battle::BattleField& battleField)
 {
     engine::Object& box = kit::Box(parent, {.name = "Score", .anchor = kit::Top, .size = {400, 190}});
     // A plate under the scores, so that an enemy walking in beneath them never mixes its number into them.
-    kit::Capsule(box, kit::color::Plum.WithAlpha(PlateAlpha),
+    kit::Capsule(box, kit::color::Backing,
                  {.name = "ScorePlate", .anchor = kit::Top, .at = {0, -22}, .size = {340, 166}});
     kit::Label(box, "BEST", kit::Accent.Sized(34), {.anchor = kit::Top, .at = {-60, -40}, .size = {110, 50}});
     auto& best = kit::Label(box, "0", kit::Accent.Sized(34),
