@@ -24,8 +24,8 @@ public:
     /// Takes a point of the sheet that hangs on that bone to where the pose has it.
     const Affine& Placement(std::size_t bone) const { return _bones[bone].placement; }
     const Slot& SlotAt(std::size_t slot) const { return _slots[slot]; }
-    /// Some slot's attachment is keyed.
-    bool KeysAttachments() const { return _keysAttachments; }
+    /// The slots whose attachment is keyed, in the order they were first keyed.
+    const std::vector<std::uint16_t>& KeyedSlots() const { return _keyedSlots; }
     /// Asks the memory for the start of the pose's lists, which are soon to be read.
     void Prefetch() const
     {
@@ -44,7 +44,7 @@ private:
 
     std::vector<Bone> _bones;
     std::vector<Slot> _slots;
-    bool _keysAttachments = false;
+    std::vector<std::uint16_t> _keyedSlots;
 };
 
 } // namespace engine
