@@ -181,7 +181,7 @@ const RigPose& Rig::pose() const
     }
     // The lists lie apart from the rig and from one another; they are fetched together while the keys are read.
     _pose.Prefetch();
-    __builtin_prefetch(_shown.data());
+    PrefetchAll(_shown);
     const std::array<RigTrack::PoseKey, TrackCount> keys{_tracks[0].KeyOfPose(_data->crossFade),
                                                          _tracks[1].KeyOfPose(_data->crossFade)};
     if (_posedFor != keys) {

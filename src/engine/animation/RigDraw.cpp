@@ -25,7 +25,7 @@ Color coatOf(Color tint)
 
 void Rig::Draw(DrawList& list, const DrawContext& context)
 {
-    __builtin_prefetch(_shown.data());
+    PrefetchAll(_shown);
     const Affine toCanvas = context.ArtToCanvas() * flip();
     const Color tint = context.Faded(GetColor());
     const Color coat = coatOf(_darkTint);

@@ -4,6 +4,17 @@
 
 namespace engine {
 
+/// Asks the memory for every cache line of a list that is soon to be read or written, so that its misses overlap.
+template <class T>
+void PrefetchAll(const std::vector<T>& list)
+{
+    constexpr std::uintptr_t LineBytes = 64;
+    const auto end = reinterpret_cast<std::uintptr_t>(list.data() + list.size());
+    for (auto line = reinterpret_cast<std::uintptr_t>(list.data()) & ~(LineBytes - 1); line < end; line += LineBytes) {
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    }
+}
+
 /// Where a rig's bones are and what its slots show at one moment.
 class RigPose {
 public:
@@ -26,11 +37,11 @@ public:
     const Slot& SlotAt(std::size_t slot) const { return _slots[slot]; }
     /// The slots whose attachment is keyed, in the order they were first keyed.
     const std::vector<std::uint16_t>& KeyedSlots() const { return _keyedSlots; }
-    /// Asks the memory for the start of the pose's lists, which are soon to be read.
+    /// Asks the memory for the pose's lists, which are soon to be read.
     void Prefetch() const
     {
-        __builtin_prefetch(_bones.data());
-        __builtin_prefetch(_slots.data());
+        PrefetchAll(_bones);
+        PrefetchAll(_slots);
     }
 
 private:
