@@ -176,14 +176,15 @@ private:
     /// The pose's slots that show something, back to front.
     mutable std::vector<ShownSlot> _shown;
 
-    std::array<RigTrack, TrackCount> _tracks;
+    // What posing reads follows, then what the animation's step reads.
+    mutable RigPose _pose;
     /// What the tracks showed when `_pose` and `_shown` were worked out; empty when they have to be worked out anew.
     mutable std::optional<std::array<RigTrack::PoseKey, TrackCount>> _posedFor;
-    mutable RigPose _pose;
-    /// The attachments that the animations keyed when `_shown` was made.
-    mutable std::vector<KeyedAttachment> _shownKeys;
+    std::array<RigTrack, TrackCount> _tracks;
     Clock _clock = Clock::Game;
     float _speed = 1.0f;
+    /// The attachments that the animations keyed when `_shown` was made.
+    mutable std::vector<KeyedAttachment> _shownKeys;
 
     std::string _skin;
     /// By attachment.
