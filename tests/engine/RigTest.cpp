@@ -183,6 +183,17 @@ TEST_F(RigTest, WhatIsDrawnFollowsKeyedAndSetAttachmentsBetweenFrames)
     blast.Reset();
     EXPECT_TRUE(drawnPictures(blast).empty());
 
+    // The idle keys the same slot all along, first open eyes, then a blink, then open eyes again.
+    Uni.Play("uni_idle", Loop::Yes);
+    const std::set<std::string> open = drawnPictures(Uni);
+    Uni.Advance(1.35f);
+    const std::set<std::string> blinking = drawnPictures(Uni);
+    EXPECT_NE(blinking, open);
+    EXPECT_EQ(blinking.size(), open.size());
+    Uni.Advance(0.1f);
+    EXPECT_EQ(drawnPictures(Uni), open);
+    Uni.ClearTracks();
+
     const std::string body = Uni.Attachment("body").Name();
     EXPECT_TRUE(drawnPictures(Uni).contains(body));
     Uni.SetAttachment("body", "");

@@ -23,15 +23,20 @@ using Curve = std::vector<CurveKey<T>>;
 template <class T>
 T ValueAt(const Curve<T>& curve, float time)
 {
-    const auto next = std::ranges::find_if(curve, [time](const CurveKey<T>& key) { return key.time > time; });
-    if (next == curve.begin()) {
-        return next->value;
+    // A curve has few keys, and counting those that have begun leaves nothing to guess about where a search ends.
+    std::size_t begun = 0;
+    for (const CurveKey<T>& key : curve) {
+        begun += !(key.time > time);
     }
-    const CurveKey<T>& last = *(next - 1);
-    if (next == curve.end()) {
+    if (begun == 0) {
+        return curve.front().value;
+    }
+    const CurveKey<T>& last = curve[begun - 1];
+    if (begun == curve.size()) {
         return last.value;
     }
-    return LerpUnclamped(last.value, next->value, Eased(last.ease, (time - last.time) / (next->time - last.time)));
+    const CurveKey<T>& next = curve[begun];
+    return LerpUnclamped(last.value, next.value, Eased(last.ease, (time - last.time) / (next.time - last.time)));
 }
 
 } // namespace engine

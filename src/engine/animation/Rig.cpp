@@ -181,7 +181,7 @@ const RigPose& Rig::pose() const
     }
     // The lists lie apart from the rig and from one another; they are fetched together while the keys are read.
     _pose.Prefetch();
-    __builtin_prefetch(_shown.data());
+    PrefetchAll(_shown);
     const std::array<RigTrack::PoseKey, TrackCount> keys{_tracks[0].KeyOfPose(_data->crossFade),
                                                          _tracks[1].KeyOfPose(_data->crossFade)};
     if (_posedFor != keys) {
@@ -205,9 +205,8 @@ const RigPose& Rig::pose() const
 
 void Rig::findShownSlots() const
 {
-    // Unless an animation keys attachments, what the slots show stays until something is set by hand.
-    const bool keyed = _pose.KeysAttachments();
-    if (!std::exchange(_shownStale, keyed) && !keyed) {
+    // What the slots show changes only with the attachments that the animations key, or when something is set by hand.
+    if (!_shownStale && shownKeysHold()) {
         return;
     }
     _shown.clear();
@@ -222,6 +221,26 @@ void Rig::findShownSlots() const
                               .additive = slot.additive});
         }
     }
+    _shownKeys.clear();
+    for (const std::uint16_t slot : _pose.KeyedSlots()) {
+        _shownKeys.push_back({slot, *_pose.SlotAt(slot).attachment});
+    }
+    _shownStale = false;
+}
+
+bool Rig::shownKeysHold() const
+{
+    const std::vector<std::uint16_t>& keyed = _pose.KeyedSlots();
+    if (keyed.size() != _shownKeys.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        const KeyedAttachment now{keyed[i], *_pose.SlotAt(keyed[i]).attachment};
+        if (now != _shownKeys[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Rig::placeShownSlots() const

@@ -137,6 +137,13 @@ private:
         bool additive = false;
     };
 
+    struct KeyedAttachment {
+        std::uint16_t slot = 0;
+        std::uint32_t attachment = 0;
+
+        bool operator==(const KeyedAttachment&) const = default;
+    };
+
     void Animate() override;
     void OnDisable() override;
 
@@ -146,6 +153,8 @@ private:
     /// Something besides the tracks' times has changed what the figure shows.
     void forgetPose();
     void findShownSlots() const;
+    /// The animations key the same attachments as when `_shown` was made.
+    bool shownKeysHold() const;
     /// Takes the placements and colours of the pose just worked out.
     void placeShownSlots() const;
     Affine flip() const { return {.x = {_flipX ? -1.0f : 1.0f, 0.0f}}; }
@@ -167,12 +176,15 @@ private:
     /// The pose's slots that show something, back to front.
     mutable std::vector<ShownSlot> _shown;
 
-    std::array<RigTrack, TrackCount> _tracks;
+    // What posing reads follows, then what the animation's step reads.
+    mutable RigPose _pose;
     /// What the tracks showed when `_pose` and `_shown` were worked out; empty when they have to be worked out anew.
     mutable std::optional<std::array<RigTrack::PoseKey, TrackCount>> _posedFor;
-    mutable RigPose _pose;
+    std::array<RigTrack, TrackCount> _tracks;
     Clock _clock = Clock::Game;
     float _speed = 1.0f;
+    /// The attachments that the animations keyed when `_shown` was made.
+    mutable std::vector<KeyedAttachment> _shownKeys;
 
     std::string _skin;
     /// By attachment.

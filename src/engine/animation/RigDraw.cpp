@@ -23,9 +23,17 @@ Color coatOf(Color tint)
 
 } // namespace
 
+// Once for every slot drawn, and small enough to be laid into the loops.
+inline Affine Rig::slotTransform(const ShownSlot& shown, const Affine& toCanvas)
+{
+    Affine transform = toCanvas * shown.placement;
+    transform.origin += transform.Vector(shown.offset);
+    return transform;
+}
+
 void Rig::Draw(DrawList& list, const DrawContext& context)
 {
-    __builtin_prefetch(_shown.data());
+    PrefetchAll(_shown);
     const Affine toCanvas = context.ArtToCanvas() * flip();
     const Color tint = context.Faded(GetColor());
     const Color coat = coatOf(_darkTint);
@@ -47,13 +55,6 @@ void Rig::Draw(DrawList& list, const DrawContext& context)
             }
         }
     }
-}
-
-Affine Rig::slotTransform(const ShownSlot& shown, const Affine& toCanvas)
-{
-    Affine transform = toCanvas * shown.placement;
-    transform.origin += transform.Vector(shown.offset);
-    return transform;
 }
 
 void Rig::drawOutline(DrawList& list, const Affine& toCanvas, float alpha) const

@@ -27,7 +27,7 @@ void RigPose::SetToRest(const RigData& rig)
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         _slots[i] = {.color = rig.slots[i].color};
     }
-    _keysAttachments = false;
+    _keyedSlots.clear();
 }
 
 void RigPose::Apply(const RigAnimation& animation, float time)
@@ -47,8 +47,10 @@ void RigPose::Apply(const RigAnimation& animation, float time)
             if (key.time > time) {
                 break;
             }
+            if (!slot.attachment) {
+                _keyedSlots.push_back(static_cast<std::uint16_t>(keys.slot));
+            }
             slot.attachment = static_cast<std::uint32_t>(key.value);
-            _keysAttachments = true;
         }
     }
 }

@@ -4,6 +4,17 @@
 
 namespace engine {
 
+/// Asks the memory for every cache line of a list that is soon to be read or written, so that its misses overlap.
+template <class T>
+void PrefetchAll(const std::vector<T>& list)
+{
+    constexpr std::uintptr_t LineBytes = 64;
+    const auto end = reinterpret_cast<std::uintptr_t>(list.data() + list.size());
+    for (auto line = reinterpret_cast<std::uintptr_t>(list.data()) & ~(LineBytes - 1); line < end; line += LineBytes) {
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    }
+}
+
 /// Where a rig's bones are and what its slots show at one moment.
 class RigPose {
 public:
@@ -24,13 +35,13 @@ public:
     /// Takes a point of the sheet that hangs on that bone to where the pose has it.
     const Affine& Placement(std::size_t bone) const { return _bones[bone].placement; }
     const Slot& SlotAt(std::size_t slot) const { return _slots[slot]; }
-    /// Some slot's attachment is keyed.
-    bool KeysAttachments() const { return _keysAttachments; }
-    /// Asks the memory for the start of the pose's lists, which are soon to be read.
+    /// The slots whose attachment is keyed, in the order they were first keyed.
+    const std::vector<std::uint16_t>& KeyedSlots() const { return _keyedSlots; }
+    /// Asks the memory for the pose's lists, which are soon to be read.
     void Prefetch() const
     {
-        __builtin_prefetch(_bones.data());
-        __builtin_prefetch(_slots.data());
+        PrefetchAll(_bones);
+        PrefetchAll(_slots);
     }
 
 private:
@@ -44,7 +55,7 @@ private:
 
     std::vector<Bone> _bones;
     std::vector<Slot> _slots;
-    bool _keysAttachments = false;
+    std::vector<std::uint16_t> _keyedSlots;
 };
 
 } // namespace engine

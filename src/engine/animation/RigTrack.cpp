@@ -74,18 +74,20 @@ bool RigTrack::Advance(float seconds, Rig& rig)
             }
         };
         const auto interrupted = [&] { return entry->_dropped || !life->Live(); };
-        const RigAnimation& animation = entry->_animation;
-        const float toCycleEnd = entry->IsOver() ? Never : animation.duration - entry->_time;
+        // Most steps read only the track's copies of the entry's state; the entry is only written.
+        const RigAnimation& animation = *_currentAnimation;
+        const float toCycleEnd = _currentOver ? Never : _currentDuration - _currentTime;
         const float step = std::min({seconds, toCycleEnd, timeToNextEntry()});
         seconds -= step;
-        entry->_age += step;
-        entry->_time = std::min(entry->_time + step, animation.duration);
-        keepUp();
+        _currentAge += step;
+        _currentTime = std::min(_currentTime + step, _currentDuration);
+        entry->_age = _currentAge;
+        entry->_time = _currentTime;
         _hasRun = true;
 
-        while (entry->_nextEvent < animation.events.size() &&
-               animation.events[entry->_nextEvent].time <= entry->_time + Tolerance) {
+        while (_nextCueTime <= _currentTime + Tolerance) {
             const std::string_view name = animation.events[entry->_nextEvent++].name;
+            keepUp();
             hold();
             entry->OnEvent.Raise(name);
             if (life->Live()) {
@@ -165,6 +167,7 @@ void RigTrack::start(std::shared_ptr<RigEntry> entry)
     _current = std::move(entry);
     _current->_track = this;
     _currentAnimation = &_current->_animation;
+    _currentDuration = _currentAnimation->duration;
     keepUp();
 }
 
@@ -172,6 +175,9 @@ void RigTrack::keepUp()
 {
     _currentTime = _current->_time;
     _currentAge = _current->_age;
+    _currentOver = _current->IsOver();
+    const auto& events = _currentAnimation->events;
+    _nextCueTime = _current->_nextEvent < events.size() ? events[_current->_nextEvent].time : Never;
 }
 
 void RigTrack::dropCurrent()
@@ -197,9 +203,9 @@ float RigTrack::timeToNextEntry() const
         return Never;
     }
     if (const float delay = _queue.front()->_delay; delay > 0.0f) {
-        return std::max(delay - _current->_age, 0.0f);
+        return std::max(delay - _currentAge, 0.0f);
     }
-    return _current->IsOver() ? 0.0f : Never;
+    return _currentOver ? 0.0f : Never;
 }
 
 } // namespace engine

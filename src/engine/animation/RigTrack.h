@@ -55,15 +55,21 @@ private:
     void dropQueue();
     float timeToNextEntry() const;
 
+    // What posing and most steps read comes first, together.
     std::shared_ptr<RigEntry> _current;
-    /// What posing reads of the playing entry, kept here in step with it, since the entry lies apart in memory.
+    /// What posing and most steps read of the playing entry, kept here in step with it, since the entry lies apart
+    /// in memory.
     const RigAnimation* _currentAnimation = nullptr;
+    const RigAnimation* _previous = nullptr;
     float _currentTime = 0.0f;
     float _currentAge = 0.0f;
-    std::vector<std::shared_ptr<RigEntry>> _queue;
-    const RigAnimation* _previous = nullptr;
+    float _currentDuration = 0.0f;
+    /// When its next event is due, if it has one left in this cycle.
+    float _nextCueTime = 0.0f;
     float _previousTime = 0.0f;
+    bool _currentOver = false;
     bool _hasRun = false;
+    std::vector<std::shared_ptr<RigEntry>> _queue;
 };
 
 } // namespace engine
