@@ -219,6 +219,9 @@ TEST_F(BattleFieldTest, ATimedEffectWaitsOutAPause)
     Wait(0.2f);
     EXPECT_TRUE(effect.IsDestroyed());
     EXPECT_THROW(Effects.Spawn(Effect::Type::WIND1_TOP), InvalidOperation);
+    EXPECT_THROW(Effects.AddPools({{Effect::Type::FIRE_HIT,
+                                    [](Object& object) -> Effect& { return object.Add<EffectDestroyer>(); }}}),
+                 InvalidOperation);
 }
 
 TEST_F(BattleFieldTest, NoPictureIsFirstLoadedInAFight)

@@ -203,6 +203,25 @@ TEST_F(BlockTest, ItsNumberStaysInFrontOfItAndBehindLowerBlocks)
     EXPECT_EQ(lower.HealthDisplay().Text().SortingOrder(),
               lower.Rig().SortingOrder() + HealthDisplay::TextOrderOffset + 1);
     EXPECT_GT(lower.Rig().SortingOrder(), upper.HealthDisplay().Text().SortingOrder());
+
+    // A block that goes leaves no gap in the ranks, and one handed out again is ranked once, where it now stands.
+    const auto rankOf = [](const Block& block) {
+        return block.HealthDisplay().Text().SortingOrder() - block.Rig().SortingOrder() -
+               HealthDisplay::TextOrderOffset;
+    };
+    Block& lowest = Spawn(Kind::Onigiri, {-0.5f, 4.0f});
+    Frames(2);
+    EXPECT_EQ(rankOf(lowest), 2);
+    lower.Health().ApplyDamage(100);
+    Frames(2);
+    EXPECT_EQ(rankOf(lowest), 1);
+    Block& again = Spawn(Kind::Onigiri, {1.0f, 3.5f});
+    Block& top = Spawn(Kind::Onigiri, {-1.0f, 6.0f});
+    Frames(2);
+    EXPECT_EQ(rankOf(top), 0);
+    EXPECT_EQ(rankOf(upper), 1);
+    EXPECT_EQ(rankOf(lowest), 2);
+    EXPECT_EQ(rankOf(again), 3);
 }
 
 TEST_F(BlockTest, ItsNumberIsDrawnWithinTheScreenOnceItsBodyIsInSight)

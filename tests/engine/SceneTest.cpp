@@ -3,7 +3,9 @@
 #include "engine/input/Input.h"
 #include "support/EngineTest.h"
 
+#include <array>
 #include <functional>
+#include <memory>
 
 using namespace engine;
 
@@ -167,6 +169,70 @@ TEST_F(SceneTest, ARaiseWalksASnapshotAndSurvivesItsHandlers)
     event->Subscribe(&b, [&](int value) { Trace += std::to_string(value); });
     event->Raise(7);
     EXPECT_EQ(taken(), "b7");
+}
+
+TEST_F(SceneTest, NestedRaisesEachKeepTheirOwnSnapshot)
+{
+    Event<int> event;
+    Witness& a = witness("a");
+    Witness& b = witness("b");
+    taken();
+    event.Subscribe(&a, [&](int depth) {
+        Trace += "a" + std::to_string(depth);
+        if (depth == 0) {
+            // b ends during the outer raise: the outer still calls it, the inner one no longer does.
+            event.Unsubscribe(&b);
+            // Enough new handlers to move the list while this one runs; it reads its captures after.
+            for (int i = 0; i < 40; ++i) {
+                event.Subscribe(&b, [&](int) { Trace += "late"; });
+            }
+            event.Raise(1);
+            Trace += "/";
+        }
+    });
+    event.Subscribe(&b, [&](int depth) { Trace += "b" + std::to_string(depth); });
+    event.Raise(0);
+    std::string late;
+    for (int i = 0; i < 40; ++i) {
+        late += "late";
+    }
+    EXPECT_EQ(taken(), "a0a1" + late + "/b0");
+    event.Unsubscribe(&b);
+    event.Raise(2);
+    EXPECT_EQ(taken(), "a2");
+}
+
+TEST_F(SceneTest, ClearingDuringARaiseFinishesItAndStartsAfresh)
+{
+    Event<> event;
+    Witness& a = witness("a");
+    taken();
+    int calls = 0;
+    // A handler that keeps state, and one too large to be kept in place: both live as long as their subscription.
+    auto token = std::make_shared<int>(0);
+    event.Subscribe(&a, [&calls, token, padding = std::array<int, 16>{}]() mutable {
+        ++calls;
+        ++padding[0];
+        *token = padding[0];
+    });
+    event.Subscribe(&a, [&] {
+        event.Clear();
+        event.Subscribe(&a, &Witness::Note);
+    });
+    event.Subscribe(&a, [&] { Trace += "kept "; });
+    event.Raise();
+    EXPECT_EQ(taken(), "kept ");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(token.use_count(), 1) << "the cleared handler was not freed";
+    event.Raise();
+    event.Raise();
+    EXPECT_EQ(taken(), "aa");
+
+    Event<> counting;
+    counting.Subscribe(&a, [&calls, count = 0]() mutable { calls = ++count; });
+    counting.Raise();
+    counting.Raise();
+    EXPECT_EQ(calls, 2) << "a handler's state carries from one raise to the next";
 }
 
 TEST_F(SceneTest, DuplicateSubscriptionsCountAndEndOneByOne)

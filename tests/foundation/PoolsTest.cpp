@@ -54,6 +54,21 @@ TEST_F(PoolsTest, AReturnedCopyComesBackOnceInANewLife)
     EXPECT_THAT(first.heard, testing::ElementsAre("spawn", "recycle", "spawn"));
 }
 
+TEST_F(PoolsTest, ATemplateKeptAndRenamedIsServedByThePoolOfItsNewName)
+{
+    Template kept{"Moon", addProbe};
+    Object& moon = Assets::Clone(kept);
+    Assets::Destroy(moon);
+    EXPECT_EQ(&Assets::Clone(Template{"Moon", addProbe}), &moon);
+
+    kept.Name = "Sun";
+    Object& sun = Assets::Clone(kept);
+    EXPECT_NE(&sun, &moon);
+    EXPECT_EQ(sun.Name(), "Sun");
+    Assets::Destroy(sun);
+    EXPECT_EQ(&Assets::Clone(Template{"Sun", addProbe}), &sun);
+}
+
 TEST_F(PoolsTest, OnlyIdleCopiesUnderTheirPoolOutliveTheScene)
 {
     const Template star{"Star", addProbe};

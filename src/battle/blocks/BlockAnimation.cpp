@@ -21,8 +21,9 @@ constexpr float AppearSeconds = 0.25f;
 } // namespace
 
 BlockAnimation::BlockAnimation(const BlockKind& kind, engine::Rig& rig, Destroyer& destroyer)
-    : _kind(kind), _rig(rig), _destroyer(destroyer), _prefix(kind.AnimPrefix)
+    : _kind(kind), _rig(rig), _destroyer(destroyer)
 {
+    setPrefix(std::string(kind.AnimPrefix));
     if (!kind.DrivesOwnAnimations) {
         _destroyer.Health().OnHealthChange.Subscribe(this, &BlockAnimation::onHit);
     }
@@ -34,7 +35,7 @@ void BlockAnimation::Init()
     _rig.Reset();
     _rig.SetDarkTint(tint);
     if (const auto* look = GetObject().Find<IBlockAnimPrefix>()) {
-        _prefix = look->AnimPrefix();
+        setPrefix(look->AnimPrefix());
         _rig.SetFlipX(look->FlipX());
     }
     _isInitialised = true;
@@ -88,15 +89,14 @@ void BlockAnimation::SetBaseDarkTint(engine::Color tint)
 void BlockAnimation::onHit()
 {
     if (!_destroyer.IsDestroy()) {
-        PlayOneShot("hit");
+        playOnce(_hitName);
     }
 }
 
 void BlockAnimation::playDefault()
 {
-    const std::string name = _prefix + "idle";
-    if (has(name, "skipped")) {
-        _rig.Play(name, engine::Loop::Yes);
+    if (has(_idleName, "skipped")) {
+        _rig.Play(_idleName, engine::Loop::Yes);
     }
 }
 
@@ -112,6 +112,15 @@ void BlockAnimation::destroyBlock()
 {
     _destroyer.ReadyToDestroy();
     _destroyer.DoDestroy();
+}
+
+void BlockAnimation::setPrefix(std::string prefix)
+{
+    if (prefix != _prefix || _hitName.empty()) {
+        _prefix = std::move(prefix);
+        _hitName = _prefix + "hit";
+        _idleName = _prefix + "idle";
+    }
 }
 
 bool BlockAnimation::has(const std::string& name, std::string_view otherwise) const

@@ -43,11 +43,15 @@ private:
     void playOnce(const std::string& name);
     void destroyBlock();
     bool has(const std::string& name, std::string_view otherwise) const;
+    void setPrefix(std::string prefix);
 
     const BlockKind& _kind;
     engine::Rig& _rig;
     Destroyer& _destroyer;
     std::string _prefix;
+    /// Made with the prefix, as every hit and every life plays them.
+    std::string _hitName;
+    std::string _idleName;
     bool _isInitialised = false;
     bool _isDisappearing = false;
 };

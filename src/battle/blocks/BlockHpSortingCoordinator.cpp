@@ -20,7 +20,7 @@ void BlockHpSortingCoordinator::onAdded(IBattleObject& obj)
 {
     if (Block* block = obj.AsBlock()) {
         unlist(*block);
-        _slotOf[block] = _blocks.size();
+        block->HealthDisplay().SetListedAt(_blocks.size());
         _blocks.emplace_back(block);
         _changed = true;
     }
@@ -36,9 +36,10 @@ void BlockHpSortingCoordinator::onRemoved(IBattleObject& obj)
 
 void BlockHpSortingCoordinator::unlist(const Block& block)
 {
-    if (const auto slot = _slotOf.find(&block); slot != _slotOf.end()) {
-        _blocks[slot->second] = {};
-        _slotOf.erase(slot);
+    // The slot may be from a ranking that has since let the block go: it counts only if the block is still there.
+    if (const std::size_t slot = block.HealthDisplay().ListedAt();
+        slot < _blocks.size() && _blocks[slot].Get() == &block) {
+        _blocks[slot] = {};
     }
 }
 
@@ -55,9 +56,8 @@ void BlockHpSortingCoordinator::LateUpdate()
     }
     std::ranges::stable_sort(_byHeight, std::greater(), &std::pair<float, Ref<Block>>::first);
     _blocks.clear();
-    _slotOf.clear();
     for (const auto& [height, block] : _byHeight) {
-        _slotOf[block.Get()] = _blocks.size();
+        block->HealthDisplay().SetListedAt(_blocks.size());
         block->HealthDisplay().SetTieRank(static_cast<int>(_blocks.size()));
         _blocks.push_back(block);
     }

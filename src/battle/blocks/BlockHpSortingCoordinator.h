@@ -3,7 +3,6 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,7 +15,8 @@ class IBattleObject;
 /// Ranks the blocks by height whenever one comes or goes, so that the numbers of blocks at one depth keep a steady
 /// order, the lowest in front. The ranks are worked out once a frame, before drawing: a crowded fight has dozens of
 /// comings and goings in a frame, and sorting the field for each of them grew with the square of the crowd. A coming
-/// or going leaves a gap where the block stood, found through an index, so that neither searches the list either.
+/// or going leaves a gap where the block stood, found through the slot that its number keeps, so that neither searches
+/// the list either.
 class BlockHpSortingCoordinator final : public engine::Component {
 public:
     explicit BlockHpSortingCoordinator(BattleField& battleField);
@@ -29,7 +29,6 @@ private:
 
     /// In the order of the last ranking, then of coming; an empty entry is a block that has gone since.
     std::vector<engine::Ref<Block>> _blocks;
-    std::unordered_map<const Block*, std::size_t> _slotOf;
     /// The blocks with their heights, taken once for the sort.
     std::vector<std::pair<float, engine::Ref<Block>>> _byHeight;
     bool _changed = false;

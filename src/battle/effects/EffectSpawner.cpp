@@ -20,20 +20,24 @@ EffectSpawner::~EffectSpawner() = default;
 void EffectSpawner::AddPools(const std::vector<EffectTemplate>& templates)
 {
     for (const EffectTemplate& source : templates) {
-        if (_effectPools.contains(source.Type)) {
+        if (poolOf(source.Type)) {
             throw engine::InvalidOperation(fmt::format("Effect type {} has two pools", static_cast<int>(source.Type)));
         }
-        _effectPools.emplace(source.Type, std::make_unique<EffectPool>(_poolParent, source, _poolSettings));
+        const auto index = static_cast<std::size_t>(source.Type);
+        if (index >= _effectPools.size()) {
+            _effectPools.resize(index + 1);
+        }
+        _effectPools[index] = std::make_unique<EffectPool>(_poolParent, source, _poolSettings);
     }
 }
 
 Effect& EffectSpawner::Spawn(Effect::Type type, engine::Vec2 position)
 {
-    const auto pool = _effectPools.find(type);
-    if (pool == _effectPools.end()) {
+    EffectPool* pool = poolOf(type);
+    if (!pool) {
         throw engine::InvalidOperation(fmt::format("Effect type {} has no pool", static_cast<int>(type)));
     }
-    Effect& effect = pool->second->Spawn();
+    Effect& effect = pool->Spawn();
     effect.GetObject().SetParent(&_spawnRoot);
     effect.GetObject().SetPosition(position);
     effect.Init();
@@ -42,6 +46,12 @@ Effect& EffectSpawner::Spawn(Effect::Type type, engine::Vec2 position)
     effect._spawnSlot = _effectCache.size();
     _effectCache.emplace_back(effect);
     return effect;
+}
+
+EffectPool* EffectSpawner::poolOf(Effect::Type type) const
+{
+    const auto index = static_cast<std::size_t>(type);
+    return index < _effectPools.size() ? _effectPools[index].get() : nullptr;
 }
 
 void EffectSpawner::onEffectDestroy(Effect& effect)

@@ -3,8 +3,8 @@
 #include "battle/effects/EffectTemplates.h"
 #include "foundation/pools/GameComponentPool.h"
 
-#include <map>
 #include <memory>
+#include <vector>
 
 namespace battle {
 
@@ -39,11 +39,13 @@ private:
     void removeIf(const std::function<bool(const Effect&)>& matches);
     /// Drops an ended effect from the list without searching it.
     void forget(Effect& effect);
+    EffectPool* poolOf(Effect::Type type) const;
 
     foundation::PoolSettings _poolSettings;
     engine::Object& _poolParent;
     engine::Object& _spawnRoot;
-    std::map<Effect::Type, std::unique_ptr<EffectPool>> _effectPools;
+    /// Each type's pool at the type's number, or null.
+    std::vector<std::unique_ptr<EffectPool>> _effectPools;
     /// The started effects in the order they started; an ended one leaves an empty slot until the gaps are closed. Each
     /// effect knows its slot.
     std::vector<engine::Ref<Effect>> _effectCache;

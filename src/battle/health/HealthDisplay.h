@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "foundation/pools/IPoolListener.h"
 
+#include <cstddef>
+
 namespace engine {
 class Renderer;
 class WorldText;
@@ -28,6 +30,9 @@ public:
     void ShowText(bool active);
     /// Lifts the number over those of lower ranks at the same depth.
     void SetTieRank(int rank) { _tieRank = rank; }
+    /// Where the ranking last listed it, which it checks before trusting.
+    std::size_t ListedAt() const { return _listedAt; }
+    void SetListedAt(std::size_t slot) { _listedAt = slot; }
     const engine::WorldText& Text() const { return _text; }
 
     void OnSpawn() override {}
@@ -41,6 +46,7 @@ private:
     engine::WorldText& _text;
     engine::Renderer& _bodyRenderer;
     int _tieRank = 0;
+    std::size_t _listedAt = 0;
 };
 
 } // namespace battle

@@ -23,11 +23,16 @@ struct Pools {
 
 ObjectPool& ObjectPool::GetPool(const Template& source)
 {
+    // Its name may have been changed since, and the pools end with the engine.
+    if (ObjectPool* known = source.Pool.Get(); known && known->_template.Name == source.Name) {
+        return *known;
+    }
     auto& pools = engine::Shared<Pools>();
     engine::Ref<ObjectPool>& pool = pools.byName[source.Name];
     if (!pool) {
         pool = pools.root.AddChild(source.Name + " Pool").Add<ObjectPool>(source);
     }
+    source.Pool = pool;
     return *pool;
 }
 

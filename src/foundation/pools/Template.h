@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include <functional>
 #include <string>
 
@@ -8,6 +10,8 @@ class Object;
 }
 
 namespace foundation {
+
+class ObjectPool;
 
 /// A recipe for an object: a name and the function that fills a new object of that name.
 ///
@@ -19,6 +23,8 @@ struct Template {
     bool Pooled = true;
     /// A recycled copy rests where it is instead of under its pool.
     bool DontReparent = false;
+    /// The pool that last served it, so that a template kept and cloned again is not looked up by name each time.
+    mutable engine::Ref<ObjectPool> Pool;
 
     explicit operator bool() const { return static_cast<bool>(Build); }
 };
