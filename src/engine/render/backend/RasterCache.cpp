@@ -201,9 +201,12 @@ const Region& RasterCache::resolve(Entry& entry, float scale, float restingScale
             // A screenshot has to be right, but a window can show a raster of the wrong scale a little longer.
             if (const Region* region = rasterise(entry, wish, _pacing == Pacing::Exact ? Need::Must : Need::Better)) {
                 ++_stats.rescales;
+                entry.roomlessTimes = 0;
                 return *region;
             }
-            entry.roomlessUntil = _frame + FramesUntilStale;
+            // Each try rasterises it anew, so a page that stays full is asked less and less often.
+            constexpr int LongestWait = 5;
+            entry.roomlessUntil = _frame + (FramesUntilStale << std::min(entry.roomlessTimes++, LongestWait));
         }
     }
     nearest->lastUsed = _frame;

@@ -71,8 +71,9 @@ private:
         float wish = 0.0f;
         std::int64_t wishedFirst = 0;
         std::int64_t wishedLast = -1;
-        /// A better scale found no room on the page: until then it is not looked for again.
+        /// A better scale found no room on the page that many times in a row: until then it is not looked for again.
         std::int64_t roomlessUntil = 0;
+        int roomlessTimes = 0;
     };
 
     /// Whether a raster has to be made, or only improves on one that its picture has.
