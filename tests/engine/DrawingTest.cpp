@@ -270,6 +270,26 @@ TEST_F(DrawingTest, APicturePreloadedAtTheScaleItIsDrawnAtNeedsNoOtherRaster)
     EXPECT_EQ(window.Stats().rescales, 0);
 }
 
+TEST_F(DrawingTest, APictureWishedAtTwoNearScalesIsRasterisedOnceAtTheLarger)
+{
+    const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_RGBA32));
+    const SdlPointer<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    DrawStats stats;
+    RasterCache cache(*renderer, 0.1f, Pacing::Smooth, stats);
+    Picture::PreloadAt("sheet#top", 2.0f);
+    Picture::PreloadAt("sheet#top", 3.0f);
+    cache.BeginFrame();
+    EXPECT_EQ(cache.Stores(), 1u);
+
+    const PictureSource& top = *Picture::Load("sheet#top").Source();
+    for (int frame = 0; frame < 10; ++frame) {
+        cache.BeginFrame();
+        cache.ForPicture(top, false, 3.0f);
+        cache.ForPicture(top, false, 2.0f);
+    }
+    EXPECT_EQ(stats.firstLoads + stats.rescales, 0);
+}
+
 TEST_F(DrawingTest, PreloadsAreSparedWhileTheScreenTheyWereMadeForIsShown)
 {
     const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_RGBA32));
