@@ -5,7 +5,9 @@
 #include "chapter/ChapterService.h"
 #include "chapter/waves/BossBehavior.h"
 #include "engine/core/JsonRecord.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Window.h"
 #include "support/BattleTest.h"
 
 #include <fmt/format.h>
@@ -26,9 +28,14 @@ protected:
         Director.BossBaseHp = 8;
     }
 
+    static chapter::WaveConfig config(const std::string& waves)
+    {
+        return engine::FromJson<chapter::WaveConfig>(engine::Json::Parse("{\"waves\": [" + waves + "]}"));
+    }
+
     void play(const std::string& waves)
     {
-        _config = engine::FromJson<chapter::WaveConfig>(engine::Json::Parse("{\"waves\": [" + waves + "]}"));
+        _config = config(waves);
         _run.Restart(run());
     }
 
@@ -87,6 +94,29 @@ TEST_F(WaveDirectorTest, ABossWithItsOwnMoverComesInAndHoldsOff)
         EXPECT_TRUE(WaitUntil([&] { return engine::Length(boss.Position()) < 6; })) << kind;
         Wait(30);
         EXPECT_GT(engine::Length(boss.Position()), 2.2f) << kind;
+        Field.RemoveAll();
+        Frames(2);
+    }
+}
+
+TEST_F(WaveDirectorTest, ABossIsDrawnFromTheRastersPreloadedForIt)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const engine::ScopeExit restore([] { unsetenv("SDL_VIDEODRIVER"); });
+    const std::string boss = R"({"harmony": "BOSS", "block_types": ["onigiri"], "scale": 2.2})";
+    for (const bool preloaded : {false, true}) {
+        engine::Window window({.width = 108, .height = 192});
+        if (preloaded) {
+            chapter::WaveDirector::PreloadBosses(config(boss));
+        }
+        window.Draw();
+        const int before = window.Stats().rescales;
+        play(boss);
+        for (int frame = 0; frame < 60; ++frame) {
+            Frames();
+            window.Draw();
+        }
+        EXPECT_EQ(window.Stats().rescales > before, !preloaded) << preloaded;
         Field.RemoveAll();
         Frames(2);
     }

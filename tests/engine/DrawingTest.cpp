@@ -5,6 +5,7 @@
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Clipper.h"
 #include "engine/render/Particles.h"
+#include "engine/render/PictureLibrary.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
@@ -269,6 +270,26 @@ TEST_F(DrawingTest, APicturePreloadedAtTheScaleItIsDrawnAtNeedsNoOtherRaster)
     EXPECT_EQ(window.Stats().rescales, 0);
 }
 
+TEST_F(DrawingTest, APictureWishedAtTwoNearScalesIsRasterisedOnceAtTheLarger)
+{
+    const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_RGBA32));
+    const SdlPointer<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    DrawStats stats;
+    RasterCache cache(*renderer, 0.1f, Pacing::Smooth, stats);
+    Picture::PreloadAt("sheet#top", 2.0f);
+    Picture::PreloadAt("sheet#top", 3.0f);
+    cache.BeginFrame();
+    EXPECT_EQ(cache.Stores(), 1u);
+
+    const PictureSource& top = *Picture::Load("sheet#top").Source();
+    for (int frame = 0; frame < 10; ++frame) {
+        cache.BeginFrame();
+        cache.ForPicture(top, false, 3.0f);
+        cache.ForPicture(top, false, 2.0f);
+    }
+    EXPECT_EQ(stats.firstLoads + stats.rescales, 0);
+}
+
 TEST_F(DrawingTest, PreloadsAreSparedWhileTheScreenTheyWereMadeForIsShown)
 {
     const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_RGBA32));
@@ -300,6 +321,69 @@ TEST_F(DrawingTest, PreloadsAreSparedWhileTheScreenTheyWereMadeForIsShown)
     Root.SetActive(false);
     EXPECT_FALSE(preloaded("sheet#top"));
     EXPECT_FALSE(preloaded("sheet#bottom"));
+}
+
+TEST_F(DrawingTest, OnAFullPageABetterScaleWaitsAndWhatTheLastFrameShowedStays)
+{
+    // Squares that go on the page's shelves nine abreast, until a hundred and sixty-two fill it.
+    constexpr int Squares = 170;
+    std::filesystem::create_directories(Folder / "art/squares");
+    for (int i = 0; i < Squares; ++i) {
+        std::ofstream(Folder / fmt::format("art/squares/{}.svg", i))
+            << R"(<svg viewBox="-100 -100 200 200"><rect x="-100" y="-100" width="200" height="200"/></svg>)";
+    }
+    const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_RGBA32));
+    const SdlPointer<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    DrawStats stats;
+    RasterCache cache(*renderer, 0.5f, Pacing::Smooth, stats);
+    const auto square = [](int i) -> const PictureSource& {
+        return *Picture::Load(fmt::format("squares/{}", i)).Source();
+    };
+    constexpr float Drawn = 2.0f;
+    int shown = 0;
+    const auto redraw = [&](int except = -1) {
+        for (int i = 0; i < shown; ++i) {
+            if (i != except) {
+                cache.ForPicture(square(i), false, Drawn);
+            }
+        }
+    };
+    // Each frame shows all the squares so far and one more, until one has to go alone.
+    while (shown < Squares && cache.Textures().BytesAlone() == 0) {
+        cache.BeginFrame();
+        redraw();
+        cache.ForPicture(square(shown++), false, Drawn);
+    }
+    ASSERT_LT(shown, Squares) << "the page did not fill";
+    const int full = stats.firstLoads;
+    const std::size_t alone = cache.Textures().BytesAlone();
+
+    // Far larger than its raster, the first square would be made again at once if there were room to spare.
+    for (int frame = 0; frame < 3; ++frame) {
+        cache.BeginFrame();
+        const Region& region = cache.ForPicture(square(0), false, Drawn * 2.0f);
+        EXPECT_TRUE(region.texture);
+        redraw();
+    }
+    EXPECT_EQ(stats.rescales, 0);
+    EXPECT_EQ(stats.firstLoads, full);
+    EXPECT_EQ(cache.Textures().BytesAlone(), alone);
+
+    // A square that has never been drawn has to be, and goes alone rather than take the place of one that the last
+    // frame showed; the next square takes the place of one that the last frame left out.
+    cache.BeginFrame();
+    EXPECT_TRUE(cache.ForPicture(square(shown), false, Drawn).texture);
+    redraw();
+    EXPECT_EQ(stats.firstLoads, full + 1);
+    const std::size_t aloneNow = cache.Textures().BytesAlone();
+    EXPECT_GT(aloneNow, alone);
+    cache.BeginFrame();
+    redraw(1);
+    cache.BeginFrame();
+    cache.ForPicture(square(shown + 1), false, Drawn);
+    redraw(1);
+    EXPECT_EQ(stats.firstLoads, full + 2);
+    EXPECT_EQ(cache.Textures().BytesAlone(), aloneNow);
 }
 
 TEST_F(DrawingTest, ParticlesBurstWhereTheObjectEndsUpAndDieOut)

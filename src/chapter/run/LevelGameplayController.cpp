@@ -16,6 +16,7 @@
 #include "chapter/skills/SkillEffectRegistry.h"
 #include "chapter/skills/SkillRuntime.h"
 #include "chapter/skills/SkillVfxService.h"
+#include "chapter/waves/WaveConfig.h"
 #include "chapter/waves/WaveDirector.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
@@ -50,6 +51,16 @@ LevelGameplayController::LevelGameplayController(battle::Arena& arena, const pla
 }
 
 LevelGameplayController::~LevelGameplayController() = default;
+
+void LevelGameplayController::OnActive(const foundation::DataPtr& /*data*/)
+{
+    // Behind the opening fade, not in the first frames of play.
+    const auto launch = Argument<LevelLaunchData>();
+    const int chapterId = launch ? launch->ChapterId : _chapterId;
+    if (G::ChapterService().GetChapter(chapterId)) {
+        WaveDirector::PreloadBosses(waveConfig(chapterId));
+    }
+}
 
 void LevelGameplayController::OnShown()
 {
@@ -116,9 +127,9 @@ void LevelGameplayController::setupWaves()
 
 Task<> LevelGameplayController::runLevel()
 {
-    const WaveConfig* forced = LevelData::WaveConfigOverride();
-    const WaveConfig& config = forced ? *forced : G::ChapterService().GetWaveConfig(_chapterId);
-    const std::string source = forced ? "OVERRIDE(DebugBuild list)" : fmt::format("chapter {}", _chapterId);
+    const WaveConfig& config = waveConfig(_chapterId);
+    const std::string source =
+        LevelData::WaveConfigOverride() ? "OVERRIDE(DebugBuild list)" : fmt::format("chapter {}", _chapterId);
     Log::Info("[WaveConfig] using {} -> {} waves", source, config.Waves.size());
 
     const bool cleared = co_await _director->Run(config);
@@ -127,6 +138,12 @@ Task<> LevelGameplayController::runLevel()
         co_await engine::Until([this] { return !_paused || _draftOpen; });
         onLevelWon();
     }
+}
+
+const WaveConfig& LevelGameplayController::waveConfig(int chapterId)
+{
+    const WaveConfig* forced = LevelData::WaveConfigOverride();
+    return forced ? *forced : G::ChapterService().GetWaveConfig(chapterId);
 }
 
 void LevelGameplayController::onAddBattleObj(battle::IBattleObject& obj)

@@ -38,6 +38,7 @@ class SkillPool;
 class SkillRuntime;
 class SkillVfxService;
 class WaveDirector;
+struct WaveConfig;
 
 /// The screen of a chapter run, and the owner of that one run. It starts the arena, the stage and the waves, gives
 /// their events a meaning, and stops and restarts the field for drafts, pauses and special attacks. A new run is a new
@@ -49,6 +50,7 @@ public:
     LevelGameplayController(battle::Arena& arena, const player::Stage& stage, RunHud& hud);
     ~LevelGameplayController() override;
 
+    void OnActive(const foundation::DataPtr& data) override;
     void OnShown() override;
     void OnHidden() override { unwire(); }
     void OnKeyBack() override {}
@@ -76,6 +78,7 @@ private:
     void setupField();
     void setupWaves();
     engine::Task<> runLevel();
+    static const WaveConfig& waveConfig(int chapterId);
     void onAddBattleObj(battle::IBattleObject& obj);
     void pauseGameplay();
     void resumeGameplay();

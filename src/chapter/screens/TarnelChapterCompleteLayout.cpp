@@ -1,3 +1,4 @@
+#include "chapter/Figures.h"
 #include "chapter/screens/TarnelChapterComplete.h"
 #include "engine/render/Particles.h"
 #include "engine/scene/Camera.h"
@@ -12,6 +13,9 @@ namespace {
 constexpr kit::Vec2 Crown{0, 430};
 constexpr float RaysSize = 1250;
 constexpr float GlowSize = 720;
+constexpr float NinjaScale = 2.6f;
+constexpr float CoinSize = 124;
+constexpr std::string_view Ninja = "characters/ninja";
 
 void buildPetals(kit::Parent canvas)
 {
@@ -39,6 +43,16 @@ void PreloadTarnelChapterComplete()
 {
     kit::PreloadRays(RaysSize);
     kit::PreloadGlow({GlowSize, GlowSize});
+    // The cheering ninja is drawn more than twice as large as on the field, and the dialog's pieces nowhere in a run.
+    PreloadFigure(Ninja, NinjaScale, engine::Picture::Variants::Plain, WornSkin(Ninja));
+    for (const engine::Picture picture :
+         {kit::RibbonPicture(kit::Primary), kit::ButtonPicture(kit::Primary), kit::ButtonPicture(kit::Blue)}) {
+        engine::Picture::Preload(picture.Name());
+    }
+    for (const std::string_view name : {"ui/panel", "ui/well", "ui/video"}) {
+        engine::Picture::Preload(name);
+    }
+    engine::Picture::PreloadOver("ui/coin", {CoinSize, CoinSize});
 }
 
 void BuildTarnelChapterComplete(engine::Object& root)
@@ -48,12 +62,12 @@ void BuildTarnelChapterComplete(engine::Object& root)
     auto& content = kit::Box(canvas);
     kit::Rays(content, kit::color::Gold.WithAlpha(0.55f), RaysSize, {.at = Crown});
     kit::Glow(content, kit::color::Cream, GlowSize, {.at = Crown});
-    auto& ninja = widgets::Figure(content, "characters/ninja", "cheer", 2.6f, {.at = {0, 490}});
+    auto& ninja = widgets::Figure(content, Ninja, "cheer", NinjaScale, {.at = {0, 490}});
 
     auto& dialog = kit::Dialog(content, "CHAPTER 1", {.anchor = kit::Top, .at = {0, -800}});
     kit::Label(dialog, "COMPLETE!", kit::Headline.In(kit::color::Gold));
     auto& reward = kit::AsRow(kit::Well(dialog, {.size = {620, 190}}));
-    kit::Icon(reward, "ui/coin", 124);
+    kit::Icon(reward, "ui/coin", CoinSize);
     auto& screen = root.Add<TarnelChapterComplete>(TarnelChapterComplete::Layout{
         .ninja = ninja,
         .title = dialog.Text,

@@ -1,3 +1,4 @@
+#include "chapter/Figures.h"
 #include "chapter/screens/SkillGrid.h"
 #include "chapter/screens/TarnelLevelFail.h"
 #include "foundation/screens/Screen.h"
@@ -9,15 +10,18 @@ namespace chapter {
 namespace {
 
 constexpr float GlowSize = 440;
+constexpr float VictorScale = 1.15f;
+constexpr float FallenScale = 1.6f;
+constexpr std::string_view Ninja = "characters/ninja";
 
 /// The fallen ninja between two of the victors.
 foundation::XSkeletonGraphic& buildScene(kit::Parent dialog)
 {
     auto& scene = kit::Box(dialog, {.size = {kit::Full, 270}});
     kit::Glow(scene, kit::color::Blossom, GlowSize);
-    widgets::Figure(scene, "enemies/onigiri", "sushi_idle", 1.15f, {.at = {-260, -50}});
-    widgets::Figure(scene, "enemies/salmon_nigiri", "salmon_idle", 1.15f, {.at = {260, -50}});
-    return widgets::Figure(scene, "characters/ninja", "over_idle", 1.6f);
+    widgets::Figure(scene, "enemies/onigiri", "sushi_idle", VictorScale, {.at = {-260, -50}});
+    widgets::Figure(scene, "enemies/salmon_nigiri", "salmon_idle", VictorScale, {.at = {260, -50}});
+    return widgets::Figure(scene, Ninja, "over_idle", FallenScale);
 }
 
 } // namespace
@@ -25,6 +29,17 @@ foundation::XSkeletonGraphic& buildScene(kit::Parent dialog)
 void PreloadTarnelLevelFail()
 {
     kit::PreloadGlow({GlowSize, GlowSize});
+    // The figures are drawn larger than on the field, and the dialog's pieces nowhere else in a run.
+    PreloadFigure("enemies/onigiri", VictorScale);
+    PreloadFigure("enemies/salmon_nigiri", VictorScale);
+    PreloadFigure(Ninja, FallenScale, engine::Picture::Variants::Plain, WornSkin(Ninja));
+    for (const engine::Picture picture :
+         {kit::RibbonPicture(kit::Purple), kit::ButtonPicture(kit::Blue), kit::ButtonPicture(kit::Jade)}) {
+        engine::Picture::Preload(picture.Name());
+    }
+    for (const std::string_view name : {"ui/panel", "ui/well", "ui/video", "ui/home"}) {
+        engine::Picture::Preload(name);
+    }
 }
 
 void BuildTarnelLevelFail(engine::Object& root)

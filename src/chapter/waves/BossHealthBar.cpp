@@ -8,6 +8,15 @@
 
 namespace chapter {
 
+namespace {
+constexpr std::string_view Sheet = "field/boss_bar";
+} // namespace
+
+void BossHealthBar::Preload(float scale)
+{
+    engine::Picture::PreloadAt(Sheet, scale);
+}
+
 void BossHealthBar::AddTo(battle::Block& boss)
 {
     engine::Object& bar = boss.GetObject().AddChild("BossHealthBar", {0.0f, 1.0f});

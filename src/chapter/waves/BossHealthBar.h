@@ -17,6 +17,8 @@ namespace chapter {
 class BossHealthBar final : public engine::Component {
 public:
     static void AddTo(battle::Block& boss);
+    /// Its pictures, at `scale` canvas pixels to an art unit: as large as the boss is drawn.
+    static void Preload(float scale);
 
     BossHealthBar(engine::Sprite& fill, battle::Health& health);
 

@@ -34,6 +34,8 @@ public:
     /// True once the last wave has been played and the field is clear; false at once without waves. Stop the task to
     /// cancel the run, before the director is destroyed. The configuration must outlive it.
     engine::Task<bool> Run(const WaveConfig& config);
+    /// Has the figures of the configuration's bosses rasterised at the size at which they will be drawn.
+    static void PreloadBosses(const WaveConfig& config);
     /// Holds the cooldown, the boss and the search for strays; the waits within a wave follow game time alone.
     void SetPaused(bool paused);
 

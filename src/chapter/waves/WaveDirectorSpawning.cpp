@@ -1,14 +1,20 @@
 #include "battle/blocks/Block.h"
+#include "battle/blocks/BlockKinds.h"
 #include "battle/blocks/BlockMove.h"
 #include "battle/blocks/BlockMoveStrategy.h"
+#include "battle/enemies/BlockScale.h"
 #include "battle/health/HealthDisplay.h"
 #include "battle/spawning/BlockSpawnerHolder.h"
+#include "chapter/Figures.h"
 #include "chapter/waves/BossBehavior.h"
 #include "chapter/waves/BossHealthBar.h"
 #include "chapter/waves/WaveConfig.h"
 #include "chapter/waves/WaveDirector.h"
+#include "data/tables/DataService.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
+#include "foundation/G.h"
 #include "foundation/utils/RandomHelper.h"
 #include "foundation/utils/StringHelper.h"
 
@@ -38,11 +44,21 @@ int scaledHp(int hp, float factor)
     return std::max(1, engine::RoundToInt(factor * static_cast<float>(hp)));
 }
 
-BlockType resolveType(std::string_view name)
+std::string idOf(std::string_view name)
 {
     using namespace foundation::StringHelper;
-    const std::string id = ToLower(Trim(name));
-    if (id == "onigiri_sankaku" || id == "onigiri_sankaku_random") {
+    return ToLower(Trim(name));
+}
+
+bool isAnyRiceBall(std::string_view id)
+{
+    return id == "onigiri_sankaku" || id == "onigiri_sankaku_random";
+}
+
+BlockType resolveType(std::string_view name)
+{
+    const std::string id = idOf(name);
+    if (isAnyRiceBall(id)) {
         return RandomHelper::Choice(battle::RiceBallVariants);
     }
     return Block::TryTypeFromId(id).value_or(BlockType::Onigiri);
@@ -51,6 +67,41 @@ BlockType resolveType(std::string_view name)
 BlockType pickType(const std::vector<std::string>& names)
 {
     return names.empty() ? RandomHelper::Choice(DefaultPool) : resolveType(RandomHelper::Choice(names));
+}
+
+/// Every kind that `resolveType` may make of a name, with no draw of chance.
+std::vector<BlockType> typesNamed(std::string_view name)
+{
+    const std::string id = idOf(name);
+    if (isAnyRiceBall(id)) {
+        return {battle::RiceBallVariants.begin(), battle::RiceBallVariants.end()};
+    }
+    return {Block::TryTypeFromId(id).value_or(BlockType::Onigiri)};
+}
+
+/// Every kind that `pickType` may pick.
+std::vector<BlockType> typesPicked(const std::vector<std::string>& names)
+{
+    std::vector<BlockType> types;
+    if (names.empty()) {
+        types.assign(DefaultPool.begin(), DefaultPool.end());
+    }
+    for (const std::string& name : names) {
+        std::ranges::copy(typesNamed(name), std::back_inserter(types));
+    }
+    return types;
+}
+
+/// A boss is drawn at a scale that no other enemy reaches, and each of its parts took one to two and a half
+/// milliseconds to rasterise in the frames after it arrived. Its walk and its hits swell it by up to a tenth.
+void preloadBoss(BlockType type, float factor)
+{
+    constexpr float Swell = 1.1f;
+    const data::BlockData* tuning = Block::ConfigDataFor(type);
+    const float width = tuning && tuning->Width > 0.0f ? tuning->Width / battle::BlockScale::StandardWidth : 1.0f;
+    const float scale = engine::Camera::Main().PixelsPerUnit() / engine::ArtUnitsPerWorldUnit * width * factor * Swell;
+    PreloadFigure(battle::KindOf(type).Rig, scale, engine::Picture::Variants::WithSilhouettes);
+    BossHealthBar::Preload(scale);
 }
 
 void enlarge(Block& block, float factor)
@@ -135,6 +186,23 @@ Task<> WaveDirector::runFixedSpawner(const WaveRecipe& recipe)
             if (!spawn(point, kind, waveEnemyHp(), waveSpeed)) {
                 Log::Warning("[WaveDirector] wave {}: fixed_spawner position {} out of range [0,{})", recipe.WaveId,
                              point, _spawner.SpawnPointTotal());
+            }
+        }
+    }
+}
+
+void WaveDirector::PreloadBosses(const WaveConfig& config)
+{
+    const float bossScale = positiveOr(G::DataService().BlockConfig().BossScaleMul);
+    for (const WaveRecipe& recipe : config.Waves) {
+        if (recipe.IsBoss()) {
+            for (const BlockType type : typesPicked(recipe.BlockTypes)) {
+                preloadBoss(type, positiveOr(recipe.Scale));
+            }
+        }
+        if (recipe.HasBoss()) {
+            for (const BlockType type : typesNamed(recipe.Boss)) {
+                preloadBoss(type, bossScale);
             }
         }
     }

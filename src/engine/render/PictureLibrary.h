@@ -32,9 +32,17 @@ struct PictureSource {
 /// Reads each art file once, splits sheets into their parts, and keeps the wishes for preloading.
 class PictureLibrary {
 public:
+    using Wish = std::pair<std::size_t, float>;
+    /// A picture's largest scale first: its raster may serve the smaller ones too.
+    struct LargestFirst {
+        bool operator()(const Wish& a, const Wish& b) const
+        {
+            return a.first != b.first ? a.first < b.first : a.second > b.second;
+        }
+    };
     /// For each picture asked for and the scale wanted (canvas pixels to an art unit), whether its silhouette is
     /// wanted too.
-    using Preloads = std::map<std::pair<std::size_t, float>, bool>;
+    using Preloads = std::map<Wish, bool, LargestFirst>;
 
     PictureLibrary();
 

@@ -166,7 +166,7 @@ void RasterCache::preload(Entry& entry, float scale, Object* screen)
     if (auto [raster, misfit] = nearest(entry, scale); raster && misfit <= 1.0f) {
         raster->lastUsed = _frame;
     } else {
-        rasterise(entry, ladderScale(entry, scale));
+        rasterise(entry, ladderScale(entry, scale), Need::Must);
     }
 }
 
@@ -191,14 +191,22 @@ const Region& RasterCache::resolve(Entry& entry, float scale, float restingScale
     if (!nearest) {
         ++(entry.subject.picture ? _stats.firstLoads : _stats.glyphLoads);
         // What first appears small is most often about to grow.
-        return rasterise(entry, ladderScale(entry, _pacing == Pacing::Exact ? scale : std::max(scale, restingScale)));
+        const float first = ladderScale(entry, _pacing == Pacing::Exact ? scale : std::max(scale, restingScale));
+        return *rasterise(entry, first, Need::Must);
     }
-    if (nearestMisfit > 1.0f) {
+    if (nearestMisfit > 1.0f && entry.roomlessUntil <= _frame) {
         const float wish = ladderScale(entry, scale);
         const bool urgent = _pacing == Pacing::Exact || scale > nearest->scale * MostMagnifiedBriefly;
         if (wish != nearest->scale && (urgent || (hasLasted(entry, wish) && _rescalesLeft-- > 0))) {
-            ++_stats.rescales;
-            return rasterise(entry, wish);
+            // A screenshot has to be right, but a window can show a raster of the wrong scale a little longer.
+            if (const Region* region = rasterise(entry, wish, _pacing == Pacing::Exact ? Need::Must : Need::Better)) {
+                ++_stats.rescales;
+                entry.roomlessTimes = 0;
+                return *region;
+            }
+            // Each try rasterises it anew, so a page that stays full is asked less and less often.
+            constexpr int LongestWait = 5;
+            entry.roomlessUntil = _frame + (FramesUntilStale << std::min(entry.roomlessTimes++, LongestWait));
         }
     }
     nearest->lastUsed = _frame;
@@ -230,11 +238,12 @@ bool RasterCache::hasLasted(Entry& entry, float wish) const
     return _frame - entry.wishedFirst >= FramesToSettle;
 }
 
-const Region& RasterCache::rasterise(Entry& entry, float scale)
+const Region* RasterCache::rasterise(Entry& entry, float scale, Need need)
 {
     const Subject& subject = entry.subject;
     const float density = scale * _pixelScale;
     Atlas::Slot slot;
+    bool stored = true;
     // A failure leaves a raster that shows nothing, and so is reported only once.
     Guarded([&] {
         Bitmap bitmap =
@@ -247,24 +256,39 @@ const Region& RasterCache::rasterise(Entry& entry, float scale)
             Premultiply(bitmap);
         }
         if (!bitmap.IsEmpty()) {
-            slot = store(bitmap);
+            auto placed = store(bitmap, need);
+            stored = placed.has_value();
+            if (placed) {
+                ++_stores;
+                slot = std::move(*placed);
+            }
         }
     });
+    if (!stored) {
+        return nullptr;
+    }
     entry.rasters.push_back({std::move(slot), scale, _frame});
-    return entry.rasters.back().slot.region;
+    return &entry.rasters.back().slot.region;
 }
 
-Atlas::Slot RasterCache::store(const Bitmap& bitmap)
+std::optional<Atlas::Slot> RasterCache::store(const Bitmap& bitmap, Need need)
 {
-    ++_stores;
     while (_atlas.BelongsOnPage(bitmap)) {
         if (auto slot = _atlas.PutOnPage(bitmap)) {
             return std::move(*slot);
         }
         // A second page costs draw calls wherever the two alternate, so stale rasters go first.
         const bool mayGrow = int(_atlas.PageCount()) * _atlas.PageHeight() < _atlas.PageWidth() * SquaresOfPages;
-        if (makeRoom(bitmap, mayGrow ? _frame - FramesUntilStale : _frame, mayGrow)) {
+        // What the last frame showed is most likely to come again in this one, when making it again would take the
+        // room of another in turn.
+        const bool better = need == Need::Better;
+        if (makeRoom(bitmap, mayGrow || better ? _frame - FramesUntilStale : _frame - 1, mayGrow, better)) {
             continue;
+        }
+        // A raster that only improves on one its picture has is worth neither another texture nor the last raster of
+        // another picture, which would then be missing from the frames to come.
+        if (better) {
+            return std::nullopt;
         }
         if (!mayGrow) {
             break;
@@ -296,7 +320,7 @@ float RasterCache::lossOf(const Entry& entry, const Raster& raster, bool preload
     return EachRaster + loss;
 }
 
-bool RasterCache::makeRoom(const Bitmap& bitmap, std::int64_t usedBefore, bool sparePreloaded)
+bool RasterCache::makeRoom(const Bitmap& bitmap, std::int64_t usedBefore, bool sparePreloaded, bool spareOnlyRasters)
 {
     std::vector<Atlas::Holder> holders;
     std::vector<std::pair<Entry*, std::size_t>> owners;
@@ -305,7 +329,8 @@ bool RasterCache::makeRoom(const Bitmap& bitmap, std::int64_t usedBefore, bool s
         for (std::size_t i = 0; i < entry.rasters.size(); ++i) {
             const Raster& raster = entry.rasters[i];
             if (raster.slot.region.texture && !raster.slot.own) {
-                const bool stays = (sparePreloaded && preloaded) || raster.lastUsed >= usedBefore;
+                const bool stays = (sparePreloaded && preloaded) || raster.lastUsed >= usedBefore ||
+                                   (spareOnlyRasters && entry.rasters.size() == 1);
                 holders.push_back({&raster.slot, stays ? INFINITY : lossOf(entry, raster, preloaded)});
                 owners.emplace_back(&entry, i);
             }

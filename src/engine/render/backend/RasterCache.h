@@ -17,9 +17,12 @@ enum class Pacing { Smooth, Exact };
 /// The rasters of pictures and glyphs for one size of target. Each is made when first drawn, at one of a ladder of
 /// scales half an octave apart, and serves a whole octave. Another is made only for a scale that lasts, so a tween
 /// costs none. When the page is full, the rasters that leave room for a new one at the least loss make way: those not
-/// used for longest, and rather one of a picture's several scales than its only raster. What was preloaded for a screen
-/// is spared while that screen is shown: a preload belongs to the screen in front when it is carried out, the newest
-/// root object that is active and not kept across loads.
+/// used for longest, and rather one of a picture's several scales than its only raster, but never what the last frame
+/// showed. A raster that only betters the scale of one its picture has takes the place of nothing but stale rasters of
+/// pictures that keep another, and no texture of its own; else the picture makes do a while longer. So one frame
+/// cannot set off a run of rasters made again, each in the place of the next one drawn. What was preloaded for a
+/// screen is spared while that screen is shown: a preload belongs to the screen in front when it is carried out, the
+/// newest root object that is active and not kept across loads.
 class RasterCache {
 public:
     /// `pixelScale` is the target's pixels to a canvas pixel.
@@ -68,7 +71,13 @@ private:
         float wish = 0.0f;
         std::int64_t wishedFirst = 0;
         std::int64_t wishedLast = -1;
+        /// A better scale found no room on the page that many times in a row: until then it is not looked for again.
+        std::int64_t roomlessUntil = 0;
+        int roomlessTimes = 0;
     };
+
+    /// Whether a raster has to be made, or only improves on one that its picture has.
+    enum class Need { Must, Better };
 
     Entry& entryFor(const PictureSource& picture, bool silhouette);
     void preload(Entry& entry, float scale, Object* screen);
@@ -78,13 +87,14 @@ private:
     const Region& resolve(Entry& entry, float scale, float restingScale);
     float ladderScale(const Entry& entry, float scale) const;
     bool hasLasted(Entry& entry, float wish) const;
-    const Region& rasterise(Entry& entry, float scale);
-    Atlas::Slot store(const Bitmap& bitmap);
+    /// Null when a better raster found no room.
+    const Region* rasterise(Entry& entry, float scale, Need need);
+    std::optional<Atlas::Slot> store(const Bitmap& bitmap, Need need);
     /// What it would cost to remove a raster and make it again when it is next needed.
     float lossOf(const Entry& entry, const Raster& raster, bool preloaded) const;
     /// Removes the rasters on the pages that leave room for a bitmap at the least loss, of those used before
-    /// `usedBefore`. Tells whether any went.
-    bool makeRoom(const Bitmap& bitmap, std::int64_t usedBefore, bool sparePreloaded);
+    /// `usedBefore`, and with `spareOnlyRasters` only of pictures that keep another. Tells whether any went.
+    bool makeRoom(const Bitmap& bitmap, std::int64_t usedBefore, bool sparePreloaded, bool spareOnlyRasters);
     /// Removes the single texture used longest ago, if that was before `usedBefore`.
     bool evictOldestAlone(std::int64_t usedBefore);
 
