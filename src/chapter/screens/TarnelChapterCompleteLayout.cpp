@@ -1,5 +1,6 @@
 #include "chapter/Figures.h"
 #include "chapter/screens/TarnelChapterComplete.h"
+#include "engine/animation/Rig.h"
 #include "engine/render/Particles.h"
 #include "engine/scene/Camera.h"
 #include "foundation/screens/Screen.h"
@@ -44,7 +45,7 @@ void PreloadTarnelChapterComplete()
     kit::PreloadRays(RaysSize);
     kit::PreloadGlow({GlowSize, GlowSize});
     // The cheering ninja is drawn more than twice as large as on the field, and the dialog's pieces nowhere in a run.
-    PreloadFigure(Ninja, NinjaScale, engine::Picture::Variants::Plain, WornSkin(Ninja));
+    engine::Rig::PreloadAt(Ninja, NinjaScale, engine::Picture::Variants::Plain, WornSkin(Ninja));
     for (const engine::Picture picture :
          {kit::RibbonPicture(kit::Primary), kit::ButtonPicture(kit::Primary), kit::ButtonPicture(kit::Blue)}) {
         engine::Picture::Preload(picture.Name());

@@ -1,6 +1,7 @@
 #include "chapter/Figures.h"
 #include "chapter/screens/SkillGrid.h"
 #include "chapter/screens/TarnelLevelFail.h"
+#include "engine/animation/Rig.h"
 #include "foundation/screens/Screen.h"
 #include "foundation/widgets/Widgets.h"
 #include "hub/CoinCounter.h"
@@ -30,9 +31,9 @@ void PreloadTarnelLevelFail()
 {
     kit::PreloadGlow({GlowSize, GlowSize});
     // The figures are drawn larger than on the field, and the dialog's pieces nowhere else in a run.
-    PreloadFigure("enemies/onigiri", VictorScale);
-    PreloadFigure("enemies/salmon_nigiri", VictorScale);
-    PreloadFigure(Ninja, FallenScale, engine::Picture::Variants::Plain, WornSkin(Ninja));
+    engine::Rig::PreloadAt("enemies/onigiri", VictorScale);
+    engine::Rig::PreloadAt("enemies/salmon_nigiri", VictorScale);
+    engine::Rig::PreloadAt(Ninja, FallenScale, engine::Picture::Variants::Plain, WornSkin(Ninja));
     for (const engine::Picture picture :
          {kit::RibbonPicture(kit::Purple), kit::ButtonPicture(kit::Blue), kit::ButtonPicture(kit::Jade)}) {
         engine::Picture::Preload(picture.Name());

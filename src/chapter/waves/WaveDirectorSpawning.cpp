@@ -5,12 +5,12 @@
 #include "battle/enemies/BlockScale.h"
 #include "battle/health/HealthDisplay.h"
 #include "battle/spawning/BlockSpawnerHolder.h"
-#include "chapter/Figures.h"
 #include "chapter/waves/BossBehavior.h"
 #include "chapter/waves/BossHealthBar.h"
 #include "chapter/waves/WaveConfig.h"
 #include "chapter/waves/WaveDirector.h"
 #include "data/tables/DataService.h"
+#include "engine/animation/Rig.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
@@ -100,7 +100,7 @@ void preloadBoss(BlockType type, float factor)
     const data::BlockData* tuning = Block::ConfigDataFor(type);
     const float width = tuning && tuning->Width > 0.0f ? tuning->Width / battle::BlockScale::StandardWidth : 1.0f;
     const float scale = engine::Camera::Main().PixelsPerUnit() / engine::ArtUnitsPerWorldUnit * width * factor * Swell;
-    PreloadFigure(battle::KindOf(type).Rig, scale, engine::Picture::Variants::WithSilhouettes);
+    engine::Rig::PreloadAt(battle::KindOf(type).Rig, scale, engine::Picture::Variants::WithSilhouettes);
     BossHealthBar::Preload(scale);
 }
 

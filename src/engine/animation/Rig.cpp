@@ -54,6 +54,15 @@ void Rig::Preload(std::string_view name, Picture::Variants variants, std::string
     }
 }
 
+void Rig::PreloadAt(std::string_view name, float scale, Picture::Variants variants, std::string_view skin)
+{
+    for (const Picture picture : detail::SkinPictures(RigData::Get(name), skin)) {
+        if (picture) {
+            Picture::PreloadAt(picture.Name(), scale, variants);
+        }
+    }
+}
+
 void Rig::Load(std::string_view name)
 {
     const RigData& data = name.empty() ? NoRig : RigData::Get(name);

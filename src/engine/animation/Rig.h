@@ -47,6 +47,10 @@ public:
     /// Has a rig's pictures rasterised ahead of play. One that glows or takes a dark tint also needs silhouettes.
     static void Preload(std::string_view name, Picture::Variants variants = Picture::Variants::Plain,
                         std::string_view skin = {});
+    /// The same at `scale` canvas pixels to an art unit, for a figure that a screen or a wave draws larger than the
+    /// field does.
+    static void PreloadAt(std::string_view name, float scale, Picture::Variants variants = Picture::Variants::Plain,
+                          std::string_view skin = {});
 
     /// Any entry has completed (once a cycle for a loop), or passed a named event. The entry's own event comes first.
     Event<const RigEntry&> OnComplete;
