@@ -47,8 +47,14 @@ void TaskGroup::Cancel()
 {
     // A stopped task's destructors may start or cancel tasks of this very group.
     while (!_tasks.empty()) {
-        for (const auto& state : std::exchange(_tasks, {})) {
+        std::vector<std::shared_ptr<detail::TaskState>> stopping = std::exchange(_tasks, {});
+        for (const auto& state : stopping) {
             state->Stop();
+        }
+        stopping.clear();
+        // The list's room is kept for the next start, as a group that restarts at every hit does at once.
+        if (_tasks.empty()) {
+            _tasks = std::move(stopping);
         }
     }
 }
