@@ -47,14 +47,8 @@ void TaskGroup::Cancel()
 {
     // A stopped task's destructors may start or cancel tasks of this very group.
     while (!_tasks.empty()) {
-        std::vector<std::shared_ptr<detail::TaskState>> stopping = std::exchange(_tasks, {});
-        for (const auto& state : stopping) {
+        for (const auto& state : std::exchange(_tasks, {})) {
             state->Stop();
-        }
-        stopping.clear();
-        // The list's room is kept for the next start, as a group that restarts at every hit does at once.
-        if (_tasks.empty()) {
-            _tasks = std::move(stopping);
         }
     }
 }
