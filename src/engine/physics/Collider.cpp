@@ -4,32 +4,20 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Object.h"
 
-#include <algorithm>
-
 namespace engine {
-
-static_assert(Shape::MostCorners == b2_maxPolygonVertices);
-
-Shape::Points::Points(std::span<const Vec2> points) : _count(points.size())
-{
-    if (points.size() == 0 || points.size() > MostCorners) {
-        throw InvalidOperation("A shape has one to eight points");
-    }
-    std::ranges::copy(points, _items.begin());
-}
 
 Shape Shape::Box(Vec2 size, Vec2 centre)
 {
     const Rect box = Rect::Around(centre, size);
-    return {0.0f, {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}}};
+    return Polygon({box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}});
 }
 
 Shape Shape::Polygon(std::vector<Vec2> corners)
 {
-    if (corners.size() < 3 || corners.size() > MostCorners) {
+    if (corners.size() < 3 || corners.size() > b2_maxPolygonVertices) {
         throw InvalidOperation("A polygon collider has three to eight corners");
     }
-    return {0.0f, Points(corners)};
+    return {0.0f, std::move(corners)};
 }
 
 Collider::Collider(Options options) : _options(std::move(options)) {}

@@ -4,10 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
-#include <array>
 #include <cstdint>
-#include <initializer_list>
-#include <span>
 #include <vector>
 
 class b2DynamicTree;
@@ -27,27 +24,6 @@ constexpr LayerMask MaskOf(auto... layers)
 
 /// A circle or a convex polygon in an object's own space.
 struct Shape {
-    /// The most corners that a polygon may have.
-    static constexpr std::size_t MostCorners = 8;
-
-    /// A circle's centre or a polygon's corners, held in the shape itself: the physics step measures shapes by the
-    /// thousand, and each would otherwise send it to memory of its own.
-    class Points {
-    public:
-        Points() = default;
-        /// One to eight.
-        explicit Points(std::span<const Vec2> points);
-        Points(std::initializer_list<Vec2> points) : Points(std::span(points.begin(), points.size())) {}
-
-        const Vec2* begin() const { return _items.data(); }
-        const Vec2* end() const { return _items.data() + _count; }
-        std::size_t size() const { return _count; }
-
-    private:
-        std::array<Vec2, MostCorners> _items{};
-        std::size_t _count = 1;
-    };
-
     static Shape Circle(float radius, Vec2 centre = {}) { return {radius, {centre}}; }
     static Shape Box(Vec2 size, Vec2 centre = {});
     /// Three to eight corners.
@@ -56,7 +32,7 @@ struct Shape {
     bool IsCircle() const { return points.size() == 1; }
 
     float radius = 0.0f;
-    Points points;
+    std::vector<Vec2> points{Vec2{}};
 };
 
 /// A shape that follows its object's position, rotation and scale.
