@@ -4,6 +4,8 @@
 #include "engine/scene/Object.h"
 #include "support/EngineTest.h"
 
+#include <random>
+
 using namespace engine;
 
 namespace {
@@ -201,6 +203,54 @@ TEST_F(PhysicsTest, CastsAndGapsSeeShapesAsTheyStandNow)
     EXPECT_NEAR(enemy.Gap(edge), 4, 0.001f);
     enemy.GetObject().SetPosition({0, 8.5f});
     EXPECT_NEAR(enemy.Gap(edge), -0.5f, 0.001f);
+}
+
+TEST_F(PhysicsTest, ACastTouchesFirstTheCircleThatGeometrySays)
+{
+    // Circles scattered round the origin, and casts of circles from it in every direction: where a cast first touches
+    // one is where the centres come the two radii apart. Casts that pass within a hair of one are left out.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> coordinate(-8.0f, 8.0f);
+    std::uniform_real_distribution<float> size(0.2f, 1.2f);
+    std::vector<std::pair<Vec2, float>> circles;
+    while (circles.size() < 30) {
+        const Vec2 centre{coordinate(random), coordinate(random)};
+        if (Length(centre) > 2.5f) {
+            const float radius = size(random);
+            circles.emplace_back(centre, radius);
+            place(centre, Shape::Circle(radius));
+        }
+    }
+    int hits = 0;
+    for (const float castRadius : {0.0f, 0.3f}) {
+        for (int i = 0; i < 90; ++i) {
+            const Vec2 direction = Direction(i * 4.0f);
+            const float reach = 6.0f;
+            std::optional<float> first;
+            bool grazing = false;
+            for (const auto& [centre, radius] : circles) {
+                const float along = Dot(centre, direction);
+                const float across = Length(centre - direction * along);
+                const float touching = radius + castRadius;
+                grazing = grazing || std::abs(across - touching) < 0.02f;
+                if (across < touching && along > 0.0f) {
+                    const float distance = along - std::sqrt(touching * touching - across * across);
+                    grazing = grazing || std::abs(distance - reach) < 0.02f;
+                    first = distance <= reach && (!first || distance < *first) ? distance : first;
+                }
+            }
+            if (grazing) {
+                continue;
+            }
+            const auto hit = CircleCast({}, castRadius, direction, reach);
+            ASSERT_EQ(hit.has_value(), first.has_value()) << i << " " << castRadius;
+            if (first) {
+                EXPECT_NEAR(hit->distance, *first, 0.02f) << i << " " << castRadius;
+                ++hits;
+            }
+        }
+    }
+    EXPECT_GT(hits, 20);
 }
 
 TEST_F(PhysicsTest, TheSameSeedGivesTheSameRun)

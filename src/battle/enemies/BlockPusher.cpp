@@ -26,11 +26,19 @@ constexpr Vec2 ImpactPunchScale{0.15f, 0.15f};
 constexpr int ImpactVibrato = 6;
 constexpr float ImpactElasticity = 0.5f;
 constexpr float NoDistance = 0.01f;
+/// Far more than a box or a gap is ever rounded by on the field.
+constexpr float BoundsSlack = 0.01f;
 
 /// A wrapped block may be proof against pushes, and so is a boss.
 bool canBePushed(const Block& block)
 {
     return !block.Destroyer().IsDestroy() && block.Health().Current() > 0 && !block.IsPushImmune();
+}
+
+/// False only when the boxes are apart along an axis; never for a box that is not a number.
+bool mayReach(const Rect& reach, const Rect& box)
+{
+    return !(reach.max.x < box.min.x || box.max.x < reach.min.x || reach.max.y < box.min.y || box.max.y < reach.min.y);
 }
 
 } // namespace
@@ -62,9 +70,15 @@ void BlockPusher::scan()
     const data::BlockData& tuning = TuningOf(_block);
     float nearest = tuning.PushRadius;
     std::vector<Ref<Block>> targets;
+    // The shapes of two blocks lie at least as far apart as their boxes, so a block whose box is out of this one's
+    // reach is beyond the push radius, and measuring it would change nothing.
+    const Rect reach = own->Bounds().Grown(tuning.PushRadius + BoundsSlack);
     for (Block* other : _block.Arena().Field().GetAllBlocks()) {
+        if (other == &_block || !mayReach(reach, other->Collider().Bounds())) {
+            continue;
+        }
         const Collider* collider = ExposedCollider(*other);
-        if (other == &_block || !collider) {
+        if (!collider) {
             continue;
         }
         const float gap = own->Gap(*collider);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace chapter {
 
@@ -47,7 +48,10 @@ void Zones::Clear()
 
 std::int64_t Zones::cellKey(int x, int y)
 {
-    return (static_cast<std::int64_t>(x) << 32) | static_cast<std::uint32_t>(y);
+    // Rows offset to be all positive, so that the cells of one column follow each other from the bottom up.
+    const auto row =
+        static_cast<std::uint32_t>(static_cast<std::int64_t>(y) - std::numeric_limits<std::int32_t>::min());
+    return (static_cast<std::int64_t>(x) << 32) | row;
 }
 
 void Zones::index(float radius) const
@@ -91,16 +95,15 @@ std::optional<Vec2> Zones::Nearest(Vec2 position, float radius) const
     std::optional<std::size_t> best;
     float bestDistance = radius * radius;
     for (int x = left; x <= right; ++x) {
-        for (int y = bottom; y <= top; ++y) {
-            const std::int64_t key = cellKey(x, y);
-            auto filed = std::ranges::lower_bound(_cells, key, {}, &Filed::Cell);
-            for (; filed != _cells.end() && filed->Cell == key; ++filed) {
-                const std::size_t i = filed->Zone;
-                const float distance = engine::LengthSquared(_zones[i].Center - position);
-                if (distance < bestDistance || (distance == bestDistance && (!best || i < *best))) {
-                    bestDistance = distance;
-                    best = i;
-                }
+        // The three cells of a column lie together in the list.
+        const std::int64_t last = cellKey(x, top);
+        auto filed = std::ranges::lower_bound(_cells, cellKey(x, bottom), {}, &Filed::Cell);
+        for (; filed != _cells.end() && filed->Cell <= last; ++filed) {
+            const std::size_t i = filed->Zone;
+            const float distance = engine::LengthSquared(_zones[i].Center - position);
+            if (distance < bestDistance || (distance == bestDistance && (!best || i < *best))) {
+                bestDistance = distance;
+                best = i;
             }
         }
     }

@@ -6,6 +6,19 @@
 
 namespace engine {
 
+namespace {
+
+/// Far more than a box or a sweep is ever rounded by.
+constexpr float BoxSlack = 0.01f;
+
+/// False only when the boxes are apart along an axis; never for a box that is not a number.
+bool mayMeet(const Rect& a, const Rect& b)
+{
+    return !(a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y);
+}
+
+} // namespace
+
 std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask layers)
 {
     direction = Normalized(direction);
@@ -19,7 +32,16 @@ std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, flo
             continue;
         }
         const float reach = nearest ? nearest->distance : distance;
-        const auto impact = Outline(collider->GetShape(), object.Transform()).Sweep(origin, radius, direction, reach);
+        const Outline outline(collider->GetShape(), object.Transform());
+        // The circle comes within touching distance only of what lies in the box it sweeps, so the rest need no
+        // sweep of their own.
+        const Vec2 end = origin + direction * reach;
+        const Rect swept =
+            Rect{glm::min(origin, end), glm::max(origin, end)}.Grown(radius + Outline::ContactGap + BoxSlack);
+        if (!mayMeet(swept, outline.Bounds())) {
+            continue;
+        }
+        const auto impact = outline.Sweep(origin, radius, direction, reach);
         if (impact && (!nearest || impact->distance < reach)) {
             nearest = CastHit{collider, origin + direction * impact->distance, impact->normal, impact->distance,
                               InverseLerp(0.0f, distance, impact->distance)};

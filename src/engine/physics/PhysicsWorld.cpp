@@ -143,10 +143,22 @@ void PhysicsWorld::Step()
     for (Body* body : _bodies) {
         move(*body);
     }
-    // Those of bodies that are switched off may still have been placed by hand.
+    // Those of bodies that are switched off may still have been placed by hand. Every collider now stands where it
+    // will for the overlaps, so the same walk notes what each tree holds, and the triggers.
+    _contents = {{{&_solidTree}, {&_triggerTree}, {&_bodyTree}}};
+    _triggers.clear();
     for (Collider* collider : _colliders) {
         if (collider->_dynamic && !std::exchange(collider->_moved, false)) {
             sync(*collider);
+        }
+        for (TreeContents& contents : _contents) {
+            if (collider->_tree == contents.tree) {
+                contents.layers |= MaskOf(collider->GetObject().Layer());
+                contents.meets |= collider->_options.meets;
+            }
+        }
+        if (collider->IsTrigger()) {
+            _triggers.push_back(collider);
         }
     }
 
@@ -350,29 +362,9 @@ void PhysicsWorld::queueCollision(Collider& body, Collider& other, bool begins)
 
 void PhysicsWorld::findOverlaps()
 {
-    // The layers that each tree holds and those that its colliders meet, so that a trigger passes over a tree in
-    // which nothing could meet it.
-    struct Contents {
-        const b2DynamicTree* tree = nullptr;
-        LayerMask layers = 0;
-        LayerMask meets = 0;
-    };
-    std::array<Contents, 3> trees{{{&_solidTree}, {&_triggerTree}, {&_bodyTree}}};
-    for (const Collider* collider : _colliders) {
-        for (Contents& contents : trees) {
-            if (collider->_tree == contents.tree) {
-                contents.layers |= MaskOf(collider->GetObject().Layer());
-                contents.meets |= collider->_options.meets;
-            }
-        }
-    }
-
     std::vector<Pair>& overlaps = _foundOverlaps;
     overlaps.clear();
-    for (Collider* trigger : _colliders) {
-        if (!trigger->IsTrigger()) {
-            continue;
-        }
+    for (Collider* trigger : _triggers) {
         const LayerMask layer = MaskOf(trigger->GetObject().Layer());
         const Outline area(trigger->GetShape(), trigger->GetObject().Transform());
         const auto visit = [&](Collider& other) {
@@ -382,7 +374,7 @@ void PhysicsWorld::findOverlaps()
                 overlaps.emplace_back(*trigger, other);
             }
         };
-        for (const Contents& contents : trees) {
+        for (const TreeContents& contents : _contents) {
             if ((trigger->_options.meets & contents.layers) && (contents.meets & layer)) {
                 query(*contents.tree, area.Bounds(), visit);
             }

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Geometry.h"
 
+#include <array>
 #include <box2d/b2_dynamic_tree.h>
 #include <vector>
 
@@ -45,6 +46,13 @@ private:
         Pair pair;
         bool begins = false;
     };
+    /// The layers that a tree holds and those that its colliders meet, so that a trigger passes over a tree in which
+    /// nothing could meet it.
+    struct TreeContents {
+        const b2DynamicTree* tree = nullptr;
+        LayerMask layers = 0;
+        LayerMask meets = 0;
+    };
     /// A solid collider within a body's reach in this step, as it stands.
     struct Obstacle {
         Collider* collider = nullptr;
@@ -67,7 +75,7 @@ private:
     /// Takes the body off the list of those touching a collider that it no longer touches.
     static void forgetToucher(const Ref<Collider>& touched, Body& body);
     void queueCollision(Collider& body, Collider& other, bool begins);
-    /// Into `_foundOverlaps`, sorted.
+    /// Those of `_triggers` against `_contents`, into `_foundOverlaps`, sorted.
     void findOverlaps();
     /// Those of `_foundOverlaps` against the last step's, which then take their place.
     void raiseOverlaps();
@@ -90,6 +98,9 @@ private:
     // in `_collisions`, and the overlaps just found, which hold the last step's while they are raised.
     std::vector<Collision> _raising;
     std::vector<Pair> _foundOverlaps;
+    /// Noted in each step once the colliders stand where they will, in the order of `_colliders`.
+    std::array<TreeContents, 3> _contents{};
+    std::vector<Collider*> _triggers;
     std::uint64_t _lastActivation = 0;
 };
 

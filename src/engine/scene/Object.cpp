@@ -155,10 +155,17 @@ void Object::leaveSiblings()
     if (_parent && _activeSelf) {
         --_parent->_activeChildren;
     }
-    // Looked for from the end: what leaves is most often among the latest, as a pool's idle copies and the children
-    // of an object being freed are.
+    // Looked for from both ends at once: what leaves is most often among the latest, as a pool's idle copies and the
+    // children of an object being freed are, or among the earliest, as effects of one length that end in the order
+    // they began.
     std::vector<Object*>& list = siblings();
-    list.erase(std::next(std::find(list.rbegin(), list.rend(), this)).base());
+    std::size_t front = 0;
+    std::size_t back = list.size() - 1;
+    while (list[back] != this && list[front] != this) {
+        --back;
+        ++front;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(list[back] == this ? back : front));
 }
 
 void Object::attach(std::unique_ptr<Component> component)

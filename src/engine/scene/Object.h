@@ -241,6 +241,8 @@ private:
     bool _activeInTree = true;
     std::uint8_t _drawRoles = 0;
     mutable bool _transformStale = true;
+    /// Beside the transform's flag, which the physics step reads with it.
+    int _layer = 0;
     /// Bit i is set when component i is a renderer.
     std::uint64_t _rendererSlots = 0;
     int _canvasesWithin = 0;
@@ -259,7 +261,6 @@ private:
 
     std::string _name;
     std::string _tag;
-    int _layer = 0;
     bool _kept = false;
     bool _doomed = false;
 };

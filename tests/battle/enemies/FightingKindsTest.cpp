@@ -157,3 +157,25 @@ TEST_F(FightingKindsTest, TakoInksTheScreenOnItsBeatUnlessItIsHeldOrDead)
     Wait(1.2f);
     EXPECT_TRUE(blobs().empty());
 }
+
+TEST_F(FightingKindsTest, UniReddensOnlyWithinThePushRadiusOfItsShape)
+{
+    Tune(Kind::Uni);
+    Block& uni = Stand(Kind::Uni, {0, 5});
+    const float touching = uni.Collider().Radius() + 0.7f;
+    Block& neighbour = Stand(Kind::Onigiri, {touching + 2.0f, 5});
+    struct Case {
+        Vec2 direction;
+        float gap;
+        bool reddens;
+    };
+    // Along a diagonal the boxes of two round enemies come nearer than their shapes do.
+    const float diagonal = std::sqrt(0.5f);
+    for (const Case& c :
+         {Case{{1, 0}, 0.59f, true}, Case{{1, 0}, 0.61f, false}, Case{{diagonal, diagonal}, 0.59f, true},
+          Case{{diagonal, diagonal}, 0.61f, false}, Case{{0, -1}, 0.4f, true}}) {
+        neighbour.GetObject().SetPosition(uni.Position() + c.direction * (touching + c.gap));
+        Wait(0.3f);
+        EXPECT_EQ(uni.Rig().DarkTint().r > 0.0f, c.reddens) << c.direction.x << " " << c.gap;
+    }
+}
