@@ -39,6 +39,10 @@ public:
             if (i + DrawAhead < _fieldOrder.size()) {
                 fetchAhead(_items[_fieldOrder[i + DrawAhead].Item()].renderer);
             }
+            // By now the renderer's first lines have come, and it can ask for what it draws from.
+            if (i + DrawAhead / 2 < _fieldOrder.size()) {
+                _items[_fieldOrder[i + DrawAhead / 2].Item()].renderer->FetchForDraw();
+            }
             draw(list, _items[_fieldOrder[i].Item()], false);
         }
         bool blurPending = camera.IsBlurred();
