@@ -37,7 +37,7 @@ class Renderer : public Component {
 public:
     /// Called for an active renderer that is not transparent. It must not change the tree.
     virtual void Draw(DrawList& list, const DrawContext& context) = 0;
-    /// On the field, called a few renderers before `Draw`, once the renderer's first two cache lines have been asked
+    /// On the field, called a few renderers before `Draw`, once the renderer's first three cache lines have been asked
     /// for: it asks for what drawing will read beyond them, so that the waits of several renderers overlap. It only
     /// hints.
     virtual void FetchForDraw() const {}
