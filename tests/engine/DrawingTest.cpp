@@ -174,6 +174,48 @@ TEST_F(DrawingTest, PartsFillsAndClipsReachThePixels)
     EXPECT_EQ(Quarters(), "-g-c");
 }
 
+TEST_F(DrawingTest, EachCommandKeepsTheClipAndTheRangesThatItWasAddedWith)
+{
+    const Rect left{{-500, -1000}, {0, 1000}};
+    const Rect right{{0, -1000}, {500, 1000}};
+    const Rect everywhere = Rect::Around({}, CanvasSize);
+    const Affine middle = Affine::From({0, 0}, 0.0f, Vec2{0.1f});
+    const std::array<MeshVertex, 3> triangle{{{{-50, -50}}, {{50, -50}}, {{0, 50}}}};
+    const std::array<int, 3> corners{0, 1, 2};
+    const std::array<PlacedGlyph, 2> word{{{.code = 'h', .size = 20}, {.code = 'i', .position = {10, 0}, .size = 20}}};
+
+    List.Clear();
+    List.SetClip(left);
+    List.AddSprite(Picture::Load("sheet"), middle);
+    List.SetClip(right);
+    List.AddMesh(triangle, corners, {});
+    List.SetClip(left);
+    List.AddGlyphs(word, {}, White, 0.1f);
+    List.AddMesh(triangle, corners, Affine::From({200, 0}));
+    List.SetClip(everywhere);
+    List.AddMesh(triangle, corners, {});
+
+    const auto commands = List.Commands();
+    ASSERT_EQ(commands.size(), 5u);
+    const std::array clips{left, right, left, left, everywhere};
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        EXPECT_EQ(List.ClipOf(commands[i]), clips[i]) << i;
+    }
+    EXPECT_EQ(List.VerticesOf(commands[1]).size(), 3u);
+    EXPECT_EQ(List.IndicesOf(commands[1]).size(), 3u);
+    // The outline goes behind the glyphs, as a run of its own over the same glyphs.
+    EXPECT_EQ(List.RunOf(commands[2]).outline, 0.1f);
+    EXPECT_EQ(List.RunOf(commands[3]).outline, 0.0f);
+    for (const DrawCommand& run : commands.subspan(2, 2)) {
+        ASSERT_EQ(List.GlyphsOf(run).size(), 2u);
+        EXPECT_EQ(List.GlyphsOf(run)[1].code, U'i');
+    }
+    // The mesh out of sight was dropped, and the one after it starts after the first mesh's vertices.
+    EXPECT_EQ(commands[4].kind, DrawCommand::Kind::Mesh);
+    EXPECT_EQ(List.VerticesOf(commands[4]).data(), List.VerticesOf(commands[1]).data() + 3);
+    EXPECT_EQ(List.IndicesOf(commands[4])[2], 2);
+}
+
 TEST_F(DrawingTest, SDLsSoftwareRendererBlursAnEvenColourWithoutDarkeningIt)
 {
     // A machine without OpenGL falls back to it. Its blending rounds down at each pass.

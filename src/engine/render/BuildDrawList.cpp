@@ -37,7 +37,11 @@ public:
 
         for (std::size_t i = 0; i < _fieldOrder.size(); ++i) {
             if (i + DrawAhead < _fieldOrder.size()) {
-                fetchAhead(_items[_fieldOrder[i + DrawAhead].Item()].renderer);
+                fetchRendererAhead(_items[_fieldOrder[i + DrawAhead].Item()].renderer);
+            }
+            // By now the renderer's first lines have come, and it can ask for what it draws from.
+            if (i + DrawAhead / 2 < _fieldOrder.size()) {
+                _items[_fieldOrder[i + DrawAhead / 2].Item()].renderer->FetchForDraw();
             }
             draw(list, _items[_fieldOrder[i].Item()], false);
         }
@@ -210,6 +214,13 @@ private:
     {
         __builtin_prefetch(address);
         __builtin_prefetch(static_cast<const char*>(address) + CacheLine);
+    }
+
+    /// What drawing reads of a sprite or a rig, its flips, fill and flash, lies on its third line.
+    static void fetchRendererAhead(const Renderer* renderer)
+    {
+        fetchAhead(renderer);
+        __builtin_prefetch(reinterpret_cast<const char*>(renderer) + 2 * CacheLine);
     }
 
     static constexpr std::size_t CacheLine = 64;

@@ -10,7 +10,6 @@ namespace engine {
 
 namespace {
 
-constexpr float FaintestAlpha = 0.002f;
 /// How far a glyph may reach from the pen, in ems.
 constexpr float GlyphReach = 1.5f;
 
@@ -38,23 +37,12 @@ void DrawList::Clear(float pixelSize)
     _vertices.clear();
     _indices.clear();
     _glyphs.clear();
+    _runs.clear();
     _clip = Rect::Around({}, CanvasSize);
+    _clips.assign(1, _clip);
+    _clipIndex = 0;
     _pixelSize = pixelSize;
     _blurredCount = 0;
-}
-
-bool DrawList::IsVisible(const Rect& bounds) const
-{
-    // Written so that a NaN is out of sight.
-    return bounds.max.x > _clip.min.x && bounds.min.x < _clip.max.x && bounds.max.y > _clip.min.y &&
-           bounds.min.y < _clip.max.y && !_clip.IsEmpty();
-}
-
-void DrawList::AddSprite(Picture picture, const Affine& toCanvas, const Paint& paint)
-{
-    if (picture) {
-        addPart(picture, picture.Source()->frame, toCanvas, RasterScale(toCanvas), paint);
-    }
 }
 
 void DrawList::AddStamps(Picture picture, const Affine& toCanvas, std::span<const Vec2> offsets, const Paint& paint)
@@ -70,7 +58,12 @@ void DrawList::AddStamps(Picture picture, const Affine& toCanvas, std::span<cons
     for (const Vec2& offset : offsets) {
         const Affine stamp{toCanvas.x, toCanvas.y, toCanvas.origin + offset};
         if (IsVisible(Rect::Around(stamp.origin + centre, extent))) {
-            _commands.push_back({DrawCommand::Kind::Sprite, paint, picture.Source(), stamp, part, _clip, scale});
+            _commands.push_back({.transform = stamp,
+                                 .part = part,
+                                 .paint = paint,
+                                 .picture = picture.Source(),
+                                 .scale = scale,
+                                 .clip = _clipIndex});
         }
     }
 }
@@ -104,7 +97,7 @@ void DrawList::AddFilled(Picture picture, const Affine& toCanvas, const Fill& fi
         addRadial(picture, toCanvas, fill, paint);
         return;
     }
-    addPart(picture, part, toCanvas, RasterScale(toCanvas), paint);
+    addPart(*picture.Source(), part, toCanvas, RasterScale(toCanvas), paint);
 }
 
 void DrawList::addRadial(Picture picture, const Affine& toCanvas, const Fill& fill, const Paint& paint)
@@ -157,16 +150,9 @@ void DrawList::AddNineSlice(Picture picture, const Borders& borders, const Rect&
             if (!part.IsEmpty() && !cell.IsEmpty()) {
                 const Vec2 stretch = cell.Size() / part.Size();
                 const Affine onCell = Affine::From(cell.min - part.min * stretch, 0.0f, stretch);
-                addPart(picture, part, toCanvas * onCell, scale, paint);
+                addPart(*picture.Source(), part, toCanvas * onCell, scale, paint);
             }
         }
-    }
-}
-
-void DrawList::addPart(Picture picture, const Rect& part, const Affine& toCanvas, float scale, const Paint& paint)
-{
-    if (paint.color.a > FaintestAlpha && scale > 0.0f && !picture.Source()->blank && IsVisible(toCanvas.Bounds(part))) {
-        _commands.push_back({DrawCommand::Kind::Sprite, paint, picture.Source(), toCanvas, part, _clip, scale});
     }
 }
 
@@ -201,15 +187,16 @@ void DrawList::closeMesh(std::size_t firstVertex, std::size_t firstIndex, Pictur
         _indices.resize(firstIndex);
         return;
     }
-    _commands.push_back({.kind = DrawCommand::Kind::Mesh,
-                         .paint = paint,
+    _commands.push_back({.paint = paint,
+                         .kind = DrawCommand::Kind::Mesh,
                          .picture = picture.Source(),
-                         .clip = _clip,
                          .scale = scale,
-                         .first = std::uint32_t(firstVertex),
-                         .count = std::uint32_t(_vertices.size() - firstVertex),
-                         .firstIndex = std::uint32_t(firstIndex),
-                         .indexCount = std::uint32_t(_indices.size() - firstIndex)});
+                         .clip = _clipIndex,
+                         .run = std::uint32_t(_runs.size())});
+    _runs.push_back({.first = std::uint32_t(firstVertex),
+                     .count = std::uint32_t(_vertices.size() - firstVertex),
+                     .firstIndex = std::uint32_t(firstIndex),
+                     .indexCount = std::uint32_t(_indices.size() - firstIndex)});
 }
 
 void DrawList::AddGlyphs(std::span<const PlacedGlyph> glyphs, const Affine& toCanvas, Color color, float outline,
@@ -230,35 +217,38 @@ void DrawList::AddGlyphs(std::span<const PlacedGlyph> glyphs, const Affine& toCa
     if (_glyphs.size() == first) {
         return;
     }
-    DrawCommand run{.kind = DrawCommand::Kind::Glyphs,
-                    .paint = {color},
-                    .transform = toCanvas,
-                    .clip = _clip,
-                    .scale = scale,
-                    .first = std::uint32_t(first),
-                    .count = std::uint32_t(_glyphs.size() - first)};
+    const DrawRun glyphsRun{.first = std::uint32_t(first), .count = std::uint32_t(_glyphs.size() - first)};
+    DrawCommand run{
+        .transform = toCanvas, .paint = {color}, .kind = DrawCommand::Kind::Glyphs, .scale = scale, .clip = _clipIndex};
     if (outline > 0.0f && outlineColor.a > FaintestAlpha) {
         DrawCommand& behind = _commands.emplace_back(run);
         // The outline shows through fading letters, so it goes sooner than they do.
         behind.paint.color = outlineColor.WithAlpha(outlineColor.a * color.a * color.a);
-        behind.outline = outline;
+        behind.run = std::uint32_t(_runs.size());
+        _runs.push_back(glyphsRun);
+        _runs.back().outline = outline;
     }
+    run.run = std::uint32_t(_runs.size());
+    _runs.push_back(glyphsRun);
     _commands.push_back(run);
 }
 
 std::span<const MeshVertex> DrawList::VerticesOf(const DrawCommand& mesh) const
 {
-    return std::span(_vertices).subspan(mesh.first, mesh.count);
+    const DrawRun& run = RunOf(mesh);
+    return std::span(_vertices).subspan(run.first, run.count);
 }
 
 std::span<const int> DrawList::IndicesOf(const DrawCommand& mesh) const
 {
-    return std::span(_indices).subspan(mesh.firstIndex, mesh.indexCount);
+    const DrawRun& run = RunOf(mesh);
+    return std::span(_indices).subspan(run.firstIndex, run.indexCount);
 }
 
 std::span<const PlacedGlyph> DrawList::GlyphsOf(const DrawCommand& run) const
 {
-    return std::span(_glyphs).subspan(run.first, run.count);
+    const DrawRun& glyphs = RunOf(run);
+    return std::span(_glyphs).subspan(glyphs.first, glyphs.count);
 }
 
 } // namespace engine

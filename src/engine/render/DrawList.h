@@ -2,6 +2,7 @@
 
 #include "engine/render/Paint.h"
 #include "engine/render/Picture.h"
+#include "engine/render/PictureLibrary.h"
 
 #include <array>
 #include <optional>
@@ -34,20 +35,30 @@ struct PlacedGlyph {
     std::optional<Color> color;
 };
 
+/// One thing to draw. A frame of a heavy fight writes some ten thousand, nearly all of them sprites, so what only
+/// meshes and glyphs need lies apart, in the list (`DrawList::RunOf`).
 struct DrawCommand {
     enum class Kind : std::uint8_t { Sprite, Mesh, Glyphs };
 
-    Kind kind = Kind::Sprite;
-    Paint paint;
-    const PictureSource* picture = nullptr;
     /// To canvas space. A mesh's vertices are there already.
     Affine transform;
     /// The piece of the frame that a sprite shows.
     Rect part;
-    Rect clip;
+    Paint paint;
+    Kind kind = Kind::Sprite;
+    const PictureSource* picture = nullptr;
     /// Canvas pixels to an art unit, which decides how finely the picture is rasterised.
     float scale = 1.0f;
-    /// The command's glyphs or vertices, and a mesh's indices, which count from its first vertex.
+    /// The rectangle that it shows in, among the list's (`DrawList::ClipOf`).
+    std::uint32_t clip = 0;
+    /// A mesh's or a run's place among the list's runs.
+    std::uint32_t run = 0;
+};
+static_assert(sizeof(DrawCommand) <= 88, "A frame writes and reads every command: keep them small");
+
+/// Where a mesh's vertices and indices, or a run's glyphs, lie in the list.
+struct DrawRun {
+    /// The glyphs or vertices, and a mesh's indices, which count from its first vertex.
     std::uint32_t first = 0;
     std::uint32_t count = 0;
     std::uint32_t firstIndex = 0;
@@ -72,8 +83,13 @@ public:
     /// `pixelSize` is the size of a pixel of the target, in canvas pixels: the width of an anti-aliased edge.
     void Clear(float pixelSize = 1.0f);
 
-    /// `toCanvas` starts from the picture's art units.
-    void AddSprite(Picture picture, const Affine& toCanvas, const Paint& paint = {});
+    /// `toCanvas` starts from the picture's art units. Inline: most of a frame's commands are sprites.
+    void AddSprite(Picture picture, const Affine& toCanvas, const Paint& paint = {})
+    {
+        if (picture) {
+            addPart(*picture.Source(), picture.Source()->frame, toCanvas, RasterScale(toCanvas), paint);
+        }
+    }
     /// The sprite once for each offset, in canvas pixels, as the stamps of an outline are laid.
     void AddStamps(Picture picture, const Affine& toCanvas, std::span<const Vec2> offsets, const Paint& paint);
     void AddFilled(Picture picture, const Affine& toCanvas, const Fill& fill, const Paint& paint = {});
@@ -91,10 +107,22 @@ public:
                    Color outlineColor = Black);
 
     /// What is added from now on shows only inside this rectangle of the canvas.
-    void SetClip(const Rect& clip) { _clip = clip; }
+    void SetClip(const Rect& clip)
+    {
+        if (!(clip == _clip)) {
+            _clip = clip;
+            _clipIndex = std::uint32_t(_clips.size());
+            _clips.push_back(clip);
+        }
+    }
     const Rect& Clip() const { return _clip; }
     /// Lets a renderer save itself the work for something that would be dropped.
-    bool IsVisible(const Rect& canvasBounds) const;
+    bool IsVisible(const Rect& canvasBounds) const
+    {
+        // Written so that a NaN is out of sight.
+        return canvasBounds.max.x > _clip.min.x && canvasBounds.min.x < _clip.max.x &&
+               canvasBounds.max.y > _clip.min.y && canvasBounds.min.y < _clip.max.y && !_clip.IsEmpty();
+    }
 
     /// Blurs all that has been added so far.
     void BlurBehind() { _blurredCount = _commands.size(); }
@@ -104,9 +132,24 @@ public:
     std::span<const MeshVertex> VerticesOf(const DrawCommand& mesh) const;
     std::span<const int> IndicesOf(const DrawCommand& mesh) const;
     std::span<const PlacedGlyph> GlyphsOf(const DrawCommand& run) const;
+    const Rect& ClipOf(const DrawCommand& command) const { return _clips[command.clip]; }
+    const DrawRun& RunOf(const DrawCommand& command) const { return _runs[command.run]; }
 
 private:
-    void addPart(Picture picture, const Rect& part, const Affine& toCanvas, float scale, const Paint& paint);
+    static constexpr float FaintestAlpha = 0.002f;
+
+    void addPart(const PictureSource& picture, const Rect& part, const Affine& toCanvas, float scale,
+                 const Paint& paint)
+    {
+        if (paint.color.a > FaintestAlpha && scale > 0.0f && !picture.blank && IsVisible(toCanvas.Bounds(part))) {
+            _commands.push_back({.transform = toCanvas,
+                                 .part = part,
+                                 .paint = paint,
+                                 .picture = &picture,
+                                 .scale = scale,
+                                 .clip = _clipIndex});
+        }
+    }
     void addRadial(Picture picture, const Affine& toCanvas, const Fill& fill, const Paint& paint);
     /// Makes a command of the vertices and indices added since those places.
     void closeMesh(std::size_t firstVertex, std::size_t firstIndex, Picture picture, float scale, const Paint& paint);
@@ -117,17 +160,21 @@ private:
     /// Points across the line, the outer two clear, joined to the rib before unless it is the stroke's first.
     void addRib(const std::array<Vec2, RibVertices>& across, Color color, std::size_t firstVertex);
 
-    /// More than the busiest frame of a heavy fight draws (3.5 MiB, paged in only as it is filled).
+    /// More than the busiest frame of a heavy fight draws (2.75 MiB, paged in only as it is filled).
     static constexpr std::size_t CommandsOfAHeavyFight = 32768;
 
     std::vector<DrawCommand> _commands;
     std::vector<MeshVertex> _vertices;
     std::vector<int> _indices;
     std::vector<PlacedGlyph> _glyphs;
+    std::vector<DrawRun> _runs;
     std::vector<StrokePoint> _stroke;
     /// The direction from each point of `_stroke` to the next.
     std::vector<Vec2> _strokeLeaving;
+    /// The clips that commands were added under, one more each time that it changed.
+    std::vector<Rect> _clips;
     Rect _clip;
+    std::uint32_t _clipIndex = 0;
     float _pixelSize = 1.0f;
     std::size_t _blurredCount = 0;
 };

@@ -158,6 +158,18 @@ void Particles::spawn(const Affine& emitter, int count)
     }
 }
 
+void Particles::FetchForDraw() const
+{
+    // Each emitter's particles lie apart, and so do the options that drawing reads, past the first lines. Most of
+    // the field's emitters have played out.
+    if (_particles.empty()) {
+        return;
+    }
+    FetchLines(_particles.data(), _particles.size() * sizeof(Particle));
+    const auto* looks = reinterpret_cast<const char*>(&_options.sway);
+    FetchLines(looks, reinterpret_cast<const char*>(&_options.blend + 1) - looks);
+}
+
 void Particles::Draw(DrawList& list, const DrawContext& context)
 {
     if (_particles.empty()) {

@@ -48,6 +48,7 @@ public:
     std::span<Particle> Living() { return _particles; }
 
     void Draw(DrawList& list, const DrawContext& context) override;
+    void FetchForDraw() const override;
 
 private:
     void OnEnable() override;

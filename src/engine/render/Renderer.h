@@ -4,6 +4,9 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace engine {
 
 class DrawList;
@@ -34,6 +37,10 @@ class Renderer : public Component {
 public:
     /// Called for an active renderer that is not transparent. It must not change the tree.
     virtual void Draw(DrawList& list, const DrawContext& context) = 0;
+    /// On the field, called a few renderers before `Draw`, once the renderer's first three cache lines have been asked
+    /// for: it asks for what drawing will read beyond them, so that the waits of several renderers overlap. It only
+    /// hints.
+    virtual void FetchForDraw() const {}
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
@@ -50,12 +57,26 @@ public:
     void SetSortsByY(bool sortsByY) { _sortsByY = sortsByY; }
 
 protected:
+    /// Asks for the cache lines of `bytes` from `start`, at most `MostLines` of them.
+    static void FetchLines(const void* start, std::size_t bytes)
+    {
+        const auto* line = static_cast<const char*>(start);
+        const char* end = line + std::min(bytes, MostLines * CacheLine);
+        for (; line < end; line += CacheLine) {
+            __builtin_prefetch(line);
+        }
+    }
+
     explicit Renderer(Color color = White, int sortingLayer = 0, int sortingOrder = 0)
         : Component(DrawRole::Renderer), _color(color), _sortingLayer(sortingLayer), _sortingOrder(sortingOrder)
     {
     }
 
 private:
+    static constexpr std::size_t CacheLine = 64;
+    /// Beyond a few lines the processor's own prefetching follows a stream.
+    static constexpr std::size_t MostLines = 4;
+
     Color _color;
     int _sortingLayer = 0;
     int _sortingOrder = 0;

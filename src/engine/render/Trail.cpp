@@ -1,5 +1,6 @@
 #include "engine/render/Trail.h"
 
+#include "engine/core/Shared.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -7,6 +8,11 @@ namespace engine {
 namespace {
 /// The cosine of the sharpest turn that one stroke takes. A bounce would fold it over itself.
 constexpr float SharpestTurn = 0.7f;
+
+/// The points of the stroke being drawn. All trails share them, so they stay in the cache from one to the next.
+struct TrailStroke {
+    std::vector<StrokePoint> points;
+};
 } // namespace
 
 void Trail::LateUpdate()
@@ -21,8 +27,15 @@ void Trail::LateUpdate()
     }
 }
 
+void Trail::FetchForDraw() const
+{
+    FetchLines(_marks.data(), _marks.size() * sizeof(Mark));
+}
+
 void Trail::Draw(DrawList& list, const DrawContext& context)
 {
+    std::vector<StrokePoint>& stroke = Shared<TrailStroke>().points;
+    stroke.clear();
     const double now = Time::Precise(_options.clock);
     const Color end = _options.endColor.value_or(_options.startColor.WithAlpha(0.0f));
     Vec2 heading{};
@@ -33,18 +46,18 @@ void Trail::Draw(DrawList& list, const DrawContext& context)
             const float t = InverseLerp(age, float(now - _marks[i + 1].time), _options.seconds);
             position = Lerp(position, _marks[i + 1].position, t);
         }
-        const Vec2 step = _stroke.empty() ? Vec2{} : Normalized(position - _stroke.back().position);
+        const Vec2 step = stroke.empty() ? Vec2{} : Normalized(position - stroke.back().position);
         if (step != Vec2{}) {
             if (heading != Vec2{} && Dot(step, heading) < SharpestTurn) {
-                const StrokePoint corner = _stroke.back();
-                drawPiece(list, context);
-                _stroke.push_back(corner);
+                const StrokePoint corner = stroke.back();
+                drawPiece(list, context, stroke);
+                stroke.push_back(corner);
             }
             heading = step;
         }
-        _stroke.push_back(pointAt(position, age, end));
+        stroke.push_back(pointAt(position, age, end));
     }
-    drawPiece(list, context);
+    drawPiece(list, context, stroke);
 }
 
 StrokePoint Trail::pointAt(Vec2 position, float age, Color end) const
@@ -53,10 +66,10 @@ StrokePoint Trail::pointAt(Vec2 position, float age, Color end) const
     return {position, Lerp(_options.startWidth, _options.endWidth, t), Lerp(_options.startColor, end, t)};
 }
 
-void Trail::drawPiece(DrawList& list, const DrawContext& context)
+void Trail::drawPiece(DrawList& list, const DrawContext& context, std::vector<StrokePoint>& stroke) const
 {
-    list.AddStroke(_stroke, StrokeEnds::Round, context.worldToCanvas, {context.Faded(GetColor()), _options.blend});
-    _stroke.clear();
+    list.AddStroke(stroke, StrokeEnds::Round, context.worldToCanvas, {context.Faded(GetColor()), _options.blend});
+    stroke.clear();
 }
 
 } // namespace engine

@@ -32,6 +32,7 @@ public:
     void Clear() { _marks.clear(); }
 
     void Draw(DrawList& list, const DrawContext& context) override;
+    void FetchForDraw() const override;
 
 private:
     struct Mark {
@@ -43,12 +44,11 @@ private:
     void OnDisable() override { Clear(); }
     /// `end` is the colour at the tail.
     StrokePoint pointAt(Vec2 position, float age, Color end) const;
-    void drawPiece(DrawList& list, const DrawContext& context);
+    void drawPiece(DrawList& list, const DrawContext& context, std::vector<StrokePoint>& stroke) const;
 
     Options _options;
     /// Oldest first. The first may have expired: the tail then ends between it and the second.
     std::vector<Mark> _marks;
-    std::vector<StrokePoint> _stroke;
 };
 
 } // namespace engine

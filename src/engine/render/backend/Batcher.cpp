@@ -149,7 +149,7 @@ void Batcher::plan(const DrawList& list, std::span<const DrawCommand> commands, 
     for (const DrawCommand& command : commands) {
         Planned planned{.blend = command.paint.blend, .bounds = nothing()};
         if (command.kind == DrawCommand::Kind::Glyphs) {
-            planGlyphs(command, list.GlyphsOf(command), cache, planned);
+            planGlyphs(list, command, cache, planned);
             _regions.emplace_back();
         } else {
             const Region region = cache.ForPicture(*command.picture, command.paint.silhouette, command.scale);
@@ -162,20 +162,20 @@ void Batcher::plan(const DrawList& list, std::span<const DrawCommand> commands, 
                     shown = around(shown, {vertex.position, vertex.position});
                 }
             }
-            planned.bounds = shown.Intersection(command.clip);
+            planned.bounds = shown.Intersection(list.ClipOf(command));
             _regions.push_back(region);
         }
         _plans.push_back(planned);
     }
 }
 
-void Batcher::planGlyphs(const DrawCommand& run, std::span<const PlacedGlyph> glyphs, RasterCache& cache,
-                         Planned& planned)
+void Batcher::planGlyphs(const DrawList& list, const DrawCommand& run, RasterCache& cache, Planned& planned)
 {
     planned.firstRegion = _glyphRegions.size();
+    const float outline = list.RunOf(run).outline;
     const Affine& text = run.transform;
-    for (const PlacedGlyph& glyph : glyphs) {
-        const Region region = cache.ForGlyph(glyph.code, run.outline, glyph.size, run.scale);
+    for (const PlacedGlyph& glyph : list.GlyphsOf(run)) {
+        const Region region = cache.ForGlyph(glyph.code, outline, glyph.size, run.scale);
         _glyphRegions.push_back(region);
         if (!region.texture || region.area.IsEmpty()) {
             continue;
@@ -188,7 +188,7 @@ void Batcher::planGlyphs(const DrawCommand& run, std::span<const PlacedGlyph> gl
         const Affine quad{text.x * glyph.size, text.y * glyph.size, text.Point(glyph.position)};
         planned.bounds = around(planned.bounds, quad.Bounds(region.area));
     }
-    planned.bounds = planned.bounds.Intersection(run.clip);
+    planned.bounds = planned.bounds.Intersection(list.ClipOf(run));
 }
 
 bool Batcher::mayJoin(const Planned& planned, const Planned& batch) const
@@ -199,40 +199,43 @@ bool Batcher::mayJoin(const Planned& planned, const Planned& batch) const
 void Batcher::add(const DrawList& list, const DrawCommand& command, std::size_t index)
 {
     if (command.kind == DrawCommand::Kind::Glyphs) {
-        addGlyphs(command, list.GlyphsOf(command), _plans[index].firstRegion);
+        addGlyphs(list, command, _plans[index].firstRegion);
         return;
     }
     const Region& region = _regions[index];
     if (command.kind == DrawCommand::Kind::Sprite) {
-        addQuad(region, command.part.Intersection(region.area), command.transform, command.paint, command.clip);
+        addQuad(region, command.part.Intersection(region.area), command.transform, command.paint, list.ClipOf(command));
     } else if (region.texture) {
-        addMesh(command, list.VerticesOf(command), list.IndicesOf(command), region);
+        addMesh(command, list.VerticesOf(command), list.IndicesOf(command), list.ClipOf(command), region);
     }
 }
 
-void Batcher::addGlyphs(const DrawCommand& run, std::span<const PlacedGlyph> glyphs, std::size_t firstRegion)
+void Batcher::addGlyphs(const DrawList& list, const DrawCommand& run, std::size_t firstRegion)
 {
+    const std::span<const PlacedGlyph> glyphs = list.GlyphsOf(run);
+    const bool outlined = list.RunOf(run).outline != 0.0f;
+    const Rect& clip = list.ClipOf(run);
     const Affine& text = run.transform;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const PlacedGlyph& glyph = glyphs[i];
         Paint paint = run.paint;
-        if (glyph.color && run.outline == 0.0f) {
+        if (glyph.color && !outlined) {
             paint.color = glyph.color->WithAlpha(glyph.color->a * paint.color.a);
         }
         const Region& region = _glyphRegions[firstRegion + i];
         addQuad(region, region.area, {text.x * glyph.size, text.y * glyph.size, text.Point(glyph.position)}, paint,
-                run.clip);
+                clip);
     }
 }
 
 void Batcher::addMesh(const DrawCommand& mesh, std::span<const MeshVertex> vertices, std::span<const int> indices,
-                      const Region& region)
+                      const Rect& clip, const Region& region)
 {
     use(region.texture, mesh.paint.blend);
     const Rect frame = mesh.picture->frame;
     const auto inPicture = [&](const MeshVertex& vertex) { return frame.min + vertex.uv * frame.Size(); };
     const auto isUncut = [&](const MeshVertex& v) {
-        return covers(mesh.clip, v.position) && covers(region.area, inPicture(v));
+        return covers(clip, v.position) && covers(region.area, inPicture(v));
     };
 
     if (std::ranges::all_of(vertices, isUncut)) {
@@ -253,7 +256,7 @@ void Batcher::addMesh(const DrawCommand& mesh, std::span<const MeshVertex> verti
             _polygon.corners[_polygon.count++] = {vertex.position, vertex.color * mesh.paint.color, inPicture(vertex)};
         }
         _polygon.ClipTo(region.area, &MeshVertex::uv);
-        _polygon.ClipTo(mesh.clip, &MeshVertex::position);
+        _polygon.ClipTo(clip, &MeshVertex::position);
         addPolygon(region, mesh.paint.blend);
     }
 }

@@ -43,13 +43,13 @@ private:
     };
 
     void plan(const DrawList& list, std::span<const DrawCommand> commands, RasterCache& cache);
-    void planGlyphs(const DrawCommand& run, std::span<const PlacedGlyph> glyphs, RasterCache& cache, Planned& planned);
+    void planGlyphs(const DrawList& list, const DrawCommand& run, RasterCache& cache, Planned& planned);
     bool mayJoin(const Planned& planned, const Planned& batch) const;
     /// The command of that index in the list being drawn.
     void add(const DrawList& list, const DrawCommand& command, std::size_t index);
-    void addGlyphs(const DrawCommand& run, std::span<const PlacedGlyph> glyphs, std::size_t firstRegion);
+    void addGlyphs(const DrawList& list, const DrawCommand& run, std::size_t firstRegion);
     void addMesh(const DrawCommand& mesh, std::span<const MeshVertex> vertices, std::span<const int> indices,
-                 const Region& region);
+                 const Rect& clip, const Region& region);
     void addQuad(const Region& region, const Rect& part, const Affine& toCanvas, const Paint& paint, const Rect& clip);
     void addPolygon(const Region& region, Blend blend);
     void addFan(int corners);

@@ -20,13 +20,13 @@ bool covers(const Rect& outer, const Rect& inner)
 
 /// A plain colour over exactly the whole canvas. It is the same blurred as not, so it can be softened along with what
 /// lies below it, and then costs nothing more while it stays.
-bool isVeil(const DrawCommand& command)
+bool isVeil(const DrawList& list, const DrawCommand& command)
 {
     const Rect canvas = Rect::Around({}, CanvasSize);
     const Affine& transform = command.transform;
     return command.kind == DrawCommand::Kind::Sprite && command.picture && command.picture->white &&
            command.paint.blend == Blend::Normal && !command.paint.silhouette && transform.x.y == 0.0f &&
-           transform.y.x == 0.0f && command.clip == canvas &&
+           transform.y.x == 0.0f && list.ClipOf(command) == canvas &&
            covers(transform.Bounds(command.part.Intersection(command.picture->frame)), canvas);
 }
 
@@ -59,7 +59,7 @@ void Painter::DrawScene(int width, int height)
     SDL_RenderClear(&_renderer);
     const std::span commands = _list.Commands();
     std::size_t blurred = _list.BlurredCount();
-    while (blurred > 0 && blurred < commands.size() && isVeil(commands[blurred])) {
+    while (blurred > 0 && blurred < commands.size() && isVeil(_list, commands[blurred])) {
         ++blurred;
     }
     if (blurred > 0) {
