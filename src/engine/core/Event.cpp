@@ -35,7 +35,7 @@ EventBase::Raise::~Raise()
 {
     if (event) {
         event->_raising = outer;
-        if (!outer && event->_ended * 2 > event->_entries.size()) {
+        if (!outer && event->halfEnded()) {
             event->sweep(false);
         }
     }
@@ -82,13 +82,11 @@ void EventBase::Unsubscribe(const Owner* owner)
     bool ended = false;
     for (std::size_t i = 0; i < _addresses.size(); ++i) {
         if (isOf(i, owner)) {
-            _entries[i].endedAt = ++_clock;
-            _addresses[i] = nullptr;
-            ++_ended;
+            mark(i);
             ended = true;
         }
     }
-    if (ended && !_raising && _ended * 2 > _entries.size()) {
+    if (ended && !_raising && halfEnded()) {
         sweep(false);
     }
 }
@@ -163,12 +161,17 @@ void EventBase::raise(void* arguments) const
     }
 }
 
-void EventBase::end(std::size_t index)
+void EventBase::mark(std::size_t index)
 {
     _entries[index].endedAt = ++_clock;
     _addresses[index] = nullptr;
     ++_ended;
-    if (!_raising && _ended * 2 > _entries.size()) {
+}
+
+void EventBase::end(std::size_t index)
+{
+    mark(index);
+    if (!_raising && halfEnded()) {
         sweep(false);
     }
 }

@@ -88,8 +88,12 @@ private:
     struct Raise;
     static constexpr std::size_t SmallestPrune = 8;
 
+    /// Marks one entry ended from now on; a raise that began before still calls it.
+    void mark(std::size_t index);
     /// Ends one entry: at once, or with a mark while a raise may still call it.
     void end(std::size_t index);
+    /// More than half of the list is marked ended, and worth sweeping out.
+    bool halfEnded() const { return _ended * 2 > _entries.size(); }
     /// Sweeps out the ended entries, and with `dead` also those of ended owners.
     void sweep(bool dead);
     /// Hands the list to the raises under way, which finish it; the event starts again empty.
