@@ -2,6 +2,7 @@
 
 #include "engine/animation/RigSkin.h"
 #include "engine/core/Shared.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Object.h"
 
@@ -12,20 +13,25 @@ namespace {
 const RigAnimation RestAnimation;
 const RigData NoRig{.bones = {{.name = "root"}}};
 
-/// For each rig file, the rig whose pose was worked out last, as far as the table tells them apart. Crowds of one rig
-/// often play one animation in step (the coins that fly to the counter, the zones that slow enemies); the next of
-/// them to be posed takes that pose as it is.
+/// For each rig file, the pose worked out last and the keys it was worked out for, as far as the table tells the files
+/// apart. Crowds of one rig often play one animation in step (the coins that fly to the counter, the zones that slow
+/// enemies); the next of them to be posed takes that pose as it is. Each thread that draws keeps a table of its own,
+/// so that no rig reads another while that one may be posed elsewhere.
 class LastPosed {
 public:
-    const Rig*& Of(const RigData& data)
+    struct Pose {
+        const RigData* data = nullptr;
+        std::array<RigTrack::PoseKey, Rig::TrackCount> keys{};
+        RigPose pose;
+    };
+
+    Pose& Of(const RigData& data)
     {
-        return _rigs[reinterpret_cast<std::uintptr_t>(&data) / sizeof(RigData) % _rigs.size()];
+        return _poses[reinterpret_cast<std::uintptr_t>(&data) / sizeof(RigData) % _poses.size()];
     }
-    /// It may have been posed as another rig before a `Load`.
-    void Forget(const Rig& rig) { std::ranges::replace(_rigs, &rig, nullptr); }
 
 private:
-    std::array<const Rig*, 64> _rigs{};
+    std::array<Pose, 64> _poses{};
 };
 
 } // namespace
@@ -40,10 +46,7 @@ Rig::Rig(Options options) : Renderer(White, options.layer, options.order), _cloc
     }
 }
 
-Rig::~Rig()
-{
-    Shared<LastPosed>().Forget(*this);
-}
+Rig::~Rig() = default;
 
 void Rig::Preload(std::string_view name, Picture::Variants variants, std::string_view skin)
 {
@@ -195,15 +198,19 @@ const RigPose& Rig::pose() const
                                                          _tracks[1].KeyOfPose(_data->crossFade)};
     if (_posedFor != keys) {
         // What the tracks read decides the pose; a rig keeps its pose with those keys until it forgets them.
-        const Rig* const last = std::exchange(Shared<LastPosed>().Of(*_data), this);
-        if (last && last != this && last->_data == _data && last->_posedFor == keys) {
-            _pose = last->_pose;
+        LastPosed::Pose& last = Shared<PerLane<LastPosed>>().Mine().Of(*_data);
+        if (last.data == _data && last.keys == keys) {
+            _pose = last.pose;
         } else {
             _pose.SetToRest(*_data);
             for (const RigTrack& track : _tracks) {
                 track.ApplyTo(_pose, _data->crossFade);
             }
             _pose.Solve(*_data);
+            // Member by member, so that the table's lists keep their room.
+            last.data = _data;
+            last.keys = keys;
+            last.pose = _pose;
         }
         _posedFor = keys;
         findShownSlots();

@@ -41,6 +41,8 @@ void Rig::Draw(DrawList& list, const DrawContext& context)
     bool outlineDue = _glowPhase > 0.0f;
 
     pose();
+    // Posing costs about as much as drawing the slots.
+    SetDrawCost(2 * _shown.size() + 1);
     for (const ShownSlot& shown : _shown) {
         if (shown.isBody && std::exchange(outlineDue, false)) {
             drawOutline(list, toCanvas, tint.a);

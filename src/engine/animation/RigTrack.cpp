@@ -2,6 +2,8 @@
 
 #include "engine/animation/Rig.h"
 #include "engine/animation/RigPose.h"
+#include "engine/core/Shared.h"
+#include "engine/core/WorkerPool.h"
 
 #include <limits>
 
@@ -13,6 +15,7 @@ constexpr float Never = std::numeric_limits<float>::infinity();
 /// Keeps rounding in the sum of frame times from costing a frame.
 constexpr float Tolerance = 1e-4f;
 
+/// Scratch space for fading, one for each thread that poses rigs.
 struct FadingPose {
     RigPose pose;
 };
@@ -139,7 +142,7 @@ void RigTrack::ApplyTo(RigPose& pose, float crossFade) const
         pose.Apply(*key.animation, key.time);
         return;
     }
-    RigPose& fading = Shared<FadingPose>().pose;
+    RigPose& fading = Shared<PerLane<FadingPose>>().Mine().pose;
     fading = pose;
     fading.Apply(*key.fadingFrom, key.fadingFromTime);
     pose.Apply(*key.animation, key.time);

@@ -1,12 +1,15 @@
 #include "engine/core/Shared.h"
 
+#include <mutex>
 #include <vector>
 
 namespace engine::detail {
 
 namespace {
 std::vector<void (*)()> releases;
-}
+/// Recursive: making one shared thing often asks for another.
+std::recursive_mutex making;
+} // namespace
 
 void AtShutdown(void (*release)())
 {
@@ -21,6 +24,16 @@ void ReleaseShared()
         releases.pop_back();
         release();
     }
+}
+
+void LockMaking()
+{
+    making.lock();
+}
+
+void UnlockMaking()
+{
+    making.unlock();
 }
 
 } // namespace engine::detail

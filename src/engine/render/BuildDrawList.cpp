@@ -1,6 +1,8 @@
 #include "engine/render/BuildDrawList.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Shared.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Clipper.h"
@@ -19,9 +21,14 @@ namespace engine {
 namespace {
 
 /// Gathers the renderers of the tree, sorts them and has them draw. It is kept for the sake of its buffers.
+///
+/// A busy field is drawn on the worker pool's threads: its sorted renderers are cut into runs of about equal cost,
+/// each drawn into a list of its own (the first into the frame's), which are then joined in order. A renderer's
+/// drawing reads its own state and writes only the list that it is given, so the joined list is the one that drawing
+/// them one after the other gives. The canvases follow on the calling thread.
 class SceneWalk {
 public:
-    void Build(DrawList& list, Vec2 shown)
+    void Build(DrawList& list, float pixelSize, Vec2 shown)
     {
         const Camera& camera = Camera::Main();
         _view = Affine::From(camera.WorldToCanvas({}), 0.0f, Vec2{camera.PixelsPerUnit()});
@@ -35,23 +42,14 @@ public:
         sortKeys(_fieldOrder);
         sortKeys(_canvasOrder);
 
-        for (std::size_t i = 0; i < _fieldOrder.size(); ++i) {
-            if (i + DrawAhead < _fieldOrder.size()) {
-                fetchRendererAhead(_items[_fieldOrder[i + DrawAhead].Item()].renderer);
-            }
-            // By now the renderer's first lines have come, and it can ask for what it draws from.
-            if (i + DrawAhead / 2 < _fieldOrder.size()) {
-                _items[_fieldOrder[i + DrawAhead / 2].Item()].renderer->FetchForDraw();
-            }
-            draw(list, _items[_fieldOrder[i].Item()], false);
-        }
+        drawField(list, pixelSize);
         bool blurPending = camera.IsBlurred();
         for (const SortKey& key : _canvasOrder) {
             if (blurPending && key.Layer() >= Camera::BlurredBelowOrder) {
                 list.BlurBehind();
                 blurPending = false;
             }
-            draw(list, _items[key.Item()], true);
+            Guarded([&] { draw(list, _items[key.Item()], true); });
         }
         if (blurPending) {
             list.BlurBehind();
@@ -73,6 +71,14 @@ private:
         Affine toWorld;
         float alpha = 1.0f;
         Rect clip;
+        int cost = 1;
+    };
+
+    /// A run of the sorted field and what went wrong in it, which is logged once the runs are joined.
+    struct Share {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        std::vector<std::exception_ptr> failures;
     };
 
     /// Sorts by layer, then order, then depth, then tree order. Below a canvas, the layer is the canvas's sort order,
@@ -190,7 +196,7 @@ private:
             return;
         }
         const auto item = std::uint32_t(_items.size());
-        _items.push_back({&renderer, object.DrawTransform(), state.alpha, state.clip});
+        _items.push_back({&renderer, object.DrawTransform(), state.alpha, state.clip, renderer.DrawCost()});
         if (state.canvas) {
             _canvasOrder.emplace_back(state.canvasOrder, state.canvas, 0, item);
             return;
@@ -199,13 +205,88 @@ private:
         _fieldOrder.emplace_back(renderer.SortingLayer(), renderer.SortingOrder(), depth, item);
     }
 
+    void drawField(DrawList& list, float pixelSize)
+    {
+        WorkerPool& pool = Shared<WorkerPool>();
+        std::int64_t total = 0;
+        for (const SortKey& key : _fieldOrder) {
+            total += _items[key.Item()].cost;
+        }
+        const int shares = std::min(int(_fieldOrder.size()), (pool.Helpers() + 1) * SharesPerLane);
+        if (pool.Helpers() == 0 || total < CostWorthSharing || shares < 2) {
+            Share whole{.end = _fieldOrder.size()};
+            drawShare(list, whole);
+            logFailures(whole);
+            return;
+        }
+        shareOut(shares, total);
+        if (_lists.size() < _shares.size()) {
+            _lists.resize(_shares.size());
+        }
+        for (std::size_t i = 1; i < _shares.size(); ++i) {
+            // Each begins where the serial walk would be: under the clip of the renderer before it.
+            _lists[i].Clear(pixelSize, _items[_fieldOrder[_shares[i].begin - 1].Item()].clip);
+        }
+        pool.Run(int(_shares.size()), [&](int share) { drawShare(share == 0 ? list : _lists[share], _shares[share]); });
+        for (std::size_t i = 0; i < _shares.size(); ++i) {
+            if (i > 0) {
+                list.Append(_lists[i]);
+            }
+            logFailures(_shares[i]);
+        }
+    }
+
+    /// Cuts the sorted field into that many runs of about equal cost.
+    void shareOut(int shares, std::int64_t total)
+    {
+        _shares.assign(std::size_t(shares), {});
+        std::size_t share = 0;
+        std::int64_t reached = 0;
+        for (std::size_t i = 0; i + 1 < _fieldOrder.size() && share + 1 < _shares.size(); ++i) {
+            reached += _items[_fieldOrder[i].Item()].cost;
+            if (reached * shares >= total * std::int64_t(share + 1)) {
+                _shares[share].end = i + 1;
+                _shares[++share].begin = i + 1;
+            }
+        }
+        _shares[share].end = _fieldOrder.size();
+        _shares.resize(share + 1);
+    }
+
+    void drawShare(DrawList& list, Share& share) const
+    {
+        share.failures.clear();
+        for (std::size_t i = share.begin; i < share.end; ++i) {
+            if (i + DrawAhead < share.end) {
+                fetchRendererAhead(_items[_fieldOrder[i + DrawAhead].Item()].renderer);
+            }
+            // By now the renderer's first lines have come, and it can ask for what it draws from.
+            if (i + DrawAhead / 2 < share.end) {
+                _items[_fieldOrder[i + DrawAhead / 2].Item()].renderer->FetchForDraw();
+            }
+            try {
+                draw(list, _items[_fieldOrder[i].Item()], false);
+            } catch (...) {
+                share.failures.push_back(std::current_exception());
+            }
+        }
+    }
+
+    /// The log is the calling thread's, and hears of them in the order of drawing.
+    static void logFailures(const Share& share)
+    {
+        for (const std::exception_ptr& failure : share.failures) {
+            Log::Unhandled(failure);
+        }
+    }
+
     void draw(DrawList& list, const Item& item, bool onCanvas) const
     {
         const DrawContext context =
             onCanvas ? DrawContext{item.toWorld, {}, 1.0f, item.alpha}
                      : DrawContext{_view * item.toWorld, _view, 1.0f / ArtUnitsPerWorldUnit, item.alpha};
         list.SetClip(item.clip);
-        Guarded([&] { item.renderer->Draw(list, context); });
+        item.renderer->Draw(list, context);
     }
 
     /// The walk waits on memory more than it computes: objects and renderers are fetched while the one before them is
@@ -226,6 +307,11 @@ private:
     static constexpr std::size_t CacheLine = 64;
     /// How many renderers ahead of the one drawn are fetched.
     static constexpr std::size_t DrawAhead = 4;
+    /// Below this cost, in sprites, waking the pool's threads costs more than it gains. A heavy fight costs about
+    /// ten thousand.
+    static constexpr int CostWorthSharing = 1500;
+    /// Runs for each thread, so that one that is slow to wake or busy elsewhere holds up little.
+    static constexpr int SharesPerLane = 3;
     static inline const std::vector<std::unique_ptr<Component>> NoComponents;
 
     Affine _view;
@@ -234,6 +320,9 @@ private:
     std::vector<SortKey> _canvasOrder;
     /// Where the sort puts every other pass.
     std::vector<SortKey> _sorted;
+    std::vector<Share> _shares;
+    /// The lists of the runs after the first, which goes straight into the frame's.
+    std::vector<DrawList> _lists;
     int _canvasCount = 0;
 };
 
@@ -242,7 +331,7 @@ private:
 void BuildDrawList(DrawList& list, float pixelSize, Vec2 shown)
 {
     list.Clear(pixelSize);
-    Shared<SceneWalk>().Build(list, shown);
+    Shared<SceneWalk>().Build(list, pixelSize, shown);
 }
 
 } // namespace engine

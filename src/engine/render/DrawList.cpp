@@ -33,16 +33,55 @@ float rasterScale(std::span<const MeshVertex> vertices, std::span<const int> ind
 
 void DrawList::Clear(float pixelSize)
 {
+    Clear(pixelSize, Rect::Around({}, CanvasSize));
+}
+
+void DrawList::Clear(float pixelSize, const Rect& clip)
+{
     _commands.clear();
     _vertices.clear();
     _indices.clear();
     _glyphs.clear();
     _runs.clear();
-    _clip = Rect::Around({}, CanvasSize);
+    _clip = clip;
     _clips.assign(1, _clip);
     _clipIndex = 0;
     _pixelSize = pixelSize;
     _blurredCount = 0;
+}
+
+void DrawList::Append(const DrawList& other)
+{
+    // The other's first clip is this one's of the moment; its later ones follow this one's. A mesh's indices count from
+    // its first vertex, so only the runs' starts move.
+    const auto clipBase = std::uint32_t(_clips.size() - 1);
+    const auto runBase = std::uint32_t(_runs.size());
+    const auto vertexBase = std::uint32_t(_vertices.size());
+    const auto indexBase = std::uint32_t(_indices.size());
+    const auto glyphBase = std::uint32_t(_glyphs.size());
+    _runs.insert(_runs.end(), other._runs.begin(), other._runs.end());
+    _vertices.insert(_vertices.end(), other._vertices.begin(), other._vertices.end());
+    _indices.insert(_indices.end(), other._indices.begin(), other._indices.end());
+    _glyphs.insert(_glyphs.end(), other._glyphs.begin(), other._glyphs.end());
+    _clips.insert(_clips.end(), other._clips.begin() + 1, other._clips.end());
+    for (DrawCommand command : other._commands) {
+        command.clip = command.clip == 0 ? _clipIndex : clipBase + command.clip;
+        if (command.kind != DrawCommand::Kind::Sprite) {
+            command.run += runBase;
+            DrawRun& run = _runs[command.run];
+            if (command.kind == DrawCommand::Kind::Mesh) {
+                run.first += vertexBase;
+                run.firstIndex += indexBase;
+            } else {
+                run.first += glyphBase;
+            }
+        }
+        _commands.push_back(command);
+    }
+    if (other._clipIndex > 0) {
+        _clip = other._clip;
+        _clipIndex = clipBase + other._clipIndex;
+    }
 }
 
 void DrawList::AddStamps(Picture picture, const Affine& toCanvas, std::span<const Vec2> offsets, const Paint& paint)

@@ -82,6 +82,11 @@ public:
     }
     /// `pixelSize` is the size of a pixel of the target, in canvas pixels: the width of an anti-aliased edge.
     void Clear(float pixelSize = 1.0f);
+    /// The same, and what is added shows inside `clip` until `SetClip` changes it.
+    void Clear(float pixelSize, const Rect& clip);
+    /// Adds what `other` holds after what this holds, the same as adding it all here would have. `other` was cleared
+    /// with this list's pixel size and its clip of the moment. Its `BlurBehind` is not carried over.
+    void Append(const DrawList& other);
 
     /// `toCanvas` starts from the picture's art units. Inline: most of a frame's commands are sprites.
     void AddSprite(Picture picture, const Affine& toCanvas, const Paint& paint = {})

@@ -63,6 +63,7 @@ TTF_Font* Font::faceFor(char32_t code, int pixelsPerEm, int outline)
 
 float Font::Advance(char32_t code)
 {
+    const std::lock_guard lock(_mutex);
     const auto [entry, isNew] = _advances.try_emplace(code);
     if (isNew) {
         int advance = 0;
@@ -77,6 +78,7 @@ float Font::Kerning(char32_t left, char32_t right)
     if (left > U'~' || right > U'~') {
         return 0.0f;
     }
+    const std::lock_guard lock(_mutex);
     const auto [entry, isNew] = _kernings.try_emplace(std::uint64_t(left) << 32 | right);
     if (isNew) {
         entry->second =
@@ -90,6 +92,7 @@ Bitmap Font::Rasterise(char32_t code, float pixelsPerEm, float outline)
     const int samples = std::clamp(CeilToInt(SupersampledSize / pixelsPerEm), 1, MostSupersampling);
     const int size = std::max(RoundToInt(pixelsPerEm * float(samples)), 1);
     const int grown = RoundToInt(outline * float(size));
+    const std::lock_guard lock(_mutex);
 
     int left = 0;
     int top = 0;

@@ -3,13 +3,15 @@
 #include "engine/render/Bitmap.h"
 
 #include <array>
+#include <mutex>
 #include <unordered_map>
 
 struct _TTF_Font;
 
 namespace engine {
 
-/// The game's typeface, with a second one behind it for the signs that it lacks. All measures are in ems.
+/// The game's typeface, with a second one behind it for the signs that it lacks. All measures are in ems. Any thread
+/// may ask: a text may be laid out while the field is drawn on several.
 class Font {
 public:
     /// The height of capitals and digits, by which text is centred.
@@ -42,6 +44,8 @@ private:
     std::array<Face, 2> _faces;
     std::unordered_map<char32_t, float> _advances;
     std::unordered_map<std::uint64_t, float> _kernings;
+    /// Over the faces, whose size and outline each call sets, and the tables.
+    std::mutex _mutex;
 };
 
 } // namespace engine

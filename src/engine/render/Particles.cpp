@@ -172,6 +172,7 @@ void Particles::FetchForDraw() const
 
 void Particles::Draw(DrawList& list, const DrawContext& context)
 {
+    SetDrawCost(_particles.size() + 1);
     if (_particles.empty()) {
         return;
     }

@@ -56,6 +56,9 @@ public:
     bool SortsByY() const { return _sortsByY; }
     void SetSortsByY(bool sortsByY) { _sortsByY = sortsByY; }
 
+    /// About what drawing it costs, in sprites, as last drawn. The field is shared out among threads by it.
+    int DrawCost() const { return _drawCost; }
+
 protected:
     /// Asks for the cache lines of `bytes` from `start`, at most `MostLines` of them.
     static void FetchLines(const void* start, std::size_t bytes)
@@ -67,6 +70,9 @@ protected:
         }
     }
 
+    /// For a renderer whose cost changes with what it shows; drawing may set it.
+    void SetDrawCost(std::size_t cost) { _drawCost = std::uint16_t(std::min<std::size_t>(cost, MostCost)); }
+
     explicit Renderer(Color color = White, int sortingLayer = 0, int sortingOrder = 0)
         : Component(DrawRole::Renderer), _color(color), _sortingLayer(sortingLayer), _sortingOrder(sortingOrder)
     {
@@ -76,11 +82,13 @@ private:
     static constexpr std::size_t CacheLine = 64;
     /// Beyond a few lines the processor's own prefetching follows a stream.
     static constexpr std::size_t MostLines = 4;
+    static constexpr std::size_t MostCost = 0xFFFF;
 
     Color _color;
     int _sortingLayer = 0;
     int _sortingOrder = 0;
     bool _sortsByY = false;
+    std::uint16_t _drawCost = 1;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Trail.h"
 
 #include "engine/core/Shared.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -9,7 +10,8 @@ namespace {
 /// The cosine of the sharpest turn that one stroke takes. A bounce would fold it over itself.
 constexpr float SharpestTurn = 0.7f;
 
-/// The points of the stroke being drawn. All trails share them, so they stay in the cache from one to the next.
+/// The points of the stroke being drawn. All the trails that one thread draws share them, so they stay in its cache
+/// from one to the next.
 struct TrailStroke {
     std::vector<StrokePoint> points;
 };
@@ -34,7 +36,9 @@ void Trail::FetchForDraw() const
 
 void Trail::Draw(DrawList& list, const DrawContext& context)
 {
-    std::vector<StrokePoint>& stroke = Shared<TrailStroke>().points;
+    // A mark is a rib of the stroke, about half a sprite's work.
+    SetDrawCost(_marks.size() / 2 + 1);
+    std::vector<StrokePoint>& stroke = Shared<PerLane<TrailStroke>>().Mine().points;
     stroke.clear();
     const double now = Time::Precise(_options.clock);
     const Color end = _options.endColor.value_or(_options.startColor.WithAlpha(0.0f));
