@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <limits>
+#include <mutex>
 #include <numeric>
 
 namespace engine {
@@ -227,12 +229,38 @@ private:
             // Each begins where the serial walk would be: under the clip of the renderer before it.
             _lists[i].Clear(pixelSize, _items[_fieldOrder[_shares[i].begin - 1].Item()].clip);
         }
-        pool.Run(int(_shares.size()), [&](int share) { drawShare(share == 0 ? list : _lists[share], _shares[share]); });
+        _joined = 0;
         for (std::size_t i = 0; i < _shares.size(); ++i) {
-            if (i > 0) {
-                list.Append(_lists[i]);
+            _drawn[i].store(false, std::memory_order_relaxed);
+        }
+        pool.Run(int(_shares.size()), [&](int share) {
+            drawShare(share == 0 ? list : _lists[std::size_t(share)], _shares[std::size_t(share)]);
+            _drawn[std::size_t(share)].store(true, std::memory_order_release);
+            joinDrawn(list, std::try_to_lock);
+        });
+        joinDrawn(list, std::defer_lock);
+        for (const Share& share : _shares) {
+            logFailures(share);
+        }
+    }
+
+    /// Joins the runs drawn so far in order, while the others are still drawn; the calling thread joins the rest at
+    /// the end. Whoever joins holds the lock, and a thread that finds it held goes on drawing.
+    template <class Tag>
+    void joinDrawn(DrawList& list, Tag tag)
+    {
+        std::unique_lock lock(_joining, tag);
+        if (!lock.owns_lock()) {
+            if constexpr (std::is_same_v<Tag, std::try_to_lock_t>) {
+                return;
             }
-            logFailures(_shares[i]);
+            lock.lock();
+        }
+        for (; _joined < _shares.size() && _drawn[_joined].load(std::memory_order_acquire); ++_joined) {
+            // The first run was drawn into the frame's list.
+            if (_joined > 0) {
+                list.Append(_lists[_joined]);
+            }
         }
     }
 
@@ -312,6 +340,7 @@ private:
     static constexpr int CostWorthSharing = 1500;
     /// Runs for each thread, so that one that is slow to wake or busy elsewhere holds up little.
     static constexpr int SharesPerLane = 3;
+    static constexpr std::size_t MostShares = std::size_t(WorkerPool::MostLanes * SharesPerLane);
     static inline const std::vector<std::unique_ptr<Component>> NoComponents;
 
     Affine _view;
@@ -323,6 +352,10 @@ private:
     std::vector<Share> _shares;
     /// The lists of the runs after the first, which goes straight into the frame's.
     std::vector<DrawList> _lists;
+    std::array<std::atomic<bool>, MostShares> _drawn{};
+    /// How many runs are in the frame's list, counting the first.
+    std::size_t _joined = 0;
+    std::mutex _joining;
     int _canvasCount = 0;
 };
 

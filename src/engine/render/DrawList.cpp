@@ -64,7 +64,10 @@ void DrawList::Append(const DrawList& other)
     _indices.insert(_indices.end(), other._indices.begin(), other._indices.end());
     _glyphs.insert(_glyphs.end(), other._glyphs.begin(), other._glyphs.end());
     _clips.insert(_clips.end(), other._clips.begin() + 1, other._clips.end());
-    for (DrawCommand command : other._commands) {
+    // Copied whole and then mended in place, which streams faster than a command at a time.
+    const std::size_t first = _commands.size();
+    _commands.insert(_commands.end(), other._commands.begin(), other._commands.end());
+    for (DrawCommand& command : std::span(_commands).subspan(first)) {
         command.clip = command.clip == 0 ? _clipIndex : clipBase + command.clip;
         if (command.kind != DrawCommand::Kind::Sprite) {
             command.run += runBase;
@@ -76,7 +79,6 @@ void DrawList::Append(const DrawList& other)
                 run.first += glyphBase;
             }
         }
-        _commands.push_back(command);
     }
     if (other._clipIndex > 0) {
         _clip = other._clip;
