@@ -113,6 +113,32 @@ TEST_F(RigTest, AQueuedEntryStartsAtTheNextCompletionOrAfterItsDelay)
     EXPECT_NEAR(Uni.Current()->Time(), 0.1f, 1e-3);
 }
 
+TEST_F(RigTest, AnEntryTellsItsTimeWhilePlayingAndKeepsItOnceReplaced)
+{
+    RigEntry& hit = Uni.Play("uni_hit");
+    const std::shared_ptr<RigEntry> kept = hit.shared_from_this();
+    Uni.Advance(Hit / 4);
+    EXPECT_NEAR(hit.Time(), Hit / 4, 1e-4);
+    hit.SetTime(Hit / 2);
+    Uni.Advance(Hit / 8);
+    EXPECT_NEAR(hit.Time(), Hit * 5 / 8, 1e-4);
+    Uni.Play("uni_idle", Loop::Yes);
+    Uni.Advance(Hit / 8);
+    EXPECT_NEAR(kept->Time(), Hit * 5 / 8, 1e-4);
+
+    // A loop starts its cycle again; a second queued entry waits for its own delay, counted from its start.
+    Uni.Play("uni_hit", Loop::Yes);
+    Uni.Advance(Hit * 1.5f);
+    EXPECT_NEAR(Uni.Current()->Time(), Hit / 2, 1e-3);
+    Uni.Queue("uni_idle", Loop::Yes);
+    Uni.Queue("uni_hit", Loop::No, 0, Hit / 4);
+    Uni.Advance(Hit / 2 + Hit / 8);
+    EXPECT_TRUE(Uni.IsPlaying("uni_idle"));
+    Uni.Advance(Hit / 4);
+    EXPECT_TRUE(Uni.IsPlaying("uni_hit"));
+    EXPECT_NEAR(Uni.Current()->Time(), Hit / 8, 1e-3);
+}
+
 TEST_F(RigTest, AHandlerMayReplaceClearOrRecycle)
 {
     const std::pair<std::function<void()>, std::size_t> cases[] = {

@@ -52,10 +52,6 @@ public:
     static void PreloadAt(std::string_view name, float scale, Picture::Variants variants = Picture::Variants::Plain,
                           std::string_view skin = {});
 
-    /// Any entry has completed (once a cycle for a loop), or passed a named event. The entry's own event comes first.
-    Event<const RigEntry&> OnComplete;
-    Event<std::string_view> OnEvent;
-
     /// Becomes another rig, at rest and without a skin.
     void Load(std::string_view name);
     const RigData& Data() const { return *_data; }
@@ -121,6 +117,7 @@ public:
     float ArtScale() const;
 
     void Draw(DrawList& list, const DrawContext& context) override;
+    void FetchForDraw() const override;
 
 private:
     struct SlotChange {
@@ -167,7 +164,8 @@ private:
     static Affine slotTransform(const ShownSlot& shown, const Affine& toCanvas);
     void drawOutline(DrawList& list, const Affine& toCanvas, float alpha) const;
 
-    // What drawing reads comes first, to share as few cache lines as it can.
+    // What drawing and posing read comes first, on the lines that the walk of the field fetches ahead (after the
+    // renderer's own), then what the animation's step reads, and the rest after it.
     const RigData* _data = nullptr;
     bool _flipX = false;
     /// The tracks may have moved since.
@@ -176,24 +174,30 @@ private:
     mutable bool _shownStale = true;
     float _glowPhase = 0.0f;
     Color _darkTint = Black;
-    RigGlow _glow;
     /// The pose's slots that show something, back to front.
     mutable std::vector<ShownSlot> _shown;
-
-    // What posing reads follows, then what the animation's step reads.
     mutable RigPose _pose;
     /// What the tracks showed when `_pose` and `_shown` were worked out; empty when they have to be worked out anew.
     mutable std::optional<std::array<RigTrack::PoseKey, TrackCount>> _posedFor;
-    std::array<RigTrack, TrackCount> _tracks;
     Clock _clock = Clock::Game;
     float _speed = 1.0f;
+    std::array<RigTrack, TrackCount> _tracks;
     /// The attachments that the animations keyed when `_shown` was made.
     mutable std::vector<KeyedAttachment> _shownKeys;
+    /// Read only while the figure glows.
+    RigGlow _glow;
 
     std::string _skin;
     /// By attachment.
     std::vector<Picture> _pictures;
     std::vector<SlotChange> _slotChanges;
+
+public:
+    // Declared last, so that they lie after all that a frame reads.
+
+    /// Any entry has completed (once a cycle for a loop), or passed a named event. The entry's own event comes first.
+    Event<const RigEntry&> OnComplete;
+    Event<std::string_view> OnEvent;
 };
 
 } // namespace engine

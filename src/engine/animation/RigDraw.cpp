@@ -14,6 +14,8 @@ constexpr int StampsInRing = 6;
 constexpr float StampAlpha = 0.4f;
 constexpr float HazeAlpha = 0.1f;
 
+constexpr std::ptrdiff_t LineBytes = 64;
+
 /// A dark tint as a translucent coat: its hue at full brightness, as thick as the tint is bright.
 Color coatOf(Color tint)
 {
@@ -31,14 +33,32 @@ inline Affine Rig::slotTransform(const ShownSlot& shown, const Affine& toCanvas)
     return transform;
 }
 
+void Rig::FetchForDraw() const
+{
+    // The walk has fetched the first lines, which point at the shown slots. Posing, which is mostly still to do when
+    // the figure is drawn, reads the rest of the rig up to its tracks, and the pose's lists.
+    PrefetchAll(_shown);
+    if (_poseStale) {
+        const auto* posing = reinterpret_cast<const char*>(&_pose);
+        const auto* posingEnd = reinterpret_cast<const char*>(&_tracks + 1);
+        for (; posing < posingEnd; posing += LineBytes) {
+            __builtin_prefetch(posing);
+        }
+        _pose.Prefetch();
+    }
+}
+
 void Rig::Draw(DrawList& list, const DrawContext& context)
 {
     PrefetchAll(_shown);
     const Affine toCanvas = context.ArtToCanvas() * flip();
     const Color tint = context.Faded(GetColor());
     const Color coat = coatOf(_darkTint);
-    const Color flash = _glow.color.WithAlpha(Clamp01(_glow.color.a * _glow.intensity * _glowPhase * FlashCover));
     bool outlineDue = _glowPhase > 0.0f;
+    // The glow lies apart, with what a frame seldom reads.
+    const Color flash = outlineDue
+                            ? _glow.color.WithAlpha(Clamp01(_glow.color.a * _glow.intensity * _glowPhase * FlashCover))
+                            : Transparent;
 
     pose();
     // Posing costs about as much as drawing the slots.

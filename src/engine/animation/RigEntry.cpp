@@ -20,12 +20,18 @@ float RigEntry::Duration() const
     return _animation.duration;
 }
 
+float RigEntry::Time() const
+{
+    return _track ? _track->_currentTime : _time;
+}
+
 void RigEntry::SetTime(float seconds)
 {
     _time = std::clamp(seconds, 0.0f, Duration());
     const auto& events = _animation.events;
     _nextEvent = std::ranges::lower_bound(events, _time, {}, &RigAnimation::Cue::time) - events.begin();
     if (_track) {
+        _track->_currentTime = _time;
         _track->keepUp();
     }
 }

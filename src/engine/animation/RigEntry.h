@@ -27,7 +27,7 @@ public:
     const std::string& Name() const;
     float Duration() const;
     /// Seconds into the current cycle.
-    float Time() const { return _time; }
+    float Time() const;
     /// Skips ahead or back without events, say to keep a crowd from moving in step.
     void SetTime(float seconds);
     bool IsLooping() const { return _loop == Loop::Yes; }
@@ -45,8 +45,8 @@ private:
     const RigAnimation& _animation;
     Loop _loop = Loop::No;
     float _delay = 0.0f;
+    /// While it plays, its track keeps the time.
     float _time = 0.0f;
-    float _age = 0.0f;
     std::size_t _nextEvent = 0;
     bool _completed = false;
     bool _dropped = false;

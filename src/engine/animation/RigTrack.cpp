@@ -36,7 +36,13 @@ RigEntry& RigTrack::Play(const RigAnimation& animation, Loop loop)
 
 RigEntry& RigTrack::Queue(const RigAnimation& animation, Loop loop, float delay)
 {
-    return _current ? *_queue.emplace_back(std::make_shared<RigEntry>(animation, loop, delay)) : Play(animation, loop);
+    if (!_current) {
+        return Play(animation, loop);
+    }
+    if (_queue.empty()) {
+        _queuedDelay = delay;
+    }
+    return *_queue.emplace_back(std::make_shared<RigEntry>(animation, loop, delay));
 }
 
 void RigTrack::Clear()
@@ -77,15 +83,13 @@ bool RigTrack::Advance(float seconds, Rig& rig)
             }
         };
         const auto interrupted = [&] { return entry->_dropped || !life->Live(); };
-        // Most steps read only the track's copies of the entry's state; the entry is only written.
+        // Most steps read and write only the track's own state; the entry lies apart in memory.
         const RigAnimation& animation = *_currentAnimation;
         const float toCycleEnd = _currentOver ? Never : _currentDuration - _currentTime;
         const float step = std::min({seconds, toCycleEnd, timeToNextEntry()});
         seconds -= step;
         _currentAge += step;
         _currentTime = std::min(_currentTime + step, _currentDuration);
-        entry->_age = _currentAge;
-        entry->_time = _currentTime;
         _hasRun = true;
 
         while (_nextCueTime <= _currentTime + Tolerance) {
@@ -104,7 +108,7 @@ bool RigTrack::Advance(float seconds, Rig& rig)
         const bool cycleEnded = toCycleEnd <= step + Tolerance;
         if (cycleEnded) {
             entry->_completed = true;
-            entry->_time = animation.duration;
+            _currentTime = animation.duration;
             keepUp();
             if (entry->IsLooping()) {
                 entry->SetTime(0.0f);
@@ -119,9 +123,10 @@ bool RigTrack::Advance(float seconds, Rig& rig)
             }
         }
 
-        if (timeToNextEntry() <= Tolerance || (cycleEnded && !_queue.empty() && _queue.front()->_delay <= 0.0f)) {
+        if (timeToNextEntry() <= Tolerance || (cycleEnded && !_queue.empty() && _queuedDelay <= 0.0f)) {
             start(_queue.front());
             _queue.erase(_queue.begin());
+            _queuedDelay = _queue.empty() ? 0.0f : _queue.front()->_delay;
         } else if (!cycleEnded) {
             break;
         }
@@ -171,13 +176,13 @@ void RigTrack::start(std::shared_ptr<RigEntry> entry)
     _current->_track = this;
     _currentAnimation = &_current->_animation;
     _currentDuration = _currentAnimation->duration;
+    _currentTime = _current->_time;
+    _currentAge = 0.0f;
     keepUp();
 }
 
 void RigTrack::keepUp()
 {
-    _currentTime = _current->_time;
-    _currentAge = _current->_age;
     _currentOver = _current->IsOver();
     const auto& events = _currentAnimation->events;
     _nextCueTime = _current->_nextEvent < events.size() ? events[_current->_nextEvent].time : Never;
@@ -188,8 +193,9 @@ void RigTrack::dropCurrent()
     if (const auto entry = std::exchange(_current, nullptr)) {
         entry->_dropped = true;
         entry->_track = nullptr;
+        entry->_time = _currentTime;
         _previous = &entry->_animation;
-        _previousTime = entry->_time;
+        _previousTime = _currentTime;
     }
 }
 
@@ -205,8 +211,8 @@ float RigTrack::timeToNextEntry() const
     if (_queue.empty()) {
         return Never;
     }
-    if (const float delay = _queue.front()->_delay; delay > 0.0f) {
-        return std::max(delay - _currentAge, 0.0f);
+    if (_queuedDelay > 0.0f) {
+        return std::max(_queuedDelay - _currentAge, 0.0f);
     }
     return _currentOver ? 0.0f : Never;
 }

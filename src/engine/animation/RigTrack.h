@@ -49,7 +49,7 @@ private:
     friend class RigEntry;
 
     void start(std::shared_ptr<RigEntry> entry);
-    /// Copies the time and age of the playing entry, after every change to either.
+    /// Takes what the playing entry says of its cues and its end, after every change to them.
     void keepUp();
     void dropCurrent();
     void dropQueue();
@@ -57,11 +57,12 @@ private:
 
     // What posing and most steps read comes first, together.
     std::shared_ptr<RigEntry> _current;
-    /// What posing and most steps read of the playing entry, kept here in step with it, since the entry lies apart
-    /// in memory.
+    /// What posing and most steps read of the playing entry, kept here, since the entry lies apart in memory. Its
+    /// time and age are the track's alone while it plays: the entry is given its time only when it leaves.
     const RigAnimation* _currentAnimation = nullptr;
     const RigAnimation* _previous = nullptr;
     float _currentTime = 0.0f;
+    /// Seconds since it started.
     float _currentAge = 0.0f;
     float _currentDuration = 0.0f;
     /// When its next event is due, if it has one left in this cycle.
@@ -69,6 +70,8 @@ private:
     float _previousTime = 0.0f;
     bool _currentOver = false;
     bool _hasRun = false;
+    /// That of the first queued entry.
+    float _queuedDelay = 0.0f;
     std::vector<std::shared_ptr<RigEntry>> _queue;
 };
 
