@@ -1,4 +1,5 @@
 #include "battle/health/Damage.h"
+#include "engine/animation/Rig.h"
 #include "foundation/events/EventObsever.h"
 #include "support/BattleTest.h"
 
@@ -76,6 +77,47 @@ TEST_F(HealthTest, ADeathIsAnnouncedInOrderWithTheMarkersStillOn)
     EXPECT_THAT(heard, testing::ElementsAre("hit", "lost 3", "removed", "killed"));
     EXPECT_EQ(Field.CountBlocks(), 0);
     EXPECT_EQ(Effects.SpawnRoot().Children().back()->Position(), Vec2(2, 5));
+}
+
+TEST_F(HealthTest, AHitFlashesFromFullAndEachLaterHitStartsTheFlashAgain)
+{
+    // Falls by a frame's share of 0.3 s each frame, from the frame of the hit on.
+    constexpr float AfterOneFrame = 1.0f - (1.0f / 60.0f) / 0.3f;
+    Block& block = Stand(Kind::Onigiri, {0, 5}, 10);
+    const Rig& rig = *block.GetObject().FindInChildren<Rig>();
+    EXPECT_EQ(rig.GlowPhase(), 0.0f);
+
+    Strike(block);
+    EXPECT_EQ(rig.GlowPhase(), 1.0f);
+    Frames();
+    EXPECT_NEAR(rig.GlowPhase(), AfterOneFrame, 1e-5f);
+    Frames(4);
+    const float fading = rig.GlowPhase();
+    EXPECT_LT(fading, AfterOneFrame);
+
+    // Struck in a physics step, before the flash under way has moved on in that frame.
+    Strike(block);
+    EXPECT_EQ(rig.GlowPhase(), 1.0f);
+    Frames();
+    EXPECT_NEAR(rig.GlowPhase(), AfterOneFrame, 1e-5f);
+
+    // Hurt between frames.
+    Frames(3);
+    block.Health().ApplyDamage(1);
+    EXPECT_EQ(rig.GlowPhase(), 1.0f);
+    Frames();
+    EXPECT_NEAR(rig.GlowPhase(), AfterOneFrame, 1e-5f);
+    Frames(16);
+    EXPECT_GT(rig.GlowPhase(), 0.0f);
+    Frames(2);
+    EXPECT_EQ(rig.GlowPhase(), 0.0f);
+
+    block.Health().ApplyDamage(1);
+    Frames(2);
+    block.Destroyer().DoDestroy();
+    EXPECT_EQ(rig.GlowPhase(), 0.0f);
+    Frames(2);
+    EXPECT_EQ(rig.GlowPhase(), 0.0f);
 }
 
 TEST_F(HealthTest, TheGateTurnsAHitAway)

@@ -2,6 +2,7 @@
 
 #include "battle/health/Health.h"
 #include "engine/animation/Rig.h"
+#include "engine/core/Time.h"
 
 namespace battle {
 
@@ -15,14 +16,31 @@ constexpr float FlashDuration = 0.3f;
 DamageFlash::DamageFlash(engine::Rig& rig, Health& health) : _rig(rig)
 {
     _rig.SetGlow(Glow);
-    health.OnHealthChange.Subscribe(this, [this] { _flash.Restart(flashAsync()); });
+    health.OnHealthChange.Subscribe(this, &DamageFlash::onHit);
+}
+
+// A hit starts the flash again from full. The flash under way, if any, is set back to its start rather than replaced
+// by a new task, which would cost a task at every hit; it then shows just what a new one would.
+void DamageFlash::onHit()
+{
+    _flashTime = 0.0f;
+    _hitFrame = engine::Time::Frame();
+    if (_running.IsRunning()) {
+        _rig.SetGlowPhase(1.0f);
+    } else {
+        _running = _flash.Start(flashAsync());
+    }
 }
 
 engine::Task<> DamageFlash::flashAsync()
 {
-    for (float time = 0.0f; time < FlashDuration; time += engine::Time::Delta()) {
-        _rig.SetGlowPhase(1.0f - time / FlashDuration);
+    while (_flashTime < FlashDuration) {
+        _rig.SetGlowPhase(1.0f - _flashTime / FlashDuration);
         co_await engine::NextFrame();
+        // A new flash would not have resumed in the frame of its hit.
+        if (_hitFrame != engine::Time::Frame()) {
+            _flashTime += engine::Time::Delta();
+        }
     }
     _rig.SetGlowPhase(0.0f);
 }

@@ -35,16 +35,13 @@ Health::Health(engine::Collider& collider)
     collider.OnTriggerEnter.Subscribe(this, &Health::processCollide);
     collider.OnCollisionExit.Subscribe(this, &Health::onParting);
     collider.OnTriggerExit.Subscribe(this, &Health::onParting);
-}
-
-void Health::OnEnable()
-{
+    // For its whole life: while it is disabled it keeps no damage to stop, and ending the subscription at each death
+    // would search the handlers of every health on the field.
     EventObsever::RegisterEvent<GameEvent::GE_FIRE_BREAK_ATTACKING>(this, &Health::removeDamage);
 }
 
 void Health::OnDisable()
 {
-    EventObsever::UnregisterEvent<GameEvent::GE_FIRE_BREAK_ATTACKING>(this);
     removeAllDamage();
 }
 

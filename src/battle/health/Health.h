@@ -51,7 +51,6 @@ public:
 private:
     friend class IBattleObject;
 
-    void OnEnable() override;
     void OnDisable() override;
 
     bool canBeHurt() const;
