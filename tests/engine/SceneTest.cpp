@@ -249,6 +249,18 @@ TEST_F(SceneTest, DuplicateSubscriptionsCountAndEndOneByOne)
     EXPECT_EQ(taken(), "aa");
     event.Unsubscribe(&a);
     EXPECT_FALSE(event.HasHandlers());
+
+    // One never subscribed to holds nothing, and takes every call.
+    Event<int> untouched;
+    untouched.Unsubscribe(&a);
+    untouched.Unsubscribe(&a, &Witness::Note);
+    untouched.Unsubscribe(Subscription{1});
+    untouched.Clear();
+    untouched.Raise(1);
+    EXPECT_FALSE(untouched.HasHandlers());
+    untouched.Subscribe(&a, &Witness::Note);
+    untouched.Raise(2);
+    EXPECT_EQ(taken(), "a");
 }
 
 TEST_F(SceneTest, TheFingerHasOnePhaseAFrameWithMotionCoalesced)

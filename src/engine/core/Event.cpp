@@ -34,7 +34,7 @@ struct EventBase::Raise {
 EventBase::Raise::~Raise()
 {
     if (event) {
-        event->_raising = outer;
+        event->_handlers->raising = outer;
         if (!outer && event->halfEnded()) {
             event->sweep(false);
         }
@@ -46,7 +46,7 @@ EventBase::Raise::~Raise()
 bool EventBase::isOf(std::size_t index, const Owner* owner) const
 {
     // The address alone could be that of an ended owner whose memory the new one took.
-    return _addresses[index] == owner && _entries[index].owner.Get() == owner;
+    return _handlers->addresses[index] == owner && _handlers->entries[index].owner.Get() == owner;
 }
 
 EventBase::MethodKey EventBase::Entry::Key() const
@@ -60,17 +60,24 @@ EventBase::MethodKey EventBase::Entry::Key() const
 
 EventBase::~EventBase()
 {
-    if (_raising) {
+    if (!_handlers) {
+        return;
+    }
+    if (_handlers->raising) {
         letGo();
     } else {
-        destroyAll(_entries);
+        destroyAll(_handlers->entries);
     }
 }
 
 void EventBase::Unsubscribe(Subscription subscription)
 {
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        if (_entries[i].endedAt == 0 && _entries[i].id == subscription) {
+    if (!_handlers) {
+        return;
+    }
+    const std::vector<Entry>& entries = _handlers->entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].endedAt == 0 && entries[i].id == subscription) {
             end(i);
             return;
         }
@@ -79,61 +86,76 @@ void EventBase::Unsubscribe(Subscription subscription)
 
 void EventBase::Unsubscribe(const Owner* owner)
 {
+    if (!_handlers) {
+        return;
+    }
     bool ended = false;
-    for (std::size_t i = 0; i < _addresses.size(); ++i) {
+    for (std::size_t i = 0; i < _handlers->addresses.size(); ++i) {
         if (isOf(i, owner)) {
             mark(i);
             ended = true;
         }
     }
-    if (ended && !_raising && halfEnded()) {
+    if (ended && !_handlers->raising && halfEnded()) {
         sweep(false);
     }
 }
 
 void EventBase::Clear()
 {
-    if (_raising) {
+    if (!_handlers) {
+        return;
+    }
+    if (_handlers->raising) {
         letGo();
         return;
     }
-    destroyAll(_entries);
-    _addresses.clear();
-    _ended = 0;
-    _clock = 0;
+    destroyAll(_handlers->entries);
+    _handlers->addresses.clear();
+    _handlers->ended = 0;
+    _handlers->clock = 0;
 }
 
 bool EventBase::HasHandlers() const
 {
-    return std::ranges::any_of(_entries, [](const Entry& entry) { return entry.endedAt == 0 && bool(entry.owner); });
+    return _handlers && std::ranges::any_of(_handlers->entries,
+                                            [](const Entry& entry) { return entry.endedAt == 0 && bool(entry.owner); });
 }
 
 Subscription EventBase::add(const Owner* owner, const Ops& ops, Storage storage)
 {
     static std::uint64_t lastId = 0;
     const auto id = Subscription{++lastId};
-    if (!_raising) {
+    if (!_handlers) {
+        _handlers = std::make_unique<Handlers>();
+    }
+    Handlers& handlers = *_handlers;
+    std::vector<Entry>& entries = handlers.entries;
+    if (!handlers.raising) {
         // Those of ended owners are let go of only when the list has doubled since, so that subscribing stays cheap.
-        if (_entries.size() >= _pruneAt) {
+        if (entries.size() >= handlers.pruneAt) {
             sweep(true);
-            _pruneAt = std::max(SmallestPrune, _entries.size() * 2);
+            handlers.pruneAt = std::max(SmallestPrune, entries.size() * 2);
         }
-    } else if (_entries.size() == _entries.capacity()) {
+    } else if (entries.size() == entries.capacity()) {
         // A handler under way may be the one that subscribes: its storage stays where it is until the raise ends.
         std::vector<Entry> grown;
-        grown.reserve(std::max(SmallestPrune, _entries.capacity() * 2));
-        grown.assign(_entries.begin(), _entries.end());
-        _raising->Outermost().outgrown.push_back(std::exchange(_entries, std::move(grown)));
+        grown.reserve(std::max(SmallestPrune, entries.capacity() * 2));
+        grown.assign(entries.begin(), entries.end());
+        handlers.raising->Outermost().outgrown.push_back(std::exchange(entries, std::move(grown)));
     }
-    _entries.push_back({.owner = Ref(owner), .id = id, .ops = &ops, .storage = storage});
-    _addresses.push_back(owner);
+    entries.push_back({.owner = Ref(owner), .id = id, .ops = &ops, .storage = storage});
+    handlers.addresses.push_back(owner);
     return id;
 }
 
 void EventBase::removeLast(const Owner* owner, MethodKey key)
 {
-    for (std::size_t i = _entries.size(); i-- > 0;) {
-        if (isOf(i, owner) && _entries[i].Key() == key) {
+    if (!_handlers) {
+        return;
+    }
+    for (std::size_t i = _handlers->entries.size(); i-- > 0;) {
+        if (isOf(i, owner) && _handlers->entries[i].Key() == key) {
             end(i);
             return;
         }
@@ -143,13 +165,17 @@ void EventBase::removeLast(const Owner* owner, MethodKey key)
 void EventBase::raise(void* arguments) const
 {
     // Most contact events of the field have no handler: they are raised without a look at the list.
-    if (_entries.empty()) {
+    if (!_handlers || _handlers->entries.empty()) {
         return;
     }
+    Handlers& handlers = *_handlers;
     // A handler may destroy the event itself, so nothing but the list is touched from here on, through the raise.
-    Raise raise{.outer = _raising, .event = const_cast<EventBase*>(this), .entries = &_entries, .start = _clock};
-    _raising = &raise;
-    const std::size_t count = _entries.size();
+    Raise raise{.outer = handlers.raising,
+                .event = const_cast<EventBase*>(this),
+                .entries = &handlers.entries,
+                .start = handlers.clock};
+    handlers.raising = &raise;
+    const std::size_t count = handlers.entries.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Entry& entry = (*raise.entries)[i];
         if ((entry.endedAt != 0 && entry.endedAt <= raise.start) || !entry.owner) {
@@ -163,52 +189,56 @@ void EventBase::raise(void* arguments) const
 
 void EventBase::mark(std::size_t index)
 {
-    _entries[index].endedAt = ++_clock;
-    _addresses[index] = nullptr;
-    ++_ended;
+    Handlers& handlers = *_handlers;
+    handlers.entries[index].endedAt = ++handlers.clock;
+    handlers.addresses[index] = nullptr;
+    ++handlers.ended;
 }
 
 void EventBase::end(std::size_t index)
 {
     mark(index);
-    if (!_raising && halfEnded()) {
+    if (!_handlers->raising && halfEnded()) {
         sweep(false);
     }
 }
 
 void EventBase::sweep(bool dead)
 {
+    Handlers& handlers = *_handlers;
+    std::vector<Entry>& entries = handlers.entries;
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        Entry& entry = _entries[i];
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Entry& entry = entries[i];
         if (entry.endedAt != 0 || (dead && !entry.owner)) {
             if (entry.ops->destroy) {
                 entry.ops->destroy(entry.storage);
             }
             continue;
         }
-        _addresses[kept] = _addresses[i];
-        _entries[kept++] = entry;
+        handlers.addresses[kept] = handlers.addresses[i];
+        entries[kept++] = entry;
     }
-    _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(kept), _entries.end());
-    _addresses.resize(kept);
-    _ended = 0;
-    _clock = 0;
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
+    handlers.addresses.resize(kept);
+    handlers.ended = 0;
+    handlers.clock = 0;
 }
 
 void EventBase::letGo()
 {
-    Raise& outermost = _raising->Outermost();
-    outermost.kept = std::move(_entries);
-    for (Raise* raise = _raising; raise; raise = raise->outer) {
+    Handlers& handlers = *_handlers;
+    Raise& outermost = handlers.raising->Outermost();
+    outermost.kept = std::move(handlers.entries);
+    for (Raise* raise = handlers.raising; raise; raise = raise->outer) {
         raise->entries = &outermost.kept;
         raise->event = nullptr;
     }
-    _raising = nullptr;
-    _entries = {};
-    _addresses.clear();
-    _ended = 0;
-    _clock = 0;
+    handlers.raising = nullptr;
+    handlers.entries = {};
+    handlers.addresses.clear();
+    handlers.ended = 0;
+    handlers.clock = 0;
 }
 
 void EventBase::destroyAll(std::vector<Entry>& entries)

@@ -73,12 +73,13 @@ protected:
     Subscription add(const Owner* owner, const Ops& ops, Storage storage);
     void removeLast(const Owner* owner, MethodKey key);
     void raise(void* arguments) const;
+    bool everSubscribed() const { return _handlers != nullptr; }
 
 private:
     struct Entry {
         Ref<const Owner> owner;
         Subscription id = Subscription::None;
-        /// The moment it ended, from `_clock`, or zero while it lasts. A raise that began before still calls it.
+        /// The moment it ended, from `clock`, or zero while it lasts. A raise that began before still calls it.
         std::uint64_t endedAt = 0;
         const Ops* ops = nullptr;
         Storage storage{};
@@ -88,12 +89,27 @@ private:
     struct Raise;
     static constexpr std::size_t SmallestPrune = 8;
 
+    /// What an event holds once it has been subscribed to. Most events never are, and the colliders and components
+    /// that bear them are read by the thousand each frame: without it an event is one pointer, and raising it reads
+    /// only that.
+    struct Handlers {
+        std::vector<Entry> entries;
+        /// The owners' addresses beside the entries, null once ended, so that looking for an owner's reads only these.
+        std::vector<const Owner*> addresses;
+        /// Counts the ends, so that a raise can tell those after its start.
+        std::uint64_t clock = 0;
+        std::size_t ended = 0;
+        std::size_t pruneAt = 0;
+        /// The innermost raise of this list under way, if any.
+        Raise* raising = nullptr;
+    };
+
     /// Marks one entry ended from now on; a raise that began before still calls it.
     void mark(std::size_t index);
     /// Ends one entry: at once, or with a mark while a raise may still call it.
     void end(std::size_t index);
     /// More than half of the list is marked ended, and worth sweeping out.
-    bool halfEnded() const { return _ended * 2 > _entries.size(); }
+    bool halfEnded() const { return _handlers->ended * 2 > _handlers->entries.size(); }
     /// Sweeps out the ended entries, and with `dead` also those of ended owners.
     void sweep(bool dead);
     /// Hands the list to the raises under way, which finish it; the event starts again empty.
@@ -101,15 +117,8 @@ private:
     bool isOf(std::size_t index, const Owner* owner) const;
     static void destroyAll(std::vector<Entry>& entries);
 
-    std::vector<Entry> _entries;
-    /// The owners' addresses beside the entries, null once ended, so that looking for an owner's reads only these.
-    std::vector<const Owner*> _addresses;
-    /// Counts the ends, so that a raise can tell those after its start.
-    std::uint64_t _clock = 0;
-    std::size_t _ended = 0;
-    std::size_t _pruneAt = 0;
-    /// The innermost raise of this list under way, if any.
-    mutable Raise* _raising = nullptr;
+    /// Null until the first subscription.
+    std::unique_ptr<Handlers> _handlers;
 };
 
 /// A list of handlers, each tied to an owner and ended with it. A raise walks a snapshot in subscription order: a
@@ -165,6 +174,9 @@ public:
 
     void Raise(Args... args) const
     {
+        if (!everSubscribed()) {
+            return;
+        }
         Arguments arguments{args...};
         raise(&arguments);
     }

@@ -48,6 +48,9 @@ public:
     }
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
 
+    /// Asks for what making a reference to `target` reads, which lies apart from it, ahead of making one.
+    static void Prefetch(T& target) { __builtin_prefetch(ownerOf(target)._slot); }
+
 private:
     template <class U>
     friend class Ref;

@@ -53,13 +53,6 @@ public:
 
     explicit Collider(Options options);
 
-    Event<Collider&> OnCollisionEnter;
-    Event<Collider&> OnCollisionExit;
-    Event<Collider&> OnTriggerEnter;
-    /// At every step of an overlap after its first.
-    Event<Collider&> OnTriggerStay;
-    Event<Collider&> OnTriggerExit;
-
     bool IsTrigger() const { return _options.trigger; }
     const Shape& GetShape() const { return _options.shape; }
     void SetShape(Shape shape);
@@ -84,24 +77,34 @@ private:
     bool meets(const Collider& other) const;
     bool ignores(const Collider& other) const;
 
-    Options _options;
-    mutable std::vector<Ref<const Collider>> _ignored;
-    /// Tells one spell of being switched on from the next.
-    std::uint64_t _activation = 0;
+    // What the physics step reads of every collider comes first, on the lines that follow the component's own.
     bool _dynamic = false;
     /// Its body has moved it in this step.
     bool _moved = false;
     bool _shapeStale = true;
-    Affine _synced;
+    Options _options;
+    /// Tells one spell of being switched on from the next.
+    std::uint64_t _activation = 0;
     /// Where the physics world keeps it, from the first step on.
     b2DynamicTree* _tree = nullptr;
     int _proxy = -1;
     /// Its place in the physics world's list while it is switched on, or -1.
     int _index = -1;
+    Affine _synced;
+    mutable std::vector<Ref<const Collider>> _ignored;
     /// Its body, while the physics world moves it.
     Body* _body = nullptr;
     /// The bodies in contact with it, in no particular order: those that hold it in their own list.
     std::vector<Body*> _touchingBodies;
+
+public:
+    // After what the step reads, which they would spread over more lines.
+    Event<Collider&> OnCollisionEnter;
+    Event<Collider&> OnCollisionExit;
+    Event<Collider&> OnTriggerEnter;
+    /// At every step of an overlap after its first.
+    Event<Collider&> OnTriggerStay;
+    Event<Collider&> OnTriggerExit;
 };
 
 } // namespace engine

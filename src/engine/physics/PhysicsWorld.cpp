@@ -49,7 +49,12 @@ void compareSorted(const std::vector<Pair>& pairs, const std::vector<Pair>& othe
 } // namespace
 
 PhysicsWorld::Pair::Pair(Collider& firstCollider, Collider& secondCollider)
-    : first(firstCollider), second(secondCollider), activations(firstCollider._activation, secondCollider._activation)
+    : Pair(firstCollider, secondCollider, {firstCollider._activation, secondCollider._activation})
+{
+}
+
+PhysicsWorld::Pair::Pair(Collider& firstCollider, Collider& secondCollider, Activations activations)
+    : first(firstCollider), second(secondCollider), activations(activations)
 {
 }
 
@@ -362,8 +367,10 @@ void PhysicsWorld::queueCollision(Collider& body, Collider& other, bool begins)
 
 void PhysicsWorld::findOverlaps()
 {
-    std::vector<Pair>& overlaps = _foundOverlaps;
-    overlaps.clear();
+    // Found and sorted as bare pointers first. A reference reads its collider's slot, which lies apart from the
+    // collider, so the references are made after, with the slots fetched a few pairs ahead.
+    std::vector<Found>& found = _found;
+    found.clear();
     for (Collider* trigger : _triggers) {
         const LayerMask layer = MaskOf(trigger->GetObject().Layer());
         const Outline area(trigger->GetShape(), trigger->GetObject().Transform());
@@ -371,7 +378,7 @@ void PhysicsWorld::findOverlaps()
             const bool foundFromOtherSide = other.IsTrigger() && other._activation <= trigger->_activation;
             if (!foundFromOtherSide && trigger->meets(other) &&
                 area.SeparationFrom(Outline(other.GetShape(), other.GetObject().Transform())).gap <= 0.0f) {
-                overlaps.emplace_back(*trigger, other);
+                found.push_back({{trigger->_activation, other._activation}, trigger, &other});
             }
         };
         for (const TreeContents& contents : _contents) {
@@ -380,7 +387,16 @@ void PhysicsWorld::findOverlaps()
             }
         }
     }
-    std::sort(overlaps.begin(), overlaps.end());
+    std::sort(found.begin(), found.end());
+    std::vector<Pair>& overlaps = _foundOverlaps;
+    overlaps.clear();
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (i + SlotsAhead < found.size()) {
+            Ref<Collider>::Prefetch(*found[i + SlotsAhead].trigger);
+            Ref<Collider>::Prefetch(*found[i + SlotsAhead].other);
+        }
+        overlaps.emplace_back(*found[i].trigger, *found[i].other, found[i].activations);
+    }
 }
 
 void PhysicsWorld::raiseOverlaps()

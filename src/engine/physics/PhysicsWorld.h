@@ -33,14 +33,25 @@ public:
 private:
     using ContactEvent = Event<Collider&> Collider::*;
 
+    /// The two colliders' spells of being switched on, which tell a pair from any other and order them.
+    using Activations = std::pair<std::uint64_t, std::uint64_t>;
     struct Pair {
         Pair(Collider& firstCollider, Collider& secondCollider);
+        Pair(Collider& firstCollider, Collider& secondCollider, Activations activations);
         bool operator<(const Pair& other) const { return activations < other.activations; }
         bool Has(const Collider& collider) const { return first.Get() == &collider || second.Get() == &collider; }
 
         Ref<Collider> first;
         Ref<Collider> second;
-        std::pair<std::uint64_t, std::uint64_t> activations;
+        Activations activations;
+    };
+    /// An overlap as found, before the references to its colliders are made: half a pair's size to sort.
+    struct Found {
+        bool operator<(const Found& other) const { return activations < other.activations; }
+
+        Activations activations;
+        Collider* trigger = nullptr;
+        Collider* other = nullptr;
     };
     struct Collision {
         Pair pair;
@@ -75,6 +86,8 @@ private:
     /// Takes the body off the list of those touching a collider that it no longer touches.
     static void forgetToucher(const Ref<Collider>& touched, Body& body);
     void queueCollision(Collider& body, Collider& other, bool begins);
+    /// How many found overlaps ahead of the one whose references are made their colliders' slots are fetched.
+    static constexpr std::size_t SlotsAhead = 8;
     /// Those of `_triggers` against `_contents`, into `_foundOverlaps`, sorted.
     void findOverlaps();
     /// Those of `_foundOverlaps` against the last step's, which then take their place.
@@ -98,6 +111,7 @@ private:
     // in `_collisions`, and the overlaps just found, which hold the last step's while they are raised.
     std::vector<Collision> _raising;
     std::vector<Pair> _foundOverlaps;
+    std::vector<Found> _found;
     /// Noted in each step once the colliders stand where they will, in the order of `_colliders`.
     std::array<TreeContents, 3> _contents{};
     std::vector<Collider*> _triggers;
