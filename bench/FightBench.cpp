@@ -26,6 +26,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <numeric>
+#include <span>
 
 namespace {
 
@@ -80,6 +81,63 @@ bool isFighting()
 {
     return topScreen() == C::Scenes::GameplayLevel && SceneManager::TopTakesInput() && engine::Time::Scale() > 0.0f;
 }
+
+/// Folds everything that a frame's list asks to be drawn into a running digest (FNV-1a over the bytes), so that two
+/// builds whose timed frames draw the same to the last bit give the same digest. Pictures count by name.
+class ListDigest {
+public:
+    void Add(const engine::DrawList& list)
+    {
+        for (const engine::DrawCommand& command : list.Commands()) {
+            add(command.transform);
+            add(command.part);
+            add(command.paint.color);
+            add(command.paint.blend);
+            add(command.paint.silhouette);
+            add(command.kind);
+            add(command.scale);
+            add(list.ClipOf(command));
+            if (command.picture) {
+                addBytes(command.picture->name.data(), command.picture->name.size());
+            }
+            if (command.kind == engine::DrawCommand::Kind::Mesh) {
+                for (const engine::MeshVertex& vertex : list.VerticesOf(command)) {
+                    add(vertex);
+                }
+                const std::span<const int> indices = list.IndicesOf(command);
+                addBytes(indices.data(), indices.size_bytes());
+            } else if (command.kind == engine::DrawCommand::Kind::Glyphs) {
+                add(list.RunOf(command).outline);
+                for (const engine::PlacedGlyph& glyph : list.GlyphsOf(command)) {
+                    add(glyph.code);
+                    add(glyph.position);
+                    add(glyph.size);
+                    add(glyph.color.value_or(engine::Color{-1.0f, -1.0f, -1.0f, -1.0f}));
+                }
+            }
+        }
+        add(list.BlurredCount());
+    }
+
+    std::string Hex() const { return fmt::format("{:016x}", _hash); }
+
+private:
+    /// For values without padding: numbers, and structures of floats alone.
+    template <class T>
+    void add(const T& value)
+    {
+        addBytes(&value, sizeof value);
+    }
+
+    void addBytes(const void* data, std::size_t size)
+    {
+        for (const auto byte : std::span(static_cast<const unsigned char*>(data), size)) {
+            _hash = (_hash ^ byte) * 0x100000001b3ull;
+        }
+    }
+
+    std::uint64_t _hash = 0xcbf29ce484222325ull;
+};
 
 double percentile(std::vector<double> values, double share)
 {
@@ -222,6 +280,7 @@ void HeavyFightFrame(benchmark::State& state)
     const engine::DrawStats before = window->Stats();
     const int lateSoundsBefore = engine::Shared<engine::Mixer>().LateDecodes();
     engine::DrawList list;
+    ListDigest digest;
     std::vector<double> frameMs;
     double updateMs = 0.0;
     double drawCalls = 0.0;
@@ -244,6 +303,7 @@ void HeavyFightFrame(benchmark::State& state)
         const double seconds =
             device.LastFrameSeconds() + std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         frameMs.push_back(seconds * 1000.0);
+        digest.Add(list);
         updateMs += device.LastFrameSeconds() * 1000.0;
         enemies += fight.Enemies();
         flying += fight.Flying();
@@ -276,6 +336,7 @@ void HeavyFightFrame(benchmark::State& state)
     state.counters["late_pictures"] = window->Stats().firstLoads - before.firstLoads;
     state.counters["late_glyphs"] = window->Stats().glyphLoads - before.glyphLoads;
     state.counters["late_sounds"] = engine::Shared<engine::Mixer>().LateDecodes() - lateSoundsBefore;
+    state.SetLabel("digest=" + digest.Hex());
     window.reset();
     device.Quit();
 }
