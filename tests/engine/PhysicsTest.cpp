@@ -203,6 +203,33 @@ TEST_F(PhysicsTest, CastsAndGapsSeeShapesAsTheyStandNow)
     EXPECT_NEAR(enemy.Gap(edge), 4, 0.001f);
     enemy.GetObject().SetPosition({0, 8.5f});
     EXPECT_NEAR(enemy.Gap(edge), -0.5f, 0.001f);
+
+    // Between steps too, after the step has measured them.
+    Frames(1);
+    enemy.GetObject().SetPosition({0, 4});
+    EXPECT_NEAR(CircleCast({}, 0.5f, {0, 1}, 100)->centroid.y, 2.5f, 0.01f);
+    enemy.SetRadius(2);
+    EXPECT_NEAR(CircleCast({}, 0.5f, {0, 1}, 100)->centroid.y, 1.5f, 0.01f);
+    enemy.GetObject().SetLocalScale(0.5f);
+    EXPECT_NEAR(CircleCast({}, 0.5f, {0, 1}, 100)->centroid.y, 2.5f, 0.01f);
+}
+
+TEST_F(PhysicsTest, WhatABodyCarriesOverlapsWhereTheStepLeftIt)
+{
+    Object& carrier = Object::Create("Carrier");
+    launch(carrier.Add<Collider>({.shape = Shape::Circle(0.1f), .trigger = true, .meets = 0}), {30, 0});
+    Collider& area = carrier.AddChild("Area").Add<Collider>({.shape = Shape::Circle(1), .trigger = true});
+    const Collider& enemy = place({4.2f, 0}, Shape::Box({1, 1}));
+    int overlapping = 0;
+    const auto check = [&] {
+        ++overlapping;
+        EXPECT_LE(area.Gap(enemy), 0.0f) << "at " << carrier.Position().x;
+    };
+    area.OnTriggerEnter.Subscribe(this, check);
+    area.OnTriggerStay.Subscribe(this, check);
+    Wait(0.5f);
+    // At 3 to 5.5, half a unit a step.
+    EXPECT_EQ(overlapping, 6);
 }
 
 TEST_F(PhysicsTest, ACastTouchesFirstTheCircleThatGeometrySays)

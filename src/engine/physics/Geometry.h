@@ -37,6 +37,8 @@ public:
         Vec2 normal{};
     };
 
+    /// Nothing yet: a placeholder until one is worked out.
+    Outline() = default;
     Outline(const Shape& shape, const Affine& transform);
     Outline(Vec2 centre, float radius);
 
@@ -57,9 +59,10 @@ private:
     /// The way out of the least depth for two outlines whose cores overlap, found over the sides of both.
     Separation escapeFrom(const Outline& other) const;
 
-    std::array<b2Vec2, b2_maxPolygonVertices> _points;
+    // The count and radius first, beside a circle's one point.
     int _count = 0;
     float _radius = 0.0f;
+    std::array<b2Vec2, b2_maxPolygonVertices> _points;
 };
 
 } // namespace engine

@@ -23,7 +23,8 @@ std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, flo
 {
     direction = Normalized(direction);
     std::optional<CastHit> nearest;
-    for (Collider* collider : Shared<PhysicsWorld>().Colliders()) {
+    PhysicsWorld& world = Shared<PhysicsWorld>();
+    for (Collider* collider : world.Colliders()) {
         if (!collider) {
             continue;
         }
@@ -32,16 +33,16 @@ std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, flo
             continue;
         }
         const float reach = nearest ? nearest->distance : distance;
-        const Outline outline(collider->GetShape(), object.Transform());
+        const PhysicsWorld::Placement& placement = world.PlacementOf(*collider);
         // The circle comes within touching distance only of what lies in the box it sweeps, so the rest need no
         // sweep of their own.
         const Vec2 end = origin + direction * reach;
         const Rect swept =
             Rect{glm::min(origin, end), glm::max(origin, end)}.Grown(radius + Outline::ContactGap + BoxSlack);
-        if (!mayMeet(swept, outline.Bounds())) {
+        if (!mayMeet(swept, placement.bounds)) {
             continue;
         }
-        const auto impact = outline.Sweep(origin, radius, direction, reach);
+        const auto impact = placement.outline.Sweep(origin, radius, direction, reach);
         if (impact && (!nearest || impact->distance < reach)) {
             nearest = CastHit{collider, origin + direction * impact->distance, impact->normal, impact->distance,
                               InverseLerp(0.0f, distance, impact->distance)};

@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -64,6 +65,9 @@ void PhysicsWorld::Add(Collider& collider)
     collider._activation = ++_lastActivation;
     collider._index = static_cast<int>(_colliders.size());
     _colliders.push_back(&collider);
+    // Its placement is yet to be worked out.
+    _placements.emplace_back();
+    collider._shapeStale = true;
 }
 
 void PhysicsWorld::Remove(Collider& collider)
@@ -156,6 +160,8 @@ void PhysicsWorld::Step()
         if (collider->_dynamic && !std::exchange(collider->_moved, false)) {
             sync(*collider);
         }
+        // One placed under a body that moved later has moved too: the overlaps take every placement as it stands.
+        place(*collider);
         for (TreeContents& contents : _contents) {
             if (collider->_tree == contents.tree) {
                 contents.layers |= MaskOf(collider->GetObject().Layer());
@@ -185,10 +191,21 @@ void PhysicsWorld::closeGaps()
     if (std::exchange(_gaps, 0) == 0) {
         return;
     }
-    std::erase(_colliders, nullptr);
+    std::size_t kept = 0;
     for (std::size_t index = 0; index < _colliders.size(); ++index) {
-        _colliders[index]->_index = static_cast<int>(index);
+        Collider* collider = _colliders[index];
+        if (!collider) {
+            continue;
+        }
+        if (kept != index) {
+            _colliders[kept] = collider;
+            _placements[kept] = _placements[index];
+            collider->_index = static_cast<int>(kept);
+        }
+        ++kept;
     }
+    _colliders.resize(kept);
+    _placements.resize(kept);
 }
 
 b2DynamicTree& PhysicsWorld::treeOf(const Collider& collider)
@@ -197,6 +214,19 @@ b2DynamicTree& PhysicsWorld::treeOf(const Collider& collider)
         return _triggerTree;
     }
     return collider._dynamic ? _bodyTree : _solidTree;
+}
+
+PhysicsWorld::Placement& PhysicsWorld::place(const Collider& collider)
+{
+    Placement& placement = _placements[collider._index];
+    const Affine& transform = collider.GetObject().Transform();
+    // To the last bit, so that a kept outline is always the one that would be worked out now.
+    if (collider._shapeStale || std::memcmp(&placement.transform, &transform, sizeof transform) != 0) {
+        placement.transform = transform;
+        placement.outline = Outline(collider.GetShape(), transform);
+        placement.bounds = placement.outline.Bounds();
+    }
+    return placement;
 }
 
 void PhysicsWorld::sync(Collider& collider, Vec2 displacement)
@@ -212,7 +242,7 @@ void PhysicsWorld::sync(Collider& collider, Vec2 displacement)
     if (unchanged) {
         return;
     }
-    const Rect bounds = Outline(collider.GetShape(), transform).Bounds();
+    const Rect bounds = place(collider).bounds;
     const b2AABB box{ToBox2d(bounds.min), ToBox2d(bounds.max)};
     if (collider._tree) {
         tree.MoveProxy(collider._proxy, box, ToBox2d(displacement));
@@ -252,7 +282,7 @@ void PhysicsWorld::move(Body& body)
 void PhysicsWorld::sweep(Body& body)
 {
     Object& object = body.GetObject();
-    const Outline start = Outline(body._collider.GetShape(), object.Transform()).Shrunk(ContactDepth);
+    const Outline start = place(body._collider).outline.Shrunk(ContactDepth);
     Vec2 velocity = body._velocity;
     findObstacles(body._collider, start, Length(velocity) * Time::FixedDelta);
     renewContacts(body);
@@ -301,7 +331,7 @@ void PhysicsWorld::findObstacles(const Collider& collider, const Outline& shape,
     query(_solidTree, area, [&](Collider& other) {
         if (collider.meets(other)) {
             const float skin = other.GetShape().IsCircle() ? 0.0f : PolygonSkin;
-            const Outline outline = Outline(other.GetShape(), other.GetObject().Transform()).Shrunk(-skin);
+            const Outline outline = place(other).outline.Shrunk(-skin);
             const bool touching = shape.SeparationFrom(outline).gap <= Outline::ContactGap;
             _obstacles.push_back({&other, outline, touching});
         }
@@ -373,21 +403,25 @@ void PhysicsWorld::findOverlaps()
     found.clear();
     for (Collider* trigger : _triggers) {
         const LayerMask layer = MaskOf(trigger->GetObject().Layer());
-        const Outline area(trigger->GetShape(), trigger->GetObject().Transform());
+        // The last walk of the step has brought every placement up to date.
+        const Placement& area = _placements[trigger->_index];
+        const std::size_t firstFound = found.size();
         const auto visit = [&](Collider& other) {
             const bool foundFromOtherSide = other.IsTrigger() && other._activation <= trigger->_activation;
             if (!foundFromOtherSide && trigger->meets(other) &&
-                area.SeparationFrom(Outline(other.GetShape(), other.GetObject().Transform())).gap <= 0.0f) {
+                area.outline.SeparationFrom(_placements[other._index].outline).gap <= 0.0f) {
                 found.push_back({{trigger->_activation, other._activation}, trigger, &other});
             }
         };
         for (const TreeContents& contents : _contents) {
             if ((trigger->_options.meets & contents.layers) && (contents.meets & layer)) {
-                query(*contents.tree, area.Bounds(), visit);
+                query(*contents.tree, area.bounds, visit);
             }
         }
+        // The triggers come in the order they were switched on, and each pair begins with its trigger, so sorting
+        // each trigger's own finds sorts them all.
+        std::sort(found.begin() + static_cast<std::ptrdiff_t>(firstFound), found.end());
     }
-    std::sort(found.begin(), found.end());
     std::vector<Pair>& overlaps = _foundOverlaps;
     overlaps.clear();
     for (std::size_t i = 0; i < found.size(); ++i) {

@@ -28,6 +28,17 @@ public:
     /// In the order they were switched on. Those switched off since the last step leave a null in their place.
     const std::vector<Collider*>& Colliders() const { return _colliders; }
 
+    /// A collider's shape where it stands, and the upright box around it.
+    struct Placement {
+        /// What it was worked out for: the object's transform to the last bit.
+        Affine transform;
+        Rect bounds;
+        Outline outline;
+    };
+    /// Of a collider that is switched on, as it stands now. It is worked out again only once the collider has moved
+    /// or changed its shape, so that the step, the casts and the bounds share one outline of each collider.
+    const Placement& PlacementOf(const Collider& collider) { return place(collider); }
+
     void Step();
 
 private:
@@ -72,6 +83,7 @@ private:
     };
 
     b2DynamicTree& treeOf(const Collider& collider);
+    Placement& place(const Collider& collider);
     /// Closes the gaps that switched-off colliders left in `_colliders`, keeping the order of the rest.
     void closeGaps();
     void sync(Collider& collider, Vec2 displacement = {});
@@ -99,6 +111,9 @@ private:
     b2DynamicTree _triggerTree;
     b2DynamicTree _bodyTree;
     std::vector<Collider*> _colliders;
+    /// Beside `_colliders`, in the same places: each one's placement as last worked out, which a step reads by the
+    /// hundred from one short list in place of each collider's shape and transform.
+    std::vector<Placement> _placements;
     std::size_t _gaps = 0;
     std::vector<Body*> _bodies;
     /// Numbers the bodies in the order of `_bodies`.
