@@ -82,6 +82,8 @@ private:
     /// Its body has moved it in this step.
     bool _moved = false;
     bool _shapeStale = true;
+    /// Where the physics world keeps its placement while it is switched on, or -1.
+    int _placement = -1;
     Options _options;
     /// Tells one spell of being switched on from the next.
     std::uint64_t _activation = 0;
@@ -90,21 +92,24 @@ private:
     int _proxy = -1;
     /// Its place in the physics world's list while it is switched on, or -1.
     int _index = -1;
-    Affine _synced;
-    mutable std::vector<Ref<const Collider>> _ignored;
-    /// Its body, while the physics world moves it.
-    Body* _body = nullptr;
-    /// The bodies in contact with it, in no particular order: those that hold it in their own list.
-    std::vector<Body*> _touchingBodies;
 
 public:
-    // After what the step reads, which they would spread over more lines.
+    // Among what the step reads: it raises an overlap's events at every step, nearly always to find no handlers.
     Event<Collider&> OnCollisionEnter;
     Event<Collider&> OnCollisionExit;
     Event<Collider&> OnTriggerEnter;
     /// At every step of an overlap after its first.
     Event<Collider&> OnTriggerStay;
     Event<Collider&> OnTriggerExit;
+
+private:
+    /// The transform of its place in its tree, which every step compares with the object's.
+    Affine _synced;
+    mutable std::vector<Ref<const Collider>> _ignored;
+    /// Its body, while the physics world moves it.
+    Body* _body = nullptr;
+    /// The bodies in contact with it, in no particular order: those that hold it in their own list.
+    std::vector<Body*> _touchingBodies;
 };
 
 } // namespace engine

@@ -65,8 +65,14 @@ void PhysicsWorld::Add(Collider& collider)
     collider._activation = ++_lastActivation;
     collider._index = static_cast<int>(_colliders.size());
     _colliders.push_back(&collider);
+    if (_freePlacements.empty()) {
+        collider._placement = static_cast<int>(_placements.size());
+        _placements.emplace_back();
+    } else {
+        collider._placement = _freePlacements.back();
+        _freePlacements.pop_back();
+    }
     // Its placement is yet to be worked out.
-    _placements.emplace_back();
     collider._shapeStale = true;
 }
 
@@ -76,7 +82,7 @@ void PhysicsWorld::Remove(Collider& collider)
     if (collider._index >= 0) {
         _colliders[collider._index] = nullptr;
         collider._index = -1;
-        ++_gaps;
+        _freePlacements.push_back(std::exchange(collider._placement, -1));
     }
     drop(collider);
     // Its contacts end at the next step, or at once if it is being destroyed. Bodies touch only solid colliders.
@@ -143,20 +149,20 @@ void PhysicsWorld::Forget(Collider& collider)
 
 void PhysicsWorld::Step()
 {
-    closeGaps();
-    for (Collider* collider : _colliders) {
-        if (!collider->_dynamic) {
-            sync(*collider);
-        }
-    }
-    for (Body* body : _bodies) {
-        move(*body);
+    closeGapsAndSync();
+    const std::size_t bodies = _bodies.size();
+    for (std::size_t index = 0; index < bodies; ++index) {
+        fetchBodyAhead(index);
+        move(*_bodies[index]);
     }
     // Those of bodies that are switched off may still have been placed by hand. Every collider now stands where it
     // will for the overlaps, so the same walk notes what each tree holds, and the triggers.
     _contents = {{{&_solidTree}, {&_triggerTree}, {&_bodyTree}}};
     _triggers.clear();
-    for (Collider* collider : _colliders) {
+    const std::size_t count = _colliders.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        fetchAhead(index);
+        Collider* collider = _colliders[index];
         if (collider->_dynamic && !std::exchange(collider->_moved, false)) {
             sync(*collider);
         }
@@ -186,26 +192,71 @@ void PhysicsWorld::Step()
     raiseOverlaps();
 }
 
-void PhysicsWorld::closeGaps()
+void PhysicsWorld::closeGapsAndSync()
 {
-    if (std::exchange(_gaps, 0) == 0) {
-        return;
-    }
+    // The gaps close in the same walk: it reads every collider already.
     std::size_t kept = 0;
-    for (std::size_t index = 0; index < _colliders.size(); ++index) {
+    const std::size_t count = _colliders.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        fetchAhead(index);
         Collider* collider = _colliders[index];
         if (!collider) {
             continue;
         }
         if (kept != index) {
             _colliders[kept] = collider;
-            _placements[kept] = _placements[index];
             collider->_index = static_cast<int>(kept);
         }
         ++kept;
+        if (!collider->_dynamic) {
+            sync(*collider);
+        }
     }
     _colliders.resize(kept);
-    _placements.resize(kept);
+}
+
+void PhysicsWorld::fetchAhead(std::size_t index) const
+{
+    // What a walk reads of each: the collider's first three lines, then, once the collider has come, its placement
+    // and its object's first two lines, with the flags and the transform.
+    const std::size_t count = _colliders.size();
+    if (index + ItemsAhead < count) {
+        if (const Collider* collider = _colliders[index + ItemsAhead]) {
+            const char* bytes = reinterpret_cast<const char*>(collider);
+            __builtin_prefetch(bytes);
+            __builtin_prefetch(bytes + 64);
+            __builtin_prefetch(bytes + 128);
+        }
+    }
+    if (index + LeadsAhead < count) {
+        if (const Collider* collider = _colliders[index + LeadsAhead]) {
+            const char* object = reinterpret_cast<const char*>(&collider->GetObject());
+            __builtin_prefetch(object);
+            __builtin_prefetch(object + 64);
+            __builtin_prefetch(&_placements[collider->_placement]);
+        }
+    }
+}
+
+void PhysicsWorld::fetchBodyAhead(std::size_t index) const
+{
+    // The body's first two lines, then, once it has come, its collider's first three and its object's first two.
+    const std::size_t count = _bodies.size();
+    if (index + ItemsAhead < count) {
+        const char* bytes = reinterpret_cast<const char*>(_bodies[index + ItemsAhead]);
+        __builtin_prefetch(bytes);
+        __builtin_prefetch(bytes + 64);
+    }
+    if (index + LeadsAhead < count) {
+        const Body& body = *_bodies[index + LeadsAhead];
+        const char* collider = reinterpret_cast<const char*>(&body._collider);
+        __builtin_prefetch(collider);
+        __builtin_prefetch(collider + 64);
+        __builtin_prefetch(collider + 128);
+        const char* object = reinterpret_cast<const char*>(&body.GetObject());
+        __builtin_prefetch(object);
+        __builtin_prefetch(object + 64);
+    }
 }
 
 b2DynamicTree& PhysicsWorld::treeOf(const Collider& collider)
@@ -218,7 +269,7 @@ b2DynamicTree& PhysicsWorld::treeOf(const Collider& collider)
 
 PhysicsWorld::Placement& PhysicsWorld::place(const Collider& collider)
 {
-    Placement& placement = _placements[collider._index];
+    Placement& placement = _placements[collider._placement];
     const Affine& transform = collider.GetObject().Transform();
     // To the last bit, so that a kept outline is always the one that would be worked out now.
     if (collider._shapeStale || std::memcmp(&placement.transform, &transform, sizeof transform) != 0) {
@@ -401,21 +452,33 @@ void PhysicsWorld::findOverlaps()
     // collider, so the references are made after, with the slots fetched a few pairs ahead.
     std::vector<Found>& found = _found;
     found.clear();
+    std::vector<Collider*>& candidates = _candidates;
     for (Collider* trigger : _triggers) {
         const LayerMask layer = MaskOf(trigger->GetObject().Layer());
         // The last walk of the step has brought every placement up to date.
-        const Placement& area = _placements[trigger->_index];
+        const Placement& area = _placements[trigger->_placement];
         const std::size_t firstFound = found.size();
-        const auto visit = [&](Collider& other) {
-            const bool foundFromOtherSide = other.IsTrigger() && other._activation <= trigger->_activation;
-            if (!foundFromOtherSide && trigger->meets(other) &&
-                area.outline.SeparationFrom(_placements[other._index].outline).gap <= 0.0f) {
-                found.push_back({{trigger->_activation, other._activation}, trigger, &other});
-            }
-        };
+        // What the trees hold near it is gathered first, with each collider asked for as it is found, so that their
+        // misses overlap in place of coming one after the other.
+        candidates.clear();
         for (const TreeContents& contents : _contents) {
             if ((trigger->_options.meets & contents.layers) && (contents.meets & layer)) {
-                query(*contents.tree, area.bounds, visit);
+                query(*contents.tree, area.bounds, [&](Collider& other) {
+                    __builtin_prefetch(&other);
+                    __builtin_prefetch(&other._activation);
+                    candidates.push_back(&other);
+                });
+            }
+        }
+        for (const Collider* other : candidates) {
+            __builtin_prefetch(&other->GetObject());
+        }
+        for (Collider* candidate : candidates) {
+            Collider& other = *candidate;
+            const bool foundFromOtherSide = other.IsTrigger() && other._activation <= trigger->_activation;
+            if (!foundFromOtherSide && trigger->meets(other) &&
+                area.outline.SeparationFrom(_placements[other._placement].outline).gap <= 0.0f) {
+                found.push_back({{trigger->_activation, other._activation}, trigger, &other});
             }
         }
         // The triggers come in the order they were switched on, and each pair begins with its trigger, so sorting

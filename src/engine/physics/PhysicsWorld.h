@@ -84,8 +84,13 @@ private:
 
     b2DynamicTree& treeOf(const Collider& collider);
     Placement& place(const Collider& collider);
-    /// Closes the gaps that switched-off colliders left in `_colliders`, keeping the order of the rest.
-    void closeGaps();
+    /// Closes the gaps that switched-off colliders left in `_colliders`, keeping the order of the rest, and brings
+    /// the trees up to date with the colliders that no body moves.
+    void closeGapsAndSync();
+    /// Asks for what the walks of `_colliders` read of the colliders a few places after that one.
+    void fetchAhead(std::size_t index) const;
+    /// The same for the walk of `_bodies`.
+    void fetchBodyAhead(std::size_t index) const;
     void sync(Collider& collider, Vec2 displacement = {});
     void drop(Collider& collider);
     void move(Body& body);
@@ -100,6 +105,11 @@ private:
     void queueCollision(Collider& body, Collider& other, bool begins);
     /// How many found overlaps ahead of the one whose references are made their colliders' slots are fetched.
     static constexpr std::size_t SlotsAhead = 8;
+    // The walks of the colliders and bodies wait on memory more than they work. How many items ahead of the one at
+    // hand each asks for an item's own lines, and, once those have come, for what they lead to: its object, its
+    // collider, its placement.
+    static constexpr std::size_t ItemsAhead = 24;
+    static constexpr std::size_t LeadsAhead = 12;
     /// Those of `_triggers` against `_contents`, into `_foundOverlaps`, sorted.
     void findOverlaps();
     /// Those of `_foundOverlaps` against the last step's, which then take their place.
@@ -111,10 +121,11 @@ private:
     b2DynamicTree _triggerTree;
     b2DynamicTree _bodyTree;
     std::vector<Collider*> _colliders;
-    /// Beside `_colliders`, in the same places: each one's placement as last worked out, which a step reads by the
-    /// hundred from one short list in place of each collider's shape and transform.
+    /// Each listed collider's placement as last worked out, which a step reads by the hundred from one short list in
+    /// place of each collider's shape and transform. A collider keeps its entry while it is switched on, so that
+    /// closing the gaps moves none; those of colliders switched off are handed out again.
     std::vector<Placement> _placements;
-    std::size_t _gaps = 0;
+    std::vector<int> _freePlacements;
     std::vector<Body*> _bodies;
     /// Numbers the bodies in the order of `_bodies`.
     std::uint64_t _lastListing = 0;
@@ -127,6 +138,8 @@ private:
     std::vector<Collision> _raising;
     std::vector<Pair> _foundOverlaps;
     std::vector<Found> _found;
+    /// What the trees hold within one trigger's box.
+    std::vector<Collider*> _candidates;
     /// Noted in each step once the colliders stand where they will, in the order of `_colliders`.
     std::array<TreeContents, 3> _contents{};
     std::vector<Collider*> _triggers;
