@@ -166,7 +166,25 @@ void Rig::SetSlotsToSetupPose()
 Affine Rig::BoneTransform(std::size_t bone) const
 {
     const Affine toSheet{.origin = _data->bones.at(bone).at};
-    return flip() * pose().Placement(bone) * toSheet;
+    return flip() * placementOf(bone) * toSheet;
+}
+
+Affine Rig::placementOf(std::size_t bone) const
+{
+    // A follower asks for one bone in the update, before the figure is drawn: that bone and its parents are posed
+    // alone, and the whole pose is left to drawing, which shares it out among threads.
+    if (_poseStale) {
+        const std::array<RigTrack::PoseKey, TrackCount> keys = keysOfPose();
+        RigBoneChain chain;
+        if (_posedFor != keys && chain.SetToRest(*_data, bone)) {
+            for (const RigTrack::PoseKey& key : keys) {
+                RigTrack::ApplyTo(key, chain);
+            }
+            chain.Solve(*_data);
+            return chain.Placement();
+        }
+    }
+    return pose().Placement(bone);
 }
 
 float Rig::ArtScale() const
@@ -194,8 +212,7 @@ const RigPose& Rig::pose() const
     // The lists lie apart from the rig and from one another; they are fetched together while the keys are read.
     _pose.Prefetch();
     PrefetchAll(_shown);
-    const std::array<RigTrack::PoseKey, TrackCount> keys{_tracks[0].KeyOfPose(_data->crossFade),
-                                                         _tracks[1].KeyOfPose(_data->crossFade)};
+    const std::array<RigTrack::PoseKey, TrackCount> keys = keysOfPose();
     if (_posedFor != keys) {
         // What the tracks read decides the pose; a rig keeps its pose with those keys until it forgets them.
         LastPosed::Pose& last = Shared<PerLane<LastPosed>>().Mine().Of(*_data);
@@ -203,8 +220,8 @@ const RigPose& Rig::pose() const
             _pose = last.pose;
         } else {
             _pose.SetToRest(*_data);
-            for (const RigTrack& track : _tracks) {
-                track.ApplyTo(_pose, _data->crossFade);
+            for (const RigTrack::PoseKey& key : keys) {
+                RigTrack::ApplyTo(key, _pose);
             }
             _pose.Solve(*_data);
             // Member by member, so that the table's lists keep their room.
@@ -217,6 +234,11 @@ const RigPose& Rig::pose() const
         placeShownSlots();
     }
     return _pose;
+}
+
+std::array<RigTrack::PoseKey, Rig::TrackCount> Rig::keysOfPose() const
+{
+    return {_tracks[0].KeyOfPose(_data->crossFade), _tracks[1].KeyOfPose(_data->crossFade)};
 }
 
 void Rig::findShownSlots() const

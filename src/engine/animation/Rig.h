@@ -149,6 +149,10 @@ private:
     void OnDisable() override;
 
     const RigPose& pose() const;
+    /// What the tracks show now.
+    std::array<RigTrack::PoseKey, TrackCount> keysOfPose() const;
+    /// Of one bone, as the pose has it.
+    Affine placementOf(std::size_t bone) const;
     RigTrack& changeTrack(int track);
     void resetPose();
     /// Something besides the tracks' times has changed what the figure shows.

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Rig;
+class RigBoneChain;
 class RigPose;
 
 /// One of a rig's tracks: the entry that plays, those queued behind it, and the pose that it is fading out of.
@@ -31,9 +32,8 @@ public:
     /// Raises the entries' and the rig's events, whose handlers may do anything to the track. False when they have
     /// ended the rig's life.
     bool Advance(float seconds, Rig& rig);
-    void ApplyTo(RigPose& pose, float crossFade) const;
 
-    /// All that `ApplyTo` reads: where two are equal, so are the poses.
+    /// All that a track lays on a pose: where two are equal, so are the poses.
     struct PoseKey {
         const RigAnimation* animation = nullptr;
         float time = 0.0f;
@@ -44,6 +44,9 @@ public:
         bool operator==(const PoseKey&) const = default;
     };
     PoseKey KeyOfPose(float crossFade) const;
+    /// Lays what a track showed, as its key tells it, over the pose.
+    static void ApplyTo(const PoseKey& key, RigPose& pose);
+    static void ApplyTo(const PoseKey& key, RigBoneChain& chain);
 
 private:
     friend class RigEntry;
