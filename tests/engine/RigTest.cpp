@@ -258,6 +258,22 @@ TEST_F(RigTest, FiguresInStepShareAPoseButNeverAnOldOne)
     EXPECT_EQ(drawn(second), caughtUp);
 }
 
+TEST_F(RigTest, AFigureTellsWhatItShowsAfterAnotherOfItsFileWasPosed)
+{
+    // Poses are worked out in a room that every rig of the file shares; what a figure shows is its own.
+    auto& other = Body.Add<Rig>({.name = "enemies/uni"});
+    Uni.Play("uni_idle", Loop::Yes);
+    other.Play("uni_idle", Loop::Yes);
+    const std::string open = Uni.Attachment("face").Name();
+    Uni.Advance(1.35f);
+    const std::string blinking = Uni.Attachment("face").Name();
+    EXPECT_NE(blinking, open);
+    EXPECT_EQ(other.Attachment("face").Name(), open);
+    EXPECT_EQ(Uni.Attachment("face").Name(), blinking);
+    EXPECT_TRUE(drawnPictures(Uni).contains(blinking));
+    EXPECT_FALSE(drawnPictures(other).contains(blinking));
+}
+
 TEST_F(RigTest, TheGlowSparesTheShadowAndEndsWithAReset)
 {
     const auto silhouettes = [&] {

@@ -54,12 +54,6 @@ public:
     const Slot& SlotAt(std::size_t slot) const { return _slots[slot]; }
     /// The slots whose attachment is keyed, in the order they were first keyed.
     const std::vector<std::uint16_t>& KeyedSlots() const { return _keyedSlots; }
-    /// Asks the memory for the pose's lists, which are soon to be read.
-    void Prefetch() const
-    {
-        PrefetchAll(_bones);
-        PrefetchAll(_slots);
-    }
 
 private:
     std::vector<RigBonePose> _bones;
