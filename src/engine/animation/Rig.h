@@ -182,13 +182,13 @@ private:
     Color _darkTint = Black;
     /// The pose's slots that show something, back to front.
     mutable std::vector<ShownSlot> _shown;
+    /// The attachments that the animations keyed when `_shown` was made.
+    mutable std::vector<KeyedAttachment> _shownKeys;
     /// What the tracks showed when `_shown` was worked out; empty when it has to be worked out anew.
     mutable std::optional<std::array<RigTrack::PoseKey, TrackCount>> _posedFor;
     Clock _clock = Clock::Game;
     float _speed = 1.0f;
     std::array<RigTrack, TrackCount> _tracks;
-    /// The attachments that the animations keyed when `_shown` was made.
-    mutable std::vector<KeyedAttachment> _shownKeys;
     /// Read only while the figure glows.
     RigGlow _glow;
 

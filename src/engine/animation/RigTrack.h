@@ -58,24 +58,24 @@ private:
     void dropQueue();
     float timeToNextEntry() const;
 
-    // What posing and most steps read comes first, together.
+    // What a step reads, when it raises nothing and starts nothing, comes first and together, then what posing reads.
     std::shared_ptr<RigEntry> _current;
+    std::vector<std::shared_ptr<RigEntry>> _queue;
     /// What posing and most steps read of the playing entry, kept here, since the entry lies apart in memory. Its
     /// time and age are the track's alone while it plays: the entry is given its time only when it leaves.
-    const RigAnimation* _currentAnimation = nullptr;
-    const RigAnimation* _previous = nullptr;
     float _currentTime = 0.0f;
     /// Seconds since it started.
     float _currentAge = 0.0f;
     float _currentDuration = 0.0f;
     /// When its next event is due, if it has one left in this cycle.
     float _nextCueTime = 0.0f;
-    float _previousTime = 0.0f;
-    bool _currentOver = false;
-    bool _hasRun = false;
     /// That of the first queued entry.
     float _queuedDelay = 0.0f;
-    std::vector<std::shared_ptr<RigEntry>> _queue;
+    bool _currentOver = false;
+    bool _hasRun = false;
+    const RigAnimation* _currentAnimation = nullptr;
+    const RigAnimation* _previous = nullptr;
+    float _previousTime = 0.0f;
 };
 
 } // namespace engine
