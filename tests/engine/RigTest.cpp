@@ -258,6 +258,22 @@ TEST_F(RigTest, FiguresInStepShareAPoseButNeverAnOldOne)
     EXPECT_EQ(drawn(second), caughtUp);
 }
 
+TEST_F(RigTest, AFigureTellsWhatItShowsAfterAnotherOfItsFileWasPosed)
+{
+    // Poses are worked out in a room that every rig of the file shares; what a figure shows is its own.
+    auto& other = Body.Add<Rig>({.name = "enemies/uni"});
+    Uni.Play("uni_idle", Loop::Yes);
+    other.Play("uni_idle", Loop::Yes);
+    const std::string open = Uni.Attachment("face").Name();
+    Uni.Advance(1.35f);
+    const std::string blinking = Uni.Attachment("face").Name();
+    EXPECT_NE(blinking, open);
+    EXPECT_EQ(other.Attachment("face").Name(), open);
+    EXPECT_EQ(Uni.Attachment("face").Name(), blinking);
+    EXPECT_TRUE(drawnPictures(Uni).contains(blinking));
+    EXPECT_FALSE(drawnPictures(other).contains(blinking));
+}
+
 TEST_F(RigTest, TheGlowSparesTheShadowAndEndsWithAReset)
 {
     const auto silhouettes = [&] {
@@ -289,6 +305,50 @@ TEST_F(RigTest, AFollowerRidesItsBoneUnflipped)
     const Vec2 rest = Uni.Data().bones[Uni.Data().BoneIndex("blade")].at / ArtUnitsPerWorldUnit;
     EXPECT_NEAR(Distance(label.Position(), {3 - rest.x, 4 + rest.y}), 0, 1e-3);
     EXPECT_EQ(label.Scale(), Vec2(1, 1));
+}
+
+TEST_F(RigTest, ABoneAskedForBeforeDrawingIsWhereTheWholePosePutsIt)
+{
+    // Asked for between frames, a bone is posed alone with its parents; the whole pose must put it at the same place
+    // to the last bit, or a follower would shake against its figure.
+    const auto looping = [](Rig& rig) {
+        rig.Play("uni_idle", Loop::Yes);
+        rig.Advance(0.7f);
+    };
+    const auto fading = [](Rig& rig) {
+        rig.Play("uni_hit");
+        rig.Advance(0.1f);
+        rig.Play("uni_idle", Loop::Yes);
+        rig.Advance(0.03f);
+    };
+    const auto overlaid = [](Rig& rig) {
+        rig.Play("uni_idle", Loop::Yes);
+        rig.Play("uni_freeze", Loop::Yes, 1);
+        rig.Advance(0.25f);
+        rig.Play("uni_flinch", Loop::No, 1);
+        rig.Advance(0.05f);
+    };
+    const std::function<void(Rig&)> cases[] = {looping, fading, overlaid};
+    const std::vector<std::size_t> bones{Uni.Data().BoneIndex("top"), Uni.Data().BoneIndex("arm_l"),
+                                         Uni.Data().BoneIndex("figure"), Uni.Data().BoneIndex("hp"), 0};
+    Uni.SetFlipX(true);
+    for (const auto& play : cases) {
+        play(Uni);
+        std::vector<Affine> alone;
+        for (const std::size_t bone : bones) {
+            alone.push_back(Uni.BoneTransform(bone));
+        }
+        Uni.Attachment("body");
+        for (std::size_t i = 0; i < bones.size(); ++i) {
+            const Affine whole = Uni.BoneTransform(bones[i]);
+            EXPECT_EQ(alone[i].x, whole.x) << "bone " << bones[i];
+            EXPECT_EQ(alone[i].y, whole.y) << "bone " << bones[i];
+            EXPECT_EQ(alone[i].origin, whole.origin) << "bone " << bones[i];
+        }
+        const Vec2 atRest = Uni.Data().bones[bones[0]].at * Vec2(-1, 1);
+        EXPECT_NE(alone[0].origin, atRest);
+        Uni.ClearTracks();
+    }
 }
 
 } // namespace

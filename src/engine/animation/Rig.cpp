@@ -14,9 +14,10 @@ const RigAnimation RestAnimation;
 const RigData NoRig{.bones = {{.name = "root"}}};
 
 /// For each rig file, the pose worked out last and the keys it was worked out for, as far as the table tells the files
-/// apart. Crowds of one rig often play one animation in step (the coins that fly to the counter, the zones that slow
+/// apart: the room where every pose is worked out, so that its lists stay in the cache from one figure to the next.
+/// Crowds of one rig often play one animation in step (the coins that fly to the counter, the zones that slow
 /// enemies); the next of them to be posed takes that pose as it is. Each thread that draws keeps a table of its own,
-/// so that no rig reads another while that one may be posed elsewhere.
+/// so that no thread reads a pose that another is working out.
 class LastPosed {
 public:
     struct Pose {
@@ -166,7 +167,23 @@ void Rig::SetSlotsToSetupPose()
 Affine Rig::BoneTransform(std::size_t bone) const
 {
     const Affine toSheet{.origin = _data->bones.at(bone).at};
-    return flip() * pose().Placement(bone) * toSheet;
+    return flip() * placementOf(bone) * toSheet;
+}
+
+Affine Rig::placementOf(std::size_t bone) const
+{
+    // A follower asks for one bone in the update, before the figure is drawn: that bone and its parents are posed
+    // alone, and the whole pose is left to drawing, which shares it out among threads.
+    const std::array<RigTrack::PoseKey, TrackCount> keys = keysOfPose();
+    RigBoneChain chain;
+    if (!chain.SetToRest(*_data, bone)) {
+        return poseFor(keys).Placement(bone);
+    }
+    for (const RigTrack::PoseKey& key : keys) {
+        RigTrack::ApplyTo(key, chain);
+    }
+    chain.Solve(*_data);
+    return chain.Placement();
 }
 
 float Rig::ArtScale() const
@@ -186,48 +203,56 @@ void Rig::OnDisable()
     }
 }
 
-const RigPose& Rig::pose() const
+void Rig::pose() const
 {
     if (!std::exchange(_poseStale, false)) {
-        return _pose;
+        return;
     }
-    // The lists lie apart from the rig and from one another; they are fetched together while the keys are read.
-    _pose.Prefetch();
+    // The list lies apart from the rig; it is fetched while the keys are read.
     PrefetchAll(_shown);
-    const std::array<RigTrack::PoseKey, TrackCount> keys{_tracks[0].KeyOfPose(_data->crossFade),
-                                                         _tracks[1].KeyOfPose(_data->crossFade)};
+    const std::array<RigTrack::PoseKey, TrackCount> keys = keysOfPose();
     if (_posedFor != keys) {
-        // What the tracks read decides the pose; a rig keeps its pose with those keys until it forgets them.
-        LastPosed::Pose& last = Shared<PerLane<LastPosed>>().Mine().Of(*_data);
-        if (last.data == _data && last.keys == keys) {
-            _pose = last.pose;
-        } else {
-            _pose.SetToRest(*_data);
-            for (const RigTrack& track : _tracks) {
-                track.ApplyTo(_pose, _data->crossFade);
-            }
-            _pose.Solve(*_data);
-            // Member by member, so that the table's lists keep their room.
-            last.data = _data;
-            last.keys = keys;
-            last.pose = _pose;
-        }
+        // A rig keeps its shown slots with those keys until it forgets them.
+        const RigPose& posed = poseFor(keys);
         _posedFor = keys;
-        findShownSlots();
-        placeShownSlots();
+        findShownSlots(posed);
+        placeShownSlots(posed);
     }
-    return _pose;
 }
 
-void Rig::findShownSlots() const
+const RigPose& Rig::poseFor(const std::array<RigTrack::PoseKey, TrackCount>& keys) const
+{
+    // What the tracks read decides the pose. It is worked out in this thread's table, where the next rig of the same
+    // file with the same keys finds it as it is; a rig itself keeps only what drawing reads, which spares the memory
+    // a list of bones and one of slots for every figure.
+    LastPosed::Pose& last = Shared<PerLane<LastPosed>>().Mine().Of(*_data);
+    if (last.data != _data || last.keys != keys) {
+        last.data = nullptr;
+        last.pose.SetToRest(*_data);
+        for (const RigTrack::PoseKey& key : keys) {
+            RigTrack::ApplyTo(key, last.pose);
+        }
+        last.pose.Solve(*_data);
+        last.data = _data;
+        last.keys = keys;
+    }
+    return last.pose;
+}
+
+std::array<RigTrack::PoseKey, Rig::TrackCount> Rig::keysOfPose() const
+{
+    return {_tracks[0].KeyOfPose(_data->crossFade), _tracks[1].KeyOfPose(_data->crossFade)};
+}
+
+void Rig::findShownSlots(const RigPose& posed) const
 {
     // What the slots show changes only with the attachments that the animations key, or when something is set by hand.
-    if (!_shownStale && shownKeysHold()) {
+    if (!_shownStale && shownKeysHold(posed)) {
         return;
     }
     _shown.clear();
     for (std::size_t i = 0; i < _data->slots.size(); ++i) {
-        if (const Picture picture = pictureOf(i)) {
+        if (const Picture picture = pictureOf(posed, i)) {
             const RigData::Slot& slot = _data->slots[i];
             _shown.push_back({.offset = slot.offset,
                               .picture = picture,
@@ -238,20 +263,20 @@ void Rig::findShownSlots() const
         }
     }
     _shownKeys.clear();
-    for (const std::uint16_t slot : _pose.KeyedSlots()) {
-        _shownKeys.push_back({slot, *_pose.SlotAt(slot).attachment});
+    for (const std::uint16_t slot : posed.KeyedSlots()) {
+        _shownKeys.push_back({slot, *posed.SlotAt(slot).attachment});
     }
     _shownStale = false;
 }
 
-bool Rig::shownKeysHold() const
+bool Rig::shownKeysHold(const RigPose& posed) const
 {
-    const std::vector<std::uint16_t>& keyed = _pose.KeyedSlots();
+    const std::vector<std::uint16_t>& keyed = posed.KeyedSlots();
     if (keyed.size() != _shownKeys.size()) {
         return false;
     }
     for (std::size_t i = 0; i < keyed.size(); ++i) {
-        const KeyedAttachment now{keyed[i], *_pose.SlotAt(keyed[i]).attachment};
+        const KeyedAttachment now{keyed[i], *posed.SlotAt(keyed[i]).attachment};
         if (now != _shownKeys[i]) {
             return false;
         }
@@ -259,11 +284,11 @@ bool Rig::shownKeysHold() const
     return true;
 }
 
-void Rig::placeShownSlots() const
+void Rig::placeShownSlots(const RigPose& posed) const
 {
     for (ShownSlot& shown : _shown) {
-        shown.placement = _pose.Placement(shown.bone);
-        shown.color = _pose.SlotAt(shown.slot).color;
+        shown.placement = posed.Placement(shown.bone);
+        shown.color = posed.SlotAt(shown.slot).color;
     }
 }
 
@@ -292,12 +317,13 @@ Picture Rig::Attachment(std::string_view slot) const
 {
     const std::size_t index = _data->SlotIndex(slot);
     pose();
-    return pictureOf(index);
+    const auto shown = std::ranges::find(_shown, index, &ShownSlot::slot);
+    return shown != _shown.end() ? shown->picture : Picture{};
 }
 
-Picture Rig::pictureOf(std::size_t slot) const
+Picture Rig::pictureOf(const RigPose& posed, std::size_t slot) const
 {
-    if (const auto& keyed = _pose.SlotAt(slot).attachment) {
+    if (const auto& keyed = posed.SlotAt(slot).attachment) {
         return _pictures[*keyed];
     }
     return _slotChanges[slot].picture.value_or(_pictures[_data->slots[slot].attachment]);

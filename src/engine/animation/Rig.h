@@ -148,19 +148,25 @@ private:
     void Animate() override;
     void OnDisable() override;
 
-    const RigPose& pose() const;
+    /// Brings `_shown` up to what the tracks show, if they have moved.
+    void pose() const;
+    /// What the tracks show now.
+    std::array<RigTrack::PoseKey, TrackCount> keysOfPose() const;
+    /// The whole pose for those keys, which holds until the calling thread poses another rig.
+    const RigPose& poseFor(const std::array<RigTrack::PoseKey, TrackCount>& keys) const;
+    /// Of one bone, as the pose has it.
+    Affine placementOf(std::size_t bone) const;
     RigTrack& changeTrack(int track);
     void resetPose();
     /// Something besides the tracks' times has changed what the figure shows.
     void forgetPose();
-    void findShownSlots() const;
+    void findShownSlots(const RigPose& posed) const;
     /// The animations key the same attachments as when `_shown` was made.
-    bool shownKeysHold() const;
+    bool shownKeysHold(const RigPose& posed) const;
     /// Takes the placements and colours of the pose just worked out.
-    void placeShownSlots() const;
+    void placeShownSlots(const RigPose& posed) const;
     Affine flip() const { return {.x = {_flipX ? -1.0f : 1.0f, 0.0f}}; }
-    /// Of the pose as it was last worked out.
-    Picture pictureOf(std::size_t slot) const;
+    Picture pictureOf(const RigPose& posed, std::size_t slot) const;
     static Affine slotTransform(const ShownSlot& shown, const Affine& toCanvas);
     void drawOutline(DrawList& list, const Affine& toCanvas, float alpha) const;
 
@@ -176,14 +182,13 @@ private:
     Color _darkTint = Black;
     /// The pose's slots that show something, back to front.
     mutable std::vector<ShownSlot> _shown;
-    mutable RigPose _pose;
-    /// What the tracks showed when `_pose` and `_shown` were worked out; empty when they have to be worked out anew.
+    /// The attachments that the animations keyed when `_shown` was made.
+    mutable std::vector<KeyedAttachment> _shownKeys;
+    /// What the tracks showed when `_shown` was worked out; empty when it has to be worked out anew.
     mutable std::optional<std::array<RigTrack::PoseKey, TrackCount>> _posedFor;
     Clock _clock = Clock::Game;
     float _speed = 1.0f;
     std::array<RigTrack, TrackCount> _tracks;
-    /// The attachments that the animations keyed when `_shown` was made.
-    mutable std::vector<KeyedAttachment> _shownKeys;
     /// Read only while the figure glows.
     RigGlow _glow;
 

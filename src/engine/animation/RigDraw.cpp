@@ -35,16 +35,16 @@ inline Affine Rig::slotTransform(const ShownSlot& shown, const Affine& toCanvas)
 
 void Rig::FetchForDraw() const
 {
-    // The walk has fetched the first lines, which point at the shown slots. Posing, which is mostly still to do when
-    // the figure is drawn, reads the rest of the rig up to its tracks, and the pose's lists.
+    // The walk has fetched the first lines, which point at the shown slots and the keyed attachments. Posing, which
+    // is mostly still to do when the figure is drawn, reads those keys and the rest of the rig up to its tracks.
     PrefetchAll(_shown);
     if (_poseStale) {
-        const auto* posing = reinterpret_cast<const char*>(&_pose);
+        PrefetchAll(_shownKeys);
+        const auto* posing = reinterpret_cast<const char*>(&_posedFor);
         const auto* posingEnd = reinterpret_cast<const char*>(&_tracks + 1);
         for (; posing < posingEnd; posing += LineBytes) {
             __builtin_prefetch(posing);
         }
-        _pose.Prefetch();
     }
 }
 

@@ -14,11 +14,37 @@ void sample(const Curve<T>& curve, float time, T& value)
 
 } // namespace
 
+void RigBonePose::Sample(const RigAnimation::BoneKeys& keys, float time)
+{
+    sample(keys.move, time, move);
+    sample(keys.rotate, time, rotation);
+    sample(keys.scale, time, scale);
+}
+
+void RigBonePose::BlendFrom(const RigBonePose& other, float weight)
+{
+    move = Lerp(other.move, move, weight);
+    rotation += DeltaAngle(rotation, other.rotation) * (1.0f - weight);
+    scale = Lerp(other.scale, scale, weight);
+}
+
+void RigBonePose::Place(const RigData::Bone& bone, const Affine* parent)
+{
+    // A bone at rest goes where its parent takes it.
+    if (parent && rotation == 0.0f && move == Vec2{} && scale == Vec2{1.0f, 1.0f}) {
+        placement = *parent;
+        return;
+    }
+    Affine local = Affine::From(bone.at + move, rotation, scale);
+    local.origin -= local.Vector(bone.at);
+    placement = parent ? *parent * local : local;
+}
+
 void RigPose::SetToRest(const RigData& rig)
 {
     // The placements are all written again when the pose is solved.
     _bones.resize(rig.bones.size());
-    for (Bone& bone : _bones) {
+    for (RigBonePose& bone : _bones) {
         bone.move = {};
         bone.rotation = 0.0f;
         bone.scale = {1.0f, 1.0f};
@@ -33,10 +59,7 @@ void RigPose::SetToRest(const RigData& rig)
 void RigPose::Apply(const RigAnimation& animation, float time)
 {
     for (const RigAnimation::BoneKeys& keys : animation.bones) {
-        Bone& bone = _bones[keys.bone];
-        sample(keys.move, time, bone.move);
-        sample(keys.rotate, time, bone.rotation);
-        sample(keys.scale, time, bone.scale);
+        _bones[keys.bone].Sample(keys, time);
     }
     for (const RigAnimation::SlotKeys& keys : animation.slots) {
         Slot& slot = _slots[keys.slot];
@@ -58,11 +81,7 @@ void RigPose::Apply(const RigAnimation& animation, float time)
 void RigPose::BlendFrom(const RigPose& other, float weight)
 {
     for (std::size_t i = 0; i < _bones.size(); ++i) {
-        Bone& bone = _bones[i];
-        const Bone& from = other._bones[i];
-        bone.move = Lerp(from.move, bone.move, weight);
-        bone.rotation += DeltaAngle(bone.rotation, from.rotation) * (1.0f - weight);
-        bone.scale = Lerp(from.scale, bone.scale, weight);
+        _bones[i].BlendFrom(other._bones[i], weight);
     }
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         _slots[i].color = Lerp(other._slots[i].color, _slots[i].color, weight);
@@ -72,16 +91,50 @@ void RigPose::BlendFrom(const RigPose& other, float weight)
 void RigPose::Solve(const RigData& rig)
 {
     for (std::size_t i = 0; i < _bones.size(); ++i) {
-        Bone& bone = _bones[i];
-        // A bone at rest goes where its parent takes it.
-        if (i > 0 && bone.rotation == 0.0f && bone.move == Vec2{} && bone.scale == Vec2{1.0f, 1.0f}) {
-            bone.placement = _bones[rig.bones[i].parent].placement;
-            continue;
+        const RigData::Bone& bone = rig.bones[i];
+        _bones[i].Place(bone, i == 0 ? nullptr : &_bones[bone.parent].placement);
+    }
+}
+
+bool RigBoneChain::SetToRest(const RigData& rig, std::size_t bone)
+{
+    std::size_t depth = 1;
+    for (std::size_t link = bone; link != 0; link = rig.bones[link].parent) {
+        ++depth;
+    }
+    if (depth > MostLinks) {
+        return false;
+    }
+    _count = depth;
+    // Parents come first in the rig, so the root is the first link.
+    for (std::size_t link = bone; depth > 0; link = rig.bones[link].parent) {
+        _links[--depth] = {.bone = link};
+    }
+    return true;
+}
+
+void RigBoneChain::Apply(const RigAnimation& animation, float time)
+{
+    for (const RigAnimation::BoneKeys& keys : animation.bones) {
+        for (std::size_t i = 0; i < _count; ++i) {
+            if (_links[i].bone == keys.bone) {
+                _links[i].pose.Sample(keys, time);
+            }
         }
-        const Vec2 pivot = rig.bones[i].at;
-        Affine local = Affine::From(pivot + bone.move, bone.rotation, bone.scale);
-        local.origin -= local.Vector(pivot);
-        bone.placement = i == 0 ? local : _bones[rig.bones[i].parent].placement * local;
+    }
+}
+
+void RigBoneChain::BlendFrom(const RigBoneChain& other, float weight)
+{
+    for (std::size_t i = 0; i < _count; ++i) {
+        _links[i].pose.BlendFrom(other._links[i].pose, weight);
+    }
+}
+
+void RigBoneChain::Solve(const RigData& rig)
+{
+    for (std::size_t i = 0; i < _count; ++i) {
+        _links[i].pose.Place(rig.bones[_links[i].bone], i == 0 ? nullptr : &_links[i - 1].pose.placement);
     }
 }
 

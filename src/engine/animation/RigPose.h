@@ -2,6 +2,8 @@
 
 #include "engine/animation/RigData.h"
 
+#include <array>
+
 namespace engine {
 
 /// Asks the memory for every cache line of a list that is soon to be read or written, so that its misses overlap.
@@ -14,6 +16,21 @@ void PrefetchAll(const std::vector<T>& list)
         __builtin_prefetch(reinterpret_cast<const void*>(line));
     }
 }
+
+/// What the animations key of one bone, beside the placement that it comes to, so that solving reads and writes one
+/// record. A whole pose and one bone posed alone (`RigBoneChain`) share these steps, and so come to the same numbers.
+struct RigBonePose {
+    Vec2 move{};
+    float rotation = 0.0f;
+    Vec2 scale{1.0f, 1.0f};
+    Affine placement;
+
+    void Sample(const RigAnimation::BoneKeys& keys, float time);
+    /// Keeps only `weight` of this and takes the rest from `other`.
+    void BlendFrom(const RigBonePose& other, float weight);
+    /// Works out `placement` below the parent's; the root has none.
+    void Place(const RigData::Bone& bone, const Affine* parent);
+};
 
 /// Where a rig's bones are and what its slots show at one moment.
 class RigPose {
@@ -37,25 +54,37 @@ public:
     const Slot& SlotAt(std::size_t slot) const { return _slots[slot]; }
     /// The slots whose attachment is keyed, in the order they were first keyed.
     const std::vector<std::uint16_t>& KeyedSlots() const { return _keyedSlots; }
-    /// Asks the memory for the pose's lists, which are soon to be read.
-    void Prefetch() const
-    {
-        PrefetchAll(_bones);
-        PrefetchAll(_slots);
-    }
 
 private:
-    /// What the animations key, beside what it comes to, so that solving a pose reads and writes one list.
-    struct Bone {
-        Vec2 move{};
-        float rotation = 0.0f;
-        Vec2 scale{1.0f, 1.0f};
-        Affine placement;
-    };
-
-    std::vector<Bone> _bones;
+    std::vector<RigBonePose> _bones;
     std::vector<Slot> _slots;
     std::vector<std::uint16_t> _keyedSlots;
+};
+
+/// One bone and its parents, posed alone: where a follower asks for one bone, the rest of the figure is left to its
+/// drawing. Its placement is the one that the whole pose gives that bone.
+class RigBoneChain {
+public:
+    /// Bones deeper than this are posed with their whole figure.
+    static constexpr std::size_t MostLinks = 8;
+
+    /// False, and nothing set, for a bone deeper than `MostLinks`.
+    bool SetToRest(const RigData& rig, std::size_t bone);
+    void Apply(const RigAnimation& animation, float time);
+    void BlendFrom(const RigBoneChain& other, float weight);
+    void Solve(const RigData& rig);
+    /// Of the bone the chain was set to rest for, once solved.
+    const Affine& Placement() const { return _links[_count - 1].pose.placement; }
+
+private:
+    struct Link {
+        std::size_t bone = 0;
+        RigBonePose pose;
+    };
+
+    /// From the root down to the bone, as the rig lists them.
+    std::array<Link, MostLinks> _links{};
+    std::size_t _count = 0;
 };
 
 } // namespace engine

@@ -20,6 +20,28 @@ struct FadingPose {
     RigPose pose;
 };
 
+/// Lays the key's animations over the pose, a whole one or a bone's chain; `fadingPose` gives room for the pose faded
+/// out of.
+template <class Pose, class Room>
+void applyKey(const RigTrack::PoseKey& key, Pose& pose, Room&& fadingPose)
+{
+    if (!key.animation) {
+        if (key.fadingFrom) {
+            pose.Apply(*key.fadingFrom, key.fadingFromTime);
+        }
+        return;
+    }
+    if (!key.fadingFrom) {
+        pose.Apply(*key.animation, key.time);
+        return;
+    }
+    Pose& fading = fadingPose();
+    fading = pose;
+    fading.Apply(*key.fadingFrom, key.fadingFromTime);
+    pose.Apply(*key.animation, key.time);
+    pose.BlendFrom(fading, key.weight);
+}
+
 } // namespace
 
 RigTrack::~RigTrack()
@@ -134,24 +156,15 @@ bool RigTrack::Advance(float seconds, Rig& rig)
     return !life || life->Live();
 }
 
-void RigTrack::ApplyTo(RigPose& pose, float crossFade) const
+void RigTrack::ApplyTo(const PoseKey& key, RigPose& pose)
 {
-    const PoseKey key = KeyOfPose(crossFade);
-    if (!key.animation) {
-        if (key.fadingFrom) {
-            pose.Apply(*key.fadingFrom, key.fadingFromTime);
-        }
-        return;
-    }
-    if (!key.fadingFrom) {
-        pose.Apply(*key.animation, key.time);
-        return;
-    }
-    RigPose& fading = Shared<PerLane<FadingPose>>().Mine().pose;
-    fading = pose;
-    fading.Apply(*key.fadingFrom, key.fadingFromTime);
-    pose.Apply(*key.animation, key.time);
-    pose.BlendFrom(fading, key.weight);
+    applyKey(key, pose, []() -> RigPose& { return Shared<PerLane<FadingPose>>().Mine().pose; });
+}
+
+void RigTrack::ApplyTo(const PoseKey& key, RigBoneChain& chain)
+{
+    std::optional<RigBoneChain> fading;
+    applyKey(key, chain, [&]() -> RigBoneChain& { return fading.emplace(); });
 }
 
 RigTrack::PoseKey RigTrack::KeyOfPose(float crossFade) const

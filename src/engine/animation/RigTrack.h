@@ -7,6 +7,7 @@
 namespace engine {
 
 class Rig;
+class RigBoneChain;
 class RigPose;
 
 /// One of a rig's tracks: the entry that plays, those queued behind it, and the pose that it is fading out of.
@@ -31,9 +32,8 @@ public:
     /// Raises the entries' and the rig's events, whose handlers may do anything to the track. False when they have
     /// ended the rig's life.
     bool Advance(float seconds, Rig& rig);
-    void ApplyTo(RigPose& pose, float crossFade) const;
 
-    /// All that `ApplyTo` reads: where two are equal, so are the poses.
+    /// All that a track lays on a pose: where two are equal, so are the poses.
     struct PoseKey {
         const RigAnimation* animation = nullptr;
         float time = 0.0f;
@@ -44,6 +44,9 @@ public:
         bool operator==(const PoseKey&) const = default;
     };
     PoseKey KeyOfPose(float crossFade) const;
+    /// Lays what a track showed, as its key tells it, over the pose.
+    static void ApplyTo(const PoseKey& key, RigPose& pose);
+    static void ApplyTo(const PoseKey& key, RigBoneChain& chain);
 
 private:
     friend class RigEntry;
@@ -55,24 +58,24 @@ private:
     void dropQueue();
     float timeToNextEntry() const;
 
-    // What posing and most steps read comes first, together.
+    // What a step reads, when it raises nothing and starts nothing, comes first and together, then what posing reads.
     std::shared_ptr<RigEntry> _current;
+    std::vector<std::shared_ptr<RigEntry>> _queue;
     /// What posing and most steps read of the playing entry, kept here, since the entry lies apart in memory. Its
     /// time and age are the track's alone while it plays: the entry is given its time only when it leaves.
-    const RigAnimation* _currentAnimation = nullptr;
-    const RigAnimation* _previous = nullptr;
     float _currentTime = 0.0f;
     /// Seconds since it started.
     float _currentAge = 0.0f;
     float _currentDuration = 0.0f;
     /// When its next event is due, if it has one left in this cycle.
     float _nextCueTime = 0.0f;
-    float _previousTime = 0.0f;
-    bool _currentOver = false;
-    bool _hasRun = false;
     /// That of the first queued entry.
     float _queuedDelay = 0.0f;
-    std::vector<std::shared_ptr<RigEntry>> _queue;
+    bool _currentOver = false;
+    bool _hasRun = false;
+    const RigAnimation* _currentAnimation = nullptr;
+    const RigAnimation* _previous = nullptr;
+    float _previousTime = 0.0f;
 };
 
 } // namespace engine
