@@ -447,6 +447,47 @@ TEST_F(DrawingTest, ParticlesBurstWhereTheObjectEndsUpAndDieOut)
     EXPECT_FALSE(particles.IsAlive());
 }
 
+// The frame that ends some lives in the middle of the list moves the others on and keeps them in their order.
+TEST_F(DrawingTest, ParticlesThatOutliveOthersMoveOnInTheirOrder)
+{
+    auto& particles = Root.Add<Particles>({.pictures = {"sheet"},
+                                           .burst = 40,
+                                           .speed = {1.0f, 3.0f},
+                                           .lifetime = {0.05f, 0.5f},
+                                           .gravity = {0.0f, -2.0f},
+                                           .drag = 1.5f,
+                                           .spin = {-90.0f, 90.0f}});
+    Frames();
+    for (int frame = 0; frame < 40 && particles.IsAlive(); ++frame) {
+        const std::vector<Particles::Particle> before(particles.Living().begin(), particles.Living().end());
+        Frames();
+        const float seconds = Time::Delta();
+        const Vec2 pull = Vec2{0.0f, -2.0f} * seconds;
+        const float kept = std::exp(-1.5f * seconds);
+        std::vector<Particles::Particle> expected;
+        for (Particles::Particle particle : before) {
+            particle.age += seconds;
+            if (particle.age < particle.lifetime) {
+                particle.velocity = (particle.velocity + pull) * kept;
+                particle.position += particle.velocity * seconds;
+                particle.rotation += particle.spin * seconds;
+                expected.push_back(particle);
+            }
+        }
+        ASSERT_EQ(particles.Living().size(), expected.size()) << "frame " << frame;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const Particles::Particle& living = particles.Living()[i];
+            EXPECT_EQ(living.age, expected[i].age) << "frame " << frame << ", particle " << i;
+            EXPECT_EQ(living.lifetime, expected[i].lifetime);
+            EXPECT_EQ(living.position, expected[i].position);
+            EXPECT_EQ(living.velocity, expected[i].velocity);
+            EXPECT_EQ(living.rotation, expected[i].rotation);
+            EXPECT_EQ(living.picture, expected[i].picture);
+        }
+    }
+    EXPECT_FALSE(particles.IsAlive());
+}
+
 TEST(ShelfPackerTest, PlacesNeverOverlapAndAllRoomComesBack)
 {
     for (const auto& [width, height] : {std::pair{256, 256}, std::pair{256, 512}}) {
