@@ -24,9 +24,11 @@ void Trail::LateUpdate()
         _marks.pop_back();
     }
     _marks.push_back({GetObject().DrawTransform().origin, now});
-    while (_marks.size() > 1 && now - _marks[1].time >= _options.seconds) {
-        _marks.erase(_marks.begin());
+    std::size_t expired = 0;
+    while (expired + 1 < _marks.size() && now - _marks[expired + 1].time >= _options.seconds) {
+        ++expired;
     }
+    _marks.erase(_marks.begin(), _marks.begin() + std::ptrdiff_t(expired));
 }
 
 void Trail::FetchForDraw() const

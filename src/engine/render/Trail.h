@@ -12,6 +12,8 @@ class Trail final : public Renderer {
 public:
     struct Options {
         float seconds = 0.2f;
+        /// Beside the length, for the late update reads only these two of the options.
+        Clock clock = Clock::Game;
         /// The start is at the object.
         float startWidth = 0.3f;
         float endWidth = 0.0f;
@@ -19,7 +21,6 @@ public:
         /// The start's colour faded out, when left out.
         std::optional<Color> endColor;
         Blend blend = Blend::Normal;
-        Clock clock = Clock::Game;
         int layer = 0;
         int order = 0;
     };
@@ -46,9 +47,11 @@ private:
     StrokePoint pointAt(Vec2 position, float age, Color end) const;
     void drawPiece(DrawList& list, const DrawContext& context, std::vector<StrokePoint>& stroke) const;
 
-    Options _options;
+    // What the late update reads comes first, on the line after the renderer's own fields: the phase has asked only
+    // for the component's first line, and a fight has a trail behind every shuriken and every coin.
     /// Oldest first. The first may have expired: the tail then ends between it and the second.
     std::vector<Mark> _marks;
+    Options _options;
 };
 
 } // namespace engine
