@@ -104,6 +104,11 @@ void Particles::advance(float seconds)
     if (_particles.empty()) {
         return;
     }
+    // An emitter's list is too short for the processor's own prefetching to catch up with, and has mostly left the
+    // caches since the last frame: asked for all at once, its lines come in together.
+    for (const Particle& particle : _particles) {
+        __builtin_prefetch(&particle, 1);
+    }
     const Vec2 pull = _options.gravity * seconds;
     const float kept = std::exp(-_options.drag * seconds);
     // One pass both moves the particles and closes the gaps of those that have lived out their lives, so that each is
