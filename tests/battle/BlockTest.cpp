@@ -242,6 +242,16 @@ TEST_F(BlockTest, ItsNumberIsDrawnWithinTheScreenOnceItsBodyIsInSight)
     // A body still out of sight keeps its number with it.
     EXPECT_EQ(outside.HealthDisplay().Text().GetObject().DrawTransform().origin,
               outside.HealthDisplay().Text().GetObject().Position());
+
+    // Away from the side the number goes back to its body, and one that comes to the side is slid in.
+    right.GetObject().SetPosition({0, 0});
+    outside.GetObject().SetPosition({view.max.x - 0.2f, -3});
+    Frames(3);
+    EXPECT_EQ(right.HealthDisplay().Text().GetObject().DrawTransform().origin,
+              right.HealthDisplay().Text().GetObject().Position());
+    EXPECT_LE(drawnSpan(outside).max.x, view.max.x);
+    EXPECT_LT(outside.HealthDisplay().Text().GetObject().DrawTransform().origin.x,
+              outside.HealthDisplay().Text().GetObject().Position().x);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/render/PictureLibrary.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Trail.h"
 #include "engine/render/Window.h"
 #include "engine/render/WorldText.h"
 #include "engine/render/backend/RasterCache.h"
@@ -17,6 +18,7 @@
 #include "support/EngineTest.h"
 
 #include <fstream>
+#include <limits>
 #include <unistd.h>
 
 using namespace engine;
@@ -445,6 +447,93 @@ TEST_F(DrawingTest, ParticlesBurstWhereTheObjectEndsUpAndDieOut)
     Time::SetScale(1.0f);
     Wait(1.0f);
     EXPECT_FALSE(particles.IsAlive());
+}
+
+// The frame that ends some lives in the middle of the list moves the others on and keeps them in their order.
+TEST_F(DrawingTest, ParticlesThatOutliveOthersMoveOnInTheirOrder)
+{
+    auto& particles = Root.Add<Particles>({.pictures = {"sheet"},
+                                           .burst = 40,
+                                           .speed = {1.0f, 3.0f},
+                                           .lifetime = {0.05f, 0.5f},
+                                           .gravity = {0.0f, -2.0f},
+                                           .drag = 1.5f,
+                                           .spin = {-90.0f, 90.0f}});
+    Frames();
+    for (int frame = 0; frame < 40 && particles.IsAlive(); ++frame) {
+        const std::vector<Particles::Particle> before(particles.Living().begin(), particles.Living().end());
+        Frames();
+        const float seconds = Time::Delta();
+        const Vec2 pull = Vec2{0.0f, -2.0f} * seconds;
+        const float kept = std::exp(-1.5f * seconds);
+        std::vector<Particles::Particle> expected;
+        for (Particles::Particle particle : before) {
+            particle.age += seconds;
+            if (particle.age < particle.lifetime) {
+                particle.velocity = (particle.velocity + pull) * kept;
+                particle.position += particle.velocity * seconds;
+                particle.rotation += particle.spin * seconds;
+                expected.push_back(particle);
+            }
+        }
+        ASSERT_EQ(particles.Living().size(), expected.size()) << "frame " << frame;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const Particles::Particle& living = particles.Living()[i];
+            EXPECT_EQ(living.age, expected[i].age) << "frame " << frame << ", particle " << i;
+            EXPECT_EQ(living.lifetime, expected[i].lifetime);
+            EXPECT_EQ(living.position, expected[i].position);
+            EXPECT_EQ(living.velocity, expected[i].velocity);
+            EXPECT_EQ(living.rotation, expected[i].rotation);
+            EXPECT_EQ(living.picture, expected[i].picture);
+        }
+    }
+    EXPECT_FALSE(particles.IsAlive());
+}
+
+// Frame after frame, as marks come and go, and while the game stands still, when the last mark follows the object.
+TEST_F(DrawingTest, ATrailReachesItsLengthInTimeBehindAMovingObject)
+{
+    constexpr float Speed = 3.0f;
+    constexpr float Seconds = 0.2f;
+    constexpr float Step = 1.0f / 60.0f;
+    Trail& trail = Root.AddChild("Streak").Add<Trail>({.seconds = Seconds, .startWidth = 0.2f, .startColor = White});
+    Object& streak = trail.GetObject();
+    const auto drawnFromTo = [&] {
+        BuildDrawList(List);
+        std::pair span{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+        for (const DrawCommand& command : List.Commands()) {
+            for (const MeshVertex& vertex : List.VerticesOf(command)) {
+                span = {std::min(span.first, vertex.position.x), std::max(span.second, vertex.position.x)};
+            }
+        }
+        return span;
+    };
+    // Within a few pixels of the canvas: the stroke's soft edge and the tail's last rib.
+    const float tolerance = 0.02f * Camera::Main().PixelsPerUnit();
+    const float canvasX = Camera::Main().WorldToCanvas({}).x;
+    float x = 0.0f;
+    for (int frame = 1; frame <= 60; ++frame) {
+        x = Speed * Step * float(frame);
+        streak.SetPosition({x, 0});
+        Frames();
+        // Until then the oldest mark is younger than the trail's length, and its end has a width still.
+        if (float(frame - 1) * Step > Seconds) {
+            const auto [from, to] = drawnFromTo();
+            EXPECT_NEAR(from, canvasX + (x - Speed * Seconds) * Camera::Main().PixelsPerUnit(), tolerance)
+                << "frame " << frame;
+            EXPECT_GT(to, canvasX + x * Camera::Main().PixelsPerUnit()) << "frame " << frame;
+        }
+    }
+    const float tailWhenStopped = drawnFromTo().first;
+    Time::SetScale(0.0f);
+    for (int frame = 1; frame <= 5; ++frame) {
+        streak.SetPosition({x + 0.1f * float(frame), 0});
+        Frames();
+        const auto [from, to] = drawnFromTo();
+        EXPECT_FLOAT_EQ(from, tailWhenStopped);
+        EXPECT_GT(to, canvasX + (x + 0.1f * float(frame)) * Camera::Main().PixelsPerUnit());
+    }
+    Time::SetScale(1.0f);
 }
 
 TEST(ShelfPackerTest, PlacesNeverOverlapAndAllRoomComesBack)

@@ -28,9 +28,6 @@ public:
     /// `body` is kept in its depth order.
     BlockMove(Destroyer& destroyer, engine::Renderer& body);
 
-    /// Once, on arrival.
-    engine::Event<> OnComplete;
-
     void Init(engine::Vec2 target, float speed);
     void OnGameOver() { _doMove = false; }
 
@@ -77,6 +74,8 @@ private:
     bool advanceWind();
     void onDestroyed();
 
+    // What each frame's update reads comes first, on the component's first three lines, and the sets of stops last but
+    // for the freeze tokens, whose emptiness it asks: a field of enemies is read like this every frame.
     Destroyer& _destroyer;
     engine::Renderer& _renderer;
     BlockMoveStrategy* _strategy = nullptr;
@@ -84,20 +83,23 @@ private:
     engine::Vec2 _moveTargetPosition{};
     float _velocity = 0.3f;
     bool _hasCompleted = false;
-
     bool _doMove = false;
-    ActivePriority _currentActive = ActivePriority::Force;
-    std::set<ActivePriority> _deactiveStack;
-    std::set<int> _freezeTokens;
-    std::set<int> _frozenTokens;
-    int _nextToken = 0;
-
-    SpecialAttackData _specialAttackData;
-    engine::Vec2 _vectorVelocity{};
-    engine::Vec2 _originalVelocity{};
-    float _affectTime = 0.0f;
     bool _moveAround = false;
     bool _isFinishSpecialAffect = false;
+    float _affectTime = 0.0f;
+    engine::Vec2 _vectorVelocity{};
+    engine::Vec2 _originalVelocity{};
+    ActivePriority _currentActive = ActivePriority::Force;
+    int _nextToken = 0;
+    std::set<int> _freezeTokens;
+    SpecialAttackData _specialAttackData;
+    std::set<int> _frozenTokens;
+    std::set<ActivePriority> _deactiveStack;
+
+public:
+    // Declared last, so that it lies after all that a frame reads.
+    /// Once, on arrival.
+    engine::Event<> OnComplete;
 };
 
 } // namespace battle

@@ -47,17 +47,25 @@ void HealthDisplay::LateUpdate()
     keepInSight();
 }
 
-// The number follows a bone of the body's rig, which places it anew each frame: only its drawing is moved.
+// The number follows a bone of the body's rig, which places it anew each frame: only its drawing is moved. The slide
+// is given to the number only when it changes, as giving it marks the number's placement to be worked out again.
 void HealthDisplay::keepInSight()
 {
-    engine::Object& number = _text.GetObject();
-    number.SetDrawOffset({});
+    if (const engine::Vec2 slide = slideIntoSight(); slide != _slide) {
+        _slide = slide;
+        _text.GetObject().SetDrawOffset(slide);
+    }
+}
+
+engine::Vec2 HealthDisplay::slideIntoSight() const
+{
+    const engine::Object& number = _text.GetObject();
     const engine::Rect view = engine::Camera::Main().View();
     const float bodyX = GetObject().Position().x;
     const float numberX = number.Position().x;
     if (bodyX < view.min.x || bodyX > view.max.x ||
         (numberX - view.min.x > WidestReach && view.max.x - numberX > WidestReach)) {
-        return;
+        return {};
     }
     // The text is laid out in art units about its object.
     const engine::Rect art = _text.Layout().Bounds();
@@ -66,9 +74,9 @@ void HealthDisplay::keepInSight()
     const float left = drawn.min.x - SideMargin;
     const float right = drawn.max.x + SideMargin;
     if (right - left >= view.Width()) {
-        return;
+        return {};
     }
-    number.SetDrawOffset({std::max(view.min.x - left, 0.0f) + std::min(view.max.x - right, 0.0f), 0.0f});
+    return {std::max(view.min.x - left, 0.0f) + std::min(view.max.x - right, 0.0f), 0.0f};
 }
 
 } // namespace battle

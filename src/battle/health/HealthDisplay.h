@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "foundation/pools/IPoolListener.h"
 
@@ -41,12 +42,15 @@ public:
 private:
     void LateUpdate() override;
     void keepInSight();
+    engine::Vec2 slideIntoSight() const;
 
     Health& _health;
     engine::WorldText& _text;
     engine::Renderer& _bodyRenderer;
     int _tieRank = 0;
     std::size_t _listedAt = 0;
+    /// The number's draw offset, which nothing else sets.
+    engine::Vec2 _slide{};
 };
 
 } // namespace battle

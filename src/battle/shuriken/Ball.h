@@ -28,17 +28,6 @@ public:
 
     Ball(engine::Body& body, engine::Collider& collider, engine::Sprite& sprite, battle::Damage& damage);
 
-    /// These two keep their handlers from one throw to the next.
-    engine::Event<Ball&> OnDestroyed;
-    engine::Event<Ball&> OnCritDamage;
-    /// These three lose theirs when the shuriken goes back to its pool.
-    engine::Event<const BallBounceInfo&> OnBounce;
-    engine::Event<const BallHitInfo&> OnHit;
-    /// With the inward normal of the edge that it has reached.
-    engine::Event<Ball&, engine::Vec2> OnOffScreen;
-    /// Set during `OnOffScreen`, it keeps the shuriken in play.
-    bool SuppressOffScreenDestruction = false;
-
     /// Arms it for a new throw, without a bounce limit. `outfit` is the thrower's.
     void Init(float speed, int damage, float rotateSpeed, data::OutfitType outfit = data::OutfitType::NORMAL);
     void SetMoveType(MoveType type) { _moveType = type; }
@@ -81,27 +70,39 @@ private:
     void clearCrit();
     BallHitInfo contactWith(IBattleObject* victim);
 
-    engine::Body& _rigidBody;
-    engine::Collider& _collider;
-    engine::Sprite& _spriteRenderer;
-    battle::Damage& _damage;
-    engine::Ref<EffectSpawner> _effectSpawner;
-    engine::Picture _originSprite;
-    engine::Vec2 _initLocalScale{1.0f, 1.0f};
-
+    // What each frame's update reads comes first, on the line after the component's own, and the events last.
     float _speed = 20.0f;
     float _rotateSpeed = 0.0f;
     bool _isFlying = false;
     bool _isCrit = false;
+    MoveType _moveType = MoveType::NORMAL;
+    float _movingTime = 0.0f;
+    float _movedTime = 0.0f;
+    engine::Body& _rigidBody;
+    engine::Collider& _collider;
+    engine::Sprite& _spriteRenderer;
+    battle::Damage& _damage;
+    foundation::BezierInfo _bezierInfo;
     int _bounceCounter = 0;
     int _maxBounce = NoLimit;
     int _pierceRemaining = 0;
     int _generation = 0;
+    engine::Ref<EffectSpawner> _effectSpawner;
+    engine::Picture _originSprite;
+    engine::Vec2 _initLocalScale{1.0f, 1.0f};
 
-    MoveType _moveType = MoveType::NORMAL;
-    foundation::BezierInfo _bezierInfo;
-    float _movingTime = 0.0f;
-    float _movedTime = 0.0f;
+public:
+    // Declared last, so that they lie after all that a frame reads.
+    /// These two keep their handlers from one throw to the next.
+    engine::Event<Ball&> OnDestroyed;
+    engine::Event<Ball&> OnCritDamage;
+    /// These three lose theirs when the shuriken goes back to its pool.
+    engine::Event<const BallBounceInfo&> OnBounce;
+    engine::Event<const BallHitInfo&> OnHit;
+    /// With the inward normal of the edge that it has reached.
+    engine::Event<Ball&, engine::Vec2> OnOffScreen;
+    /// Set during `OnOffScreen`, it keeps the shuriken in play.
+    bool SuppressOffScreenDestruction = false;
 };
 
 } // namespace battle

@@ -67,12 +67,45 @@ void Zones::index(float radius) const
     _indexed = true;
 }
 
+bool Zones::indexedFor(Vec2 position, float radius) const
+{
+    if (!(radius > 0.0f) || !std::isfinite(radius) || !std::isfinite(position.x) || !std::isfinite(position.y)) {
+        return false;
+    }
+    if (!_indexed || _radius != radius) {
+        index(radius);
+    }
+    return true;
+}
+
+template <class F>
+void Zones::visitAround(Vec2 position, float radius, F&& visit) const
+{
+    // Every centre within the radius lies in the position's cell or in one of the eight around it.
+    const float cellSize = radius * CellPerRadius;
+    const int column = cellOf(position.x, cellSize);
+    const int row = cellOf(position.y, cellSize);
+    const int bottom = row - 1;
+    const int top = row + 1;
+    // The position's own column first, where a search that stops at the first zone is likeliest to stop.
+    for (const int x : {column, column - 1, column + 1}) {
+        // The three cells of a column lie together in the list.
+        const std::int64_t last = cellKey(x, top);
+        auto filed = std::ranges::lower_bound(_cells, cellKey(x, bottom), {}, &Filed::Cell);
+        for (; filed != _cells.end() && filed->Cell <= last; ++filed) {
+            if (visit(filed->Zone)) {
+                return;
+            }
+        }
+    }
+}
+
 std::optional<Vec2> Zones::Nearest(Vec2 position, float radius) const
 {
     if (_zones.empty()) {
         return std::nullopt;
     }
-    if (!(radius > 0.0f) || !std::isfinite(radius) || !std::isfinite(position.x) || !std::isfinite(position.y)) {
+    if (!indexedFor(position, radius)) {
         // No cells to speak of: look through them all.
         const auto distanceTo = [&](const Zone& zone) { return engine::LengthSquared(zone.Center - position); };
         const auto nearest = std::ranges::min_element(_zones, {}, distanceTo);
@@ -81,36 +114,37 @@ std::optional<Vec2> Zones::Nearest(Vec2 position, float radius) const
         }
         return nearest->Center;
     }
-    if (!_indexed || _radius != radius) {
-        index(radius);
-    }
-    // Every centre within the radius lies in the position's cell or in one of the eight around it.
-    const float cellSize = radius * CellPerRadius;
-    const int column = cellOf(position.x, cellSize);
-    const int row = cellOf(position.y, cellSize);
-    const int left = column - 1;
-    const int right = column + 1;
-    const int bottom = row - 1;
-    const int top = row + 1;
     std::optional<std::size_t> best;
     float bestDistance = radius * radius;
-    for (int x = left; x <= right; ++x) {
-        // The three cells of a column lie together in the list.
-        const std::int64_t last = cellKey(x, top);
-        auto filed = std::ranges::lower_bound(_cells, cellKey(x, bottom), {}, &Filed::Cell);
-        for (; filed != _cells.end() && filed->Cell <= last; ++filed) {
-            const std::size_t i = filed->Zone;
-            const float distance = engine::LengthSquared(_zones[i].Center - position);
-            if (distance < bestDistance || (distance == bestDistance && (!best || i < *best))) {
-                bestDistance = distance;
-                best = i;
-            }
+    visitAround(position, radius, [&](std::size_t i) {
+        const float distance = engine::LengthSquared(_zones[i].Center - position);
+        if (distance < bestDistance || (distance == bestDistance && (!best || i < *best))) {
+            bestDistance = distance;
+            best = i;
         }
-    }
+        return false;
+    });
     if (!best) {
         return std::nullopt;
     }
     return _zones[*best].Center;
+}
+
+bool Zones::Within(Vec2 position, float radius) const
+{
+    if (_zones.empty()) {
+        return false;
+    }
+    if (!indexedFor(position, radius)) {
+        return Nearest(position, radius).has_value();
+    }
+    const float reach = radius * radius;
+    bool found = false;
+    visitAround(position, radius, [&](std::size_t i) {
+        found = engine::LengthSquared(_zones[i].Center - position) <= reach;
+        return found;
+    });
+    return found;
 }
 
 } // namespace chapter

@@ -104,15 +104,30 @@ void Particles::advance(float seconds)
     if (_particles.empty()) {
         return;
     }
+    // An emitter's list is too short for the processor's own prefetching to catch up with, and has mostly left the
+    // caches since the last frame: asked for all at once, its lines come in together.
+    for (const Particle& particle : _particles) {
+        __builtin_prefetch(&particle, 1);
+    }
     const Vec2 pull = _options.gravity * seconds;
     const float kept = std::exp(-_options.drag * seconds);
-    for (Particle& particle : _particles) {
-        particle.age += seconds;
-        particle.velocity = (particle.velocity + pull) * kept;
-        particle.position += particle.velocity * seconds;
-        particle.rotation += particle.spin * seconds;
+    // One pass both moves the particles and closes the gaps of those that have lived out their lives, so that each is
+    // read once: at a fight's few thousand particles the list is far larger than the nearest cache.
+    auto living = _particles.begin();
+    for (auto particle = _particles.begin(); particle != _particles.end(); ++particle) {
+        particle->age += seconds;
+        if (particle->age >= particle->lifetime) {
+            continue;
+        }
+        particle->velocity = (particle->velocity + pull) * kept;
+        particle->position += particle->velocity * seconds;
+        particle->rotation += particle->spin * seconds;
+        if (living != particle) {
+            *living = *particle;
+        }
+        ++living;
     }
-    std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    _particles.erase(living, _particles.end());
 }
 
 void Particles::emitFor(float seconds)

@@ -20,35 +20,43 @@ struct TrailStroke {
 void Trail::LateUpdate()
 {
     const double now = Time::Precise(_options.clock);
-    if (!_marks.empty() && _marks.back().time == now) {
+    if (_marks.size() > _first && _marks.back().time == now) {
         _marks.pop_back();
     }
     _marks.push_back({GetObject().DrawTransform().origin, now});
-    while (_marks.size() > 1 && now - _marks[1].time >= _options.seconds) {
-        _marks.erase(_marks.begin());
+    while (_first + 1 < _marks.size() && now - _marks[_first + 1].time >= _options.seconds) {
+        ++_first;
+    }
+    // Expired marks are let go of only once they are as many as the living, so that a frame moves no marks but now
+    // and then: a trail gains one mark a frame and loses about one.
+    if (_first * 2 >= _marks.size()) {
+        _marks.erase(_marks.begin(), _marks.begin() + std::ptrdiff_t(_first));
+        _first = 0;
     }
 }
 
 void Trail::FetchForDraw() const
 {
-    FetchLines(_marks.data(), _marks.size() * sizeof(Mark));
+    const std::span<const Mark> marks = living();
+    FetchLines(marks.data(), marks.size() * sizeof(Mark));
 }
 
 void Trail::Draw(DrawList& list, const DrawContext& context)
 {
+    const std::span<const Mark> marks = living();
     // A mark is a rib of the stroke, about half a sprite's work.
-    SetDrawCost(_marks.size() / 2 + 1);
+    SetDrawCost(marks.size() / 2 + 1);
     std::vector<StrokePoint>& stroke = Shared<PerLane<TrailStroke>>().Mine().points;
     stroke.clear();
     const double now = Time::Precise(_options.clock);
     const Color end = _options.endColor.value_or(_options.startColor.WithAlpha(0.0f));
     Vec2 heading{};
-    for (std::size_t i = 0; i < _marks.size(); ++i) {
-        const auto age = float(now - _marks[i].time);
-        Vec2 position = _marks[i].position;
-        if (age > _options.seconds && i + 1 < _marks.size()) {
-            const float t = InverseLerp(age, float(now - _marks[i + 1].time), _options.seconds);
-            position = Lerp(position, _marks[i + 1].position, t);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const auto age = float(now - marks[i].time);
+        Vec2 position = marks[i].position;
+        if (age > _options.seconds && i + 1 < marks.size()) {
+            const float t = InverseLerp(age, float(now - marks[i + 1].time), _options.seconds);
+            position = Lerp(position, marks[i + 1].position, t);
         }
         const Vec2 step = stroke.empty() ? Vec2{} : Normalized(position - stroke.back().position);
         if (step != Vec2{}) {

@@ -9,10 +9,6 @@ namespace foundation {
 /// Moves its object along a curve, in the game time that the straight way would take at its speed.
 class BezierJump final : public engine::Component {
 public:
-    /// Every frame of the move.
-    engine::Event<> OnJump;
-    engine::Event<> OnComplete;
-
     void Init(float velocity);
     void Jump(engine::Vec2 start, engine::Vec2 end, engine::Vec2 control);
     /// A coin's flight: from where the object is, in a rising arc, to one unit below the target.
@@ -21,11 +17,19 @@ public:
 private:
     void Update() override;
 
-    BezierInfo _curve;
-    float _velocity = 1.0f;
-    float _movingTime = 0.0f;
-    float _movedTime = 0.0f;
+    // Whether it moves comes first, on the component's first line, which the update phase has asked for: a coin
+    // rests for a while before it flies, and a frame asks each resting one only that.
     bool _doMove = false;
+    float _movedTime = 0.0f;
+    float _movingTime = 0.0f;
+    float _velocity = 1.0f;
+    BezierInfo _curve;
+
+public:
+    // Declared last, so that they lie after all that a frame reads.
+    /// Every frame of the move.
+    engine::Event<> OnJump;
+    engine::Event<> OnComplete;
 };
 
 } // namespace foundation

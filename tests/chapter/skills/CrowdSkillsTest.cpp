@@ -1,6 +1,7 @@
 #include "SkillTest.h"
 #include "battle/enemies/BlockWrapper.h"
 #include "chapter/skills/EnemyCc.h"
+#include "engine/animation/Rig.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 
@@ -194,4 +195,32 @@ TEST_F(SkillTest, TheShieldOrbitsAndShovesForTheWholeRun)
     EXPECT_FLOAT_EQ(far.Position().y, 1.3f);
     Runtime.Dispose();
     EXPECT_FALSE(shield.Live());
+}
+
+TEST_F(SkillTest, BogsAndWhirlpoolsLieFurtherBackTheHigherTheyAreLaidInEachLife)
+{
+    Pick(R"({"ability": "slow_zone", "every_bounce": 1})");
+    Pick(R"({"ability": "vacuum_on_bounce", "every_bounce": 1})");
+    const std::array keys{"slow_zone", "vacuum_on_bounce"};
+    const auto orderAt = [&](const std::string& key, Vec2 place) {
+        for (const engine::Object* visual : Stage.Children()) {
+            if (visual->Name().starts_with("SkillVfx_" + key) && !visual->IsRecycled() &&
+                Distance(visual->Position(), place) < 0.001f) {
+                return visual->Get<engine::Rig>().SortingOrder();
+            }
+        }
+        ADD_FAILURE() << key << " is not shown at " << place.x << ", " << place.y;
+        return 0;
+    };
+    const auto gone = [&] { return WaitUntil([&] { return Shown(keys[0]) == 0 && Shown(keys[1]) == 0; }, 15.0f); };
+    BounceAt({0, 6});
+    Frames(3);
+    ASSERT_TRUE(gone());
+    // The first to be laid again is the one that lay high up in its last life.
+    BounceAt({0, -5});
+    BounceAt({1, 6});
+    Frames(3);
+    for (const char* key : keys) {
+        EXPECT_LT(orderAt(key, {1, 6}), orderAt(key, {0, -5})) << key;
+    }
 }

@@ -48,6 +48,7 @@ TEST(ZonesTest, FindsWhatALookAtEveryZoneFinds)
                 const std::optional<Vec2> expected = nearestOfAll(centers, position, radius);
                 const std::optional<Vec2> found = zones.Nearest(position, radius);
                 ASSERT_EQ(found.has_value(), expected.has_value()) << radius << " " << i << " " << probe;
+                EXPECT_EQ(zones.Within(position, radius), expected.has_value()) << radius << " " << i << " " << probe;
                 if (expected) {
                     EXPECT_EQ(*found, *expected) << radius << " " << i << " " << probe;
                 }
@@ -55,5 +56,6 @@ TEST(ZonesTest, FindsWhatALookAtEveryZoneFinds)
         }
         zones.Clear();
         EXPECT_FALSE(zones.Nearest(centers.front(), radius));
+        EXPECT_FALSE(zones.Within(centers.front(), radius));
     }
 }

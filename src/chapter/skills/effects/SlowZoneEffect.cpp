@@ -55,7 +55,7 @@ void SlowZoneEffect::check()
     // The field lists each enemy once, so what this check changes need not be looked up again.
     _leaving.clear();
     for (Block* enemy : blocks()) {
-        const bool inside = _zones.Nearest(enemy->Position(), _radius).has_value();
+        const bool inside = _zones.Within(enemy->Position(), _radius);
         const bool wasSlowed = std::ranges::binary_search(_wasSlowed, enemy);
         if (inside && !wasSlowed) {
             enemy->BlockMove().ApplySpeedMultiplier(_slowMult);

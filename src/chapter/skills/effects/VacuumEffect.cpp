@@ -47,7 +47,7 @@ void VacuumEffect::check()
 {
     _zones.RemoveExpired();
     const auto isOver = [this](const Hold& held) {
-        return !held.Enemy.Live() || !_zones.Nearest(held.Enemy->Position(), _radius);
+        return !held.Enemy.Live() || !_zones.Within(held.Enemy->Position(), _radius);
     };
     for (const Hold& held : _held) {
         if (isOver(held)) {

@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 
+#include <utility>
+
 namespace chapter {
 
 using engine::Time;
@@ -25,13 +27,18 @@ SlowZoneVisual::SlowZoneVisual(engine::Rig& skeleton, float lifetime, float fade
 void SlowZoneVisual::OnEnable()
 {
     _elapsed = 0.0f;
+    _placed = false;
     _skeleton.SetAlpha(1.0f);
     _skeleton.Play(AppearAnim);
 }
 
 void SlowZoneVisual::LateUpdate()
 {
-    _skeleton.SetSortingOrder(battle::DepthOrder(GetObject().Position().y + BehindOffset));
+    // It is put where it wells up once it is taken from its pool, and lies there: its depth is read once, which spares
+    // reading the object each frame of a field that holds hundreds of bogs.
+    if (!std::exchange(_placed, true)) {
+        _skeleton.SetSortingOrder(battle::DepthOrder(GetObject().Position().y + BehindOffset));
+    }
     _elapsed += Time::Delta();
     if (_fadeOutTime > 0.0f) {
         _skeleton.SetAlpha(engine::Clamp01((_lifetime - _elapsed) / _fadeOutTime));

@@ -4,6 +4,8 @@
 #include "engine/animation/Rig.h"
 #include "engine/scene/Object.h"
 
+#include <utility>
+
 namespace chapter {
 
 namespace {
@@ -17,13 +19,17 @@ constexpr float BehindOffset = 4.0f;
 
 void VacuumVisual::OnEnable()
 {
+    _placed = false;
     _skeleton.Play(AppearAnim);
     _skeleton.Queue(LoopAnim, engine::Loop::Yes);
 }
 
+// It is put where it opens once it is taken from its pool, and stays there: its depth is read once.
 void VacuumVisual::LateUpdate()
 {
-    _skeleton.SetSortingOrder(battle::DepthOrder(GetObject().Position().y + BehindOffset));
+    if (!std::exchange(_placed, true)) {
+        _skeleton.SetSortingOrder(battle::DepthOrder(GetObject().Position().y + BehindOffset));
+    }
 }
 
 } // namespace chapter

@@ -8,7 +8,8 @@ class Rig;
 
 namespace chapter {
 
-/// The whirlpool of a vacuum zone: it opens, and then turns for as long as it is shown.
+/// The whirlpool of a vacuum zone: it opens, and then turns for as long as it is shown. It does not move once it is
+/// shown.
 class VacuumVisual final : public engine::Component {
 public:
     explicit VacuumVisual(engine::Rig& skeleton) : _skeleton(skeleton) {}
@@ -18,6 +19,8 @@ private:
     void LateUpdate() override;
 
     engine::Rig& _skeleton;
+    /// Whether its depth has been read since it was shown.
+    bool _placed = false;
 };
 
 } // namespace chapter
