@@ -43,6 +43,18 @@ struct Ticker final : Component {
     std::function<void()> Once;
 };
 
+/// Runs what it is given when it is disabled.
+struct Leaver final : Component {
+    void OnDisable() override
+    {
+        if (OnDisabled) {
+            OnDisabled();
+        }
+    }
+
+    std::function<void()> OnDisabled;
+};
+
 class SceneTest : public EngineTest {
 protected:
     ~SceneTest() override { StopEngine(); }
@@ -102,6 +114,28 @@ TEST_F(SceneTest, UpdatesRunInTheOrderOfEnablingWhateverAHookSwitches)
     EXPECT_EQ(taken(), "cabd");
     Frames();
     EXPECT_EQ(taken(), "cbd");
+}
+
+TEST_F(SceneTest, DeactivationReachesEveryChildThatStaysWhateverTheChildrenMove)
+{
+    for (const int count : {3, 40}) {
+        Object& parent = Object::Create("Parent");
+        std::vector<Object*> children;
+        for (int i = 0; i < count; ++i) {
+            children.push_back(&parent.AddChild(std::to_string(i)));
+        }
+        // The first child's callback takes the second out from under the parent, and moves the last to the front.
+        children[0]->Add<Leaver>().OnDisabled = [&] {
+            children[1]->SetParent(nullptr);
+            children.back()->SetSiblingIndex(0);
+        };
+        parent.SetActive(false);
+        EXPECT_TRUE(children[1]->IsActiveInTree()) << count;
+        children.erase(children.begin() + 1);
+        for (const Object* child : children) {
+            EXPECT_FALSE(child->IsActiveInTree()) << count << " children, " << child->Name();
+        }
+    }
 }
 
 TEST_F(SceneTest, AReferenceTellsRecycledFromHandedOutAgainFromDestroyed)

@@ -8,6 +8,18 @@ namespace {
 
 struct Runner : Component {};
 
+/// Starts a task from its first update.
+struct Starter : Component {
+    explicit Starter(std::function<Task<>()> make) : Make(std::move(make)) {}
+    void Update() override
+    {
+        if (Make) {
+            StartRoutine(std::exchange(Make, nullptr)());
+        }
+    }
+    std::function<Task<>()> Make;
+};
+
 class TaskTest : public EngineTest {
 protected:
     ~TaskTest() override { StopEngine(); }
@@ -68,6 +80,29 @@ TEST_F(TaskTest, OnlyGameSecondsStandStillAtTimeScaleZero)
     EXPECT_TRUE(game.IsRunning());
     Frames(1);
     EXPECT_FALSE(game.IsRunning());
+}
+
+TEST_F(TaskTest, TasksThatWakeInOneFrameGoOnInTheOrderInWhichTheyBeganToWait)
+{
+    // All four wake at half a second, in the 30th frame, although the later sleepers' deadlines come a little earlier.
+    Owner.StartRoutine(noteAround(Seconds(0.5f), "game"));
+    Owner.StartRoutine(noteAround(Until([] { return Time::Now() >= 0.49f; }), "until"));
+    Frames(20);
+    Owner.StartRoutine(noteAround(RealSeconds(0.16f), "real"));
+    Owner.StartRoutine(noteAround(Seconds(0.16f), "short"));
+    Frames(9);
+    Trace.clear();
+    Frames(1);
+    EXPECT_EQ(Trace, ">game~game>until~until>real~real>short~short");
+}
+
+TEST_F(TaskTest, NoWaitGoesOnInTheFrameInWhichItBegan)
+{
+    Host.Add<Starter>([this] { return noteAround(Seconds(0.0f), "update"); });
+    Frames(1);
+    EXPECT_EQ(Trace, "<update");
+    Frames(1);
+    EXPECT_EQ(Trace, "<update>update~update");
 }
 
 TEST_F(TaskTest, AResultOrAnExceptionReachesTheAwaiterAndAnExceptionEndsOnlyItsTask)

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -84,9 +86,8 @@ void TaskState::Suspend(std::coroutine_handle<> frame, WaitCondition condition)
     _waiting = true;
     _waitFrame = Time::Frame();
     _condition = std::move(condition);
-    auto& scheduler = Shared<TaskScheduler>();
-    (_condition.endOfFrame ? scheduler._waitingForEndOfFrame : scheduler._waiting)
-        .push_back({_condition.deadline, _condition.clock, shared_from_this()});
+    Shared<TaskScheduler>().add(
+        {.deadline = _condition.deadline, .clock = _condition.clock, .task = shared_from_this()}, _condition);
 }
 
 void TaskState::destroyFrames()
@@ -96,16 +97,92 @@ void TaskState::destroyFrames()
     }
 }
 
+void TaskScheduler::add(Waiting waiting, const WaitCondition& condition)
+{
+    waiting.turn = ++_lastTurn;
+    if (condition.endOfFrame) {
+        _waitingForEndOfFrame.push_back(std::move(waiting));
+    } else if (condition.predicate || condition.deadline <= 0.0) {
+        _everyFrame.push_back(std::move(waiting));
+    } else {
+        sleep(std::move(waiting));
+    }
+}
+
+void TaskScheduler::sleep(Waiting waiting)
+{
+    Queue& heap = _sleeping[static_cast<std::size_t>(waiting.clock)];
+    heap.push_back(std::move(waiting));
+    std::ranges::push_heap(heap, wakesLater);
+}
+
+bool TaskScheduler::wakesLater(const Waiting& a, const Waiting& b)
+{
+    return a.deadline != b.deadline ? a.deadline > b.deadline : a.turn > b.turn;
+}
+
+void TaskScheduler::takeDue()
+{
+    for (std::size_t clock = 0; clock < _sleeping.size(); ++clock) {
+        Queue& heap = _sleeping[clock];
+        const double now = Time::Precise(static_cast<Clock>(clock));
+        while (!heap.empty() && !(now < heap.front().deadline)) {
+            std::ranges::pop_heap(heap, wakesLater);
+            _due.push_back(std::move(heap.back()));
+            heap.pop_back();
+        }
+    }
+    std::ranges::sort(_due, {}, &Waiting::turn);
+}
+
+void TaskScheduler::ResumeDue()
+{
+    // The sleepers whose time has come and the rest are resumed together in the order of their turns. Tasks that wait
+    // again, or begin to, are not looked at before the next frame. Those of the rest that wait on are closed up in the
+    // same walk.
+    takeDue();
+    const std::size_t count = _everyFrame.size();
+    std::size_t kept = 0;
+    std::size_t due = 0;
+    for (std::size_t i = 0; i < count || due < _due.size();) {
+        if (due < _due.size() && (i == count || _due[due].turn < _everyFrame[i].turn)) {
+            wake(_due[due++]);
+            continue;
+        }
+        Waiting& waiting = _everyFrame[i++];
+        if (Time::Precise(waiting.clock) < waiting.deadline) {
+            std::swap(_everyFrame[kept++], waiting);
+        } else if (waiting.task->IsDue()) {
+            const std::shared_ptr<TaskState> task = std::move(waiting.task);
+            task->Run();
+        } else if (waiting.task->IsAlive()) {
+            std::swap(_everyFrame[kept++], waiting);
+        }
+    }
+    _everyFrame.erase(_everyFrame.begin() + static_cast<std::ptrdiff_t>(kept),
+                      _everyFrame.begin() + static_cast<std::ptrdiff_t>(count));
+    _due.clear();
+}
+
+void TaskScheduler::wake(Waiting& waiting)
+{
+    if (waiting.task->IsDue()) {
+        const std::shared_ptr<TaskState> task = std::move(waiting.task);
+        task->Run();
+    } else if (waiting.task->IsAlive()) {
+        // It began to wait earlier in this frame, with no time to wait: it keeps its turn for the next.
+        sleep(std::move(waiting));
+    }
+}
+
 void TaskScheduler::resume(Queue& queue)
 {
-    // Tasks that wait again join the end of the queue, behind those looked at here. Those that wait on are closed up
-    // in the same walk; one stopped after its turn is let go of at the next look at it, once its deadline has passed.
+    // Tasks that wait again join the end of the queue, behind those looked at here, and those that wait on are closed
+    // up in the same walk.
     const std::size_t count = queue.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (Time::Precise(queue[i].clock) < queue[i].deadline) {
-            std::swap(queue[kept++], queue[i]);
-        } else if (queue[i].task->IsDue()) {
+        if (queue[i].task->IsDue()) {
             const std::shared_ptr<TaskState> task = std::move(queue[i].task);
             task->Run();
         } else if (queue[i].task->IsAlive()) {

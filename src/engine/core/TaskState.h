@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 
+#include <array>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -48,23 +49,38 @@ private:
 /// Resumes waiting tasks, in the order in which they began to wait.
 class TaskScheduler {
 public:
-    void ResumeDue() { resume(_waiting); }
+    void ResumeDue();
     void ResumeEndOfFrame() { resume(_waitingForEndOfFrame); }
 
 private:
     friend class TaskState;
-    /// Most of the queue sleeps for seconds: its own deadline tells that a task is not due without a look at the task.
     struct Waiting {
         double deadline = 0.0;
         Clock clock = Clock::Real;
+        /// When it began to wait, counted across all queues, which is the order of resuming.
+        std::uint64_t turn = 0;
         std::shared_ptr<TaskState> task;
     };
     using Queue = std::vector<Waiting>;
 
+    void add(Waiting waiting, const WaitCondition& condition);
     static void resume(Queue& queue);
+    /// Resumes a sleeper whose deadline has come, or puts it back to sleep.
+    void wake(Waiting& waiting);
+    /// Files a sleeper in its clock's heap.
+    void sleep(Waiting waiting);
+    /// Moves the sleepers whose deadline has come into `_due`, oldest turn first.
+    void takeDue();
+    static bool wakesLater(const Waiting& a, const Waiting& b);
 
-    Queue _waiting;
+    /// What is looked at every frame: the next frame's, the conditions' and anything else without a bare deadline.
+    Queue _everyFrame;
+    /// Most tasks sleep for seconds, and only those whose time has come are looked at: a heap for each clock, the
+    /// earliest deadline on top.
+    std::array<Queue, 2> _sleeping;
+    Queue _due;
     Queue _waitingForEndOfFrame;
+    std::uint64_t _lastTurn = 0;
 };
 
 } // namespace engine::detail

@@ -3,7 +3,16 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 
+#include <array>
+
 namespace engine {
+
+namespace {
+
+/// The most children that a switch of activity copies on the stack.
+constexpr std::size_t ShortChildList = 16;
+
+} // namespace
 
 Object::Object(std::string name, Object* parent)
     : _activeInTree(!parent || parent->_activeInTree), _parent(parent), _name(std::move(name))
@@ -229,8 +238,19 @@ void Object::refreshActive()
         }
         _components[i]->refreshActive();
     }
-    for (Object* child : std::vector(_children)) {
-        child->refreshActive();
+    // The children as they were, since their callbacks may move them: nearly every list is short enough to copy on
+    // the stack, which spares an allocation for each object switched.
+    const std::size_t count = _children.size();
+    if (count <= ShortChildList) {
+        std::array<Object*, ShortChildList> children{};
+        std::copy_n(_children.begin(), count, children.begin());
+        for (std::size_t i = 0; i < count; ++i) {
+            children[i]->refreshActive();
+        }
+    } else {
+        for (Object* child : std::vector(_children)) {
+            child->refreshActive();
+        }
     }
 }
 
