@@ -9,6 +9,16 @@ namespace {
 /// Which lane the thread works in: set once as a helper starts, 0 on every other thread.
 thread_local int threadLane = 0;
 
+/// Tells the core that this is a spin, which spares its sibling thread and the memory bus.
+void pause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
 int sparedCores()
 {
     const int cores = int(std::thread::hardware_concurrency());
@@ -44,6 +54,54 @@ int WorkerPool::Lane()
     return threadLane;
 }
 
+template <class F>
+void WorkerPool::awaitBriefly(F&& ready)
+{
+    // The clock is read only now and then: a pause is a few tens of cycles.
+    constexpr int PausesBetweenLooks = 64;
+    const auto until = std::chrono::steady_clock::now() + Linger;
+    while (!ready()) {
+        for (int i = 0; i < PausesBetweenLooks; ++i) {
+            pause();
+        }
+        if (std::chrono::steady_clock::now() >= until) {
+            return;
+        }
+    }
+}
+
+template <class F>
+void WorkerPool::await(F&& ready)
+{
+    while (!ready()) {
+        pause();
+    }
+}
+
+WorkerPool::Awake::Awake(WorkerPool& pool) : _pool(pool)
+{
+    _pool.hold(1);
+}
+
+WorkerPool::Awake::~Awake()
+{
+    _pool.hold(-1);
+}
+
+void WorkerPool::hold(int change)
+{
+    if (_threads.empty()) {
+        return;
+    }
+    {
+        const std::lock_guard lock(_mutex);
+        _holds.fetch_add(change, std::memory_order_relaxed);
+    }
+    if (change > 0) {
+        _wake.notify_all();
+    }
+}
+
 void WorkerPool::run(int count, Job job)
 {
     if (count <= 0) {
@@ -61,15 +119,20 @@ void WorkerPool::run(int count, Job job)
         _count = count;
         _next.store(1, std::memory_order_relaxed);
         _open = true;
-        ++_generation;
+        _generation.fetch_add(1, std::memory_order_release);
     }
+    // Costs next to nothing when every helper is awake and none sleeps.
     _wake.notify_all();
     job.call(job.function, 0);
     work(job, count);
-    std::unique_lock lock(_mutex);
-    _open = false;
+    {
+        const std::lock_guard lock(_mutex);
+        _open = false;
+    }
     // Those inside have taken their last tasks already; the caller waits only for them to end.
-    _done.wait(lock, [this] { return _active == 0; });
+    awaitBriefly([this] { return _active.load(std::memory_order_acquire) == 0; });
+    std::unique_lock lock(_mutex);
+    _done.wait(lock, [this] { return _active.load(std::memory_order_relaxed) == 0; });
 }
 
 void WorkerPool::serve(int lane)
@@ -77,19 +140,31 @@ void WorkerPool::serve(int lane)
     threadLane = lane;
     std::uint64_t joined = 0;
     std::unique_lock lock(_mutex);
+    const auto joinable = [&] { return _open && _generation.load(std::memory_order_relaxed) != joined; };
     for (;;) {
-        _wake.wait(lock, [&] { return _stopping || (_open && _generation != joined); });
+        _wake.wait(lock, [&] { return _stopping || joinable() || _holds.load(std::memory_order_relaxed) > 0; });
         if (_stopping) {
             return;
         }
-        joined = _generation;
-        ++_active;
+        if (!joinable()) {
+            // Kept awake: watches for the next job, or for the end of the hold.
+            const std::uint64_t watched = _generation.load(std::memory_order_relaxed);
+            lock.unlock();
+            await([&] {
+                return _generation.load(std::memory_order_acquire) != watched ||
+                       _holds.load(std::memory_order_relaxed) == 0 || _stopping.load(std::memory_order_relaxed);
+            });
+            lock.lock();
+            continue;
+        }
+        joined = _generation.load(std::memory_order_relaxed);
+        _active.fetch_add(1, std::memory_order_relaxed);
         const Job job = _job;
         const int count = _count;
         lock.unlock();
         work(job, count);
         lock.lock();
-        if (--_active == 0) {
+        if (_active.fetch_sub(1, std::memory_order_release) == 1) {
             _done.notify_one();
         }
     }
