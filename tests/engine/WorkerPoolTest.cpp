@@ -12,6 +12,7 @@
 #include "engine/scene/Object.h"
 #include "support/EngineTest.h"
 
+#include <optional>
 #include <set>
 
 using namespace engine;
@@ -25,6 +26,11 @@ TEST(WorkerPoolTest, EveryTaskRunsOnceInItsThreadsLane)
         ASSERT_EQ(pool.Helpers(), helpers);
         for (const int count : {0, 1, 2, 7, 500}) {
             for (int round = 0; round < 20; ++round) {
+                // Every other round with the helpers kept awake, which ends with the round.
+                std::optional<WorkerPool::Awake> awake;
+                if (round % 2 == 1) {
+                    awake.emplace(pool);
+                }
                 std::vector<std::atomic<int>> runs(count);
                 std::vector<int> lanes(count, -1);
                 pool.Run(count, [&](int task) {
@@ -44,6 +50,15 @@ TEST(WorkerPoolTest, EveryTaskRunsOnceInItsThreadsLane)
     }
     WorkerPool pool(WorkerPool::MostHelpers + 5);
     EXPECT_EQ(pool.Helpers(), WorkerPool::MostHelpers);
+    {
+        // Jobs in a row, as a frame runs them, with the helpers kept awake between them.
+        const WorkerPool::Awake awake(pool);
+        std::atomic<int> runs = 0;
+        for (int job = 0; job < 50; ++job) {
+            pool.Run(8, [&](int) { ++runs; });
+        }
+        EXPECT_EQ(runs, 400);
+    }
     pool.SetHelpers(1);
     std::set<int> lanes;
     std::mutex guard;
@@ -94,6 +109,20 @@ protected:
             spark.Add<Trail>({.seconds = 0.5f, .startColor = White, .layer = i % 3});
             spark.Add<Line>({.startWidth = 0.2f, .startColor = {1, 0, 0}, .layer = (i + 1) % 3})
                 .SetPoints(std::array{Vec2{0, 0}, Vec2{1, 1}, Vec2{2, 0}});
+        }
+        // Branches within branches, among idle and inactive ones.
+        Object& nest = root.AddChild("Nest");
+        for (int i = 0; i < 20; ++i) {
+            Object& brood = nest.AddChild("Brood", {float(i) * 0.5f - 5.0f, -2.0f});
+            brood.SetActive(i % 7 != 3);
+            // Walked on the calling thread, between branches.
+            brood.Add<Sprite>({.picture = "effects/coin", .layer = i % 3});
+            for (int j = 0; j < 17; ++j) {
+                Object& egg = brood.AddChild("Egg", {0, float(j) * 0.2f});
+                egg.Add<Sprite>({.picture = "effects/coin", .layer = j % 3, .order = i % 4}).SetSortsByY(j % 2 == 0);
+                // Some broods are idle, as a pool's copies are.
+                egg.SetActive(i % 5 != 2);
+            }
         }
         Object& clipped = root.AddChild("Clipped");
         clipped.Add<RightHalf>();
