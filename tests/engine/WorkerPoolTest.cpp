@@ -12,7 +12,6 @@
 #include "engine/scene/Object.h"
 #include "support/EngineTest.h"
 
-#include <optional>
 #include <set>
 
 using namespace engine;
@@ -26,11 +25,6 @@ TEST(WorkerPoolTest, EveryTaskRunsOnceInItsThreadsLane)
         ASSERT_EQ(pool.Helpers(), helpers);
         for (const int count : {0, 1, 2, 7, 500}) {
             for (int round = 0; round < 20; ++round) {
-                // Every other round with the helpers kept awake, which ends with the round.
-                std::optional<WorkerPool::Awake> awake;
-                if (round % 2 == 1) {
-                    awake.emplace(pool);
-                }
                 std::vector<std::atomic<int>> runs(count);
                 std::vector<int> lanes(count, -1);
                 pool.Run(count, [&](int task) {
@@ -50,15 +44,6 @@ TEST(WorkerPoolTest, EveryTaskRunsOnceInItsThreadsLane)
     }
     WorkerPool pool(WorkerPool::MostHelpers + 5);
     EXPECT_EQ(pool.Helpers(), WorkerPool::MostHelpers);
-    {
-        // Jobs in a row, as a frame runs them, with the helpers kept awake between them.
-        const WorkerPool::Awake awake(pool);
-        std::atomic<int> runs = 0;
-        for (int job = 0; job < 50; ++job) {
-            pool.Run(8, [&](int) { ++runs; });
-        }
-        EXPECT_EQ(runs, 400);
-    }
     pool.SetHelpers(1);
     std::set<int> lanes;
     std::mutex guard;

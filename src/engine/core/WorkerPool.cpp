@@ -9,14 +9,19 @@ namespace {
 /// Which lane the thread works in: set once as a helper starts, 0 on every other thread.
 thread_local int threadLane = 0;
 
-/// Tells the core that this is a spin, which spares its sibling thread and the memory bus.
-void pause()
+/// A turn of a spin. It lets any other thread that is ready run first: on a busy machine a spinning thread would
+/// otherwise take turns from those that it waits for.
+void giveWay()
 {
+    constexpr int Pauses = 16;
+    for (int i = 0; i < Pauses; ++i) {
 #if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
+        __builtin_ia32_pause();
 #elif defined(__aarch64__)
-    asm volatile("yield");
+        asm volatile("yield");
 #endif
+    }
+    std::this_thread::yield();
 }
 
 int sparedCores()
@@ -54,54 +59,6 @@ int WorkerPool::Lane()
     return threadLane;
 }
 
-template <class F>
-void WorkerPool::awaitBriefly(F&& ready)
-{
-    // The clock is read only now and then: a pause is a few tens of cycles.
-    constexpr int PausesBetweenLooks = 64;
-    const auto until = std::chrono::steady_clock::now() + Linger;
-    while (!ready()) {
-        for (int i = 0; i < PausesBetweenLooks; ++i) {
-            pause();
-        }
-        if (std::chrono::steady_clock::now() >= until) {
-            return;
-        }
-    }
-}
-
-template <class F>
-void WorkerPool::await(F&& ready)
-{
-    while (!ready()) {
-        pause();
-    }
-}
-
-WorkerPool::Awake::Awake(WorkerPool& pool) : _pool(pool)
-{
-    _pool.hold(1);
-}
-
-WorkerPool::Awake::~Awake()
-{
-    _pool.hold(-1);
-}
-
-void WorkerPool::hold(int change)
-{
-    if (_threads.empty()) {
-        return;
-    }
-    {
-        const std::lock_guard lock(_mutex);
-        _holds.fetch_add(change, std::memory_order_relaxed);
-    }
-    if (change > 0) {
-        _wake.notify_all();
-    }
-}
-
 void WorkerPool::run(int count, Job job)
 {
     if (count <= 0) {
@@ -119,9 +76,8 @@ void WorkerPool::run(int count, Job job)
         _count = count;
         _next.store(1, std::memory_order_relaxed);
         _open = true;
-        _generation.fetch_add(1, std::memory_order_release);
+        ++_generation;
     }
-    // Costs next to nothing when every helper is awake and none sleeps.
     _wake.notify_all();
     job.call(job.function, 0);
     work(job, count);
@@ -129,8 +85,12 @@ void WorkerPool::run(int count, Job job)
         const std::lock_guard lock(_mutex);
         _open = false;
     }
-    // Those inside have taken their last tasks already; the caller waits only for them to end.
-    awaitBriefly([this] { return _active.load(std::memory_order_acquire) == 0; });
+    // Those inside have taken their last tasks already; the caller waits only for them to end. They end within
+    // microseconds of it, unless one has lost its core, and being woken would take it longer than that.
+    const auto until = std::chrono::steady_clock::now() + Watch;
+    while (_active.load(std::memory_order_acquire) != 0 && std::chrono::steady_clock::now() < until) {
+        giveWay();
+    }
     std::unique_lock lock(_mutex);
     _done.wait(lock, [this] { return _active.load(std::memory_order_relaxed) == 0; });
 }
@@ -140,24 +100,12 @@ void WorkerPool::serve(int lane)
     threadLane = lane;
     std::uint64_t joined = 0;
     std::unique_lock lock(_mutex);
-    const auto joinable = [&] { return _open && _generation.load(std::memory_order_relaxed) != joined; };
     for (;;) {
-        _wake.wait(lock, [&] { return _stopping || joinable() || _holds.load(std::memory_order_relaxed) > 0; });
+        _wake.wait(lock, [&] { return _stopping || (_open && _generation != joined); });
         if (_stopping) {
             return;
         }
-        if (!joinable()) {
-            // Kept awake: watches for the next job, or for the end of the hold.
-            const std::uint64_t watched = _generation.load(std::memory_order_relaxed);
-            lock.unlock();
-            await([&] {
-                return _generation.load(std::memory_order_acquire) != watched ||
-                       _holds.load(std::memory_order_relaxed) == 0 || _stopping.load(std::memory_order_relaxed);
-            });
-            lock.lock();
-            continue;
-        }
-        joined = _generation.load(std::memory_order_relaxed);
+        joined = _generation;
         _active.fetch_add(1, std::memory_order_relaxed);
         const Job job = _job;
         const int count = _count;

@@ -14,11 +14,6 @@ namespace engine {
 /// `Shared<WorkerPool>().Run(tasks, [&](int task) { ... })`. The threads wait on a condition, so a pool with nothing
 /// to do costs no processor time. Each thread has a lane of its own, 0 for the calling thread (and any thread that is
 /// not a helper), so that what a job keeps per thread can be kept per lane (`PerLane`).
-///
-/// Waking the sleeping helpers takes the caller tens of microseconds, and them a hundred or so, as long as a small
-/// job itself. Jobs that follow each other closely, as the walk of a frame's scene and its drawing do, can keep the
-/// helpers awake in between (`Awake`), so that they are woken once, ahead of the first job; and the caller watches
-/// for the helpers to be done with a job before it sleeps.
 class WorkerPool {
 public:
     static constexpr int MostHelpers = 3;
@@ -47,19 +42,6 @@ public:
     /// The calling thread's lane: 1 to `Helpers()` on a helper, 0 on any other thread.
     static int Lane();
 
-    /// While one lives, the helpers are woken and watch for the next job in place of sleeping, which takes a core
-    /// each: keep it for a few jobs in a row, a millisecond or so.
-    class Awake {
-    public:
-        explicit Awake(WorkerPool& pool);
-        Awake(const Awake&) = delete;
-        Awake& operator=(const Awake&) = delete;
-        ~Awake();
-
-    private:
-        WorkerPool& _pool;
-    };
-
 private:
     struct Job {
         void* function = nullptr;
@@ -71,17 +53,9 @@ private:
     /// Takes tasks until none is left.
     void work(const Job& job, int count);
     void stop();
-    /// Spins until `ready()` holds, for at most `Linger`.
-    template <class F>
-    static void awaitBriefly(F&& ready);
-    /// Spins until `ready()` holds.
-    template <class F>
-    static void await(F&& ready);
-    void hold(int change);
 
-    /// How long the caller watches for the helpers to end a job before it sleeps: they end within microseconds of it
-    /// unless one has lost its core.
-    static constexpr std::chrono::microseconds Linger{200};
+    /// How long the caller of a job watches for the helpers to end their last tasks before it sleeps.
+    static constexpr std::chrono::microseconds Watch{200};
 
     std::mutex _mutex;
     std::condition_variable _wake;
@@ -90,17 +64,13 @@ private:
     Job _job;
     int _count = 0;
     std::atomic<int> _next = 0;
-    /// Counts the jobs, so that a helper joins each at most once. Written under the lock; read without it only by a
-    /// helper watching for the next job.
-    std::atomic<std::uint64_t> _generation = 0;
+    /// Counts the jobs, so that a helper joins each at most once.
+    std::uint64_t _generation = 0;
     /// The job may still be joined; once the caller has taken the last task, a helper that wakes late stays out.
     bool _open = false;
-    /// Helpers inside the job. Written under the lock; read without it only by the caller watching for the end.
+    /// Helpers inside the job. Written under the lock; read without it by the caller watching for the end.
     std::atomic<int> _active = 0;
-    /// How many `Awake` live. Written under the lock; read without it by the helpers watching.
-    std::atomic<int> _holds = 0;
-    /// Written under the lock; read without it by the helpers watching.
-    std::atomic<bool> _stopping = false;
+    bool _stopping = false;
 };
 
 /// One `T` for each lane of the worker pool: scratch space or a cache that each thread keeps to itself. A thread uses

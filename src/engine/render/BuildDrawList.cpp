@@ -17,7 +17,6 @@
 #include <limits>
 #include <mutex>
 #include <numeric>
-#include <optional>
 
 namespace engine {
 
@@ -40,18 +39,11 @@ public:
     {
         const Camera& camera = Camera::Main();
         _view = Affine::From(camera.WorldToCanvas({}), 0.0f, Vec2{camera.PixelsPerUnit()});
-        {
-            // Woken now, the helpers are up by the time the top of the tree has been walked, and stay up until the
-            // field is drawn. A field that was too light to share last frame most likely is again.
-            std::optional<WorkerPool::Awake> awake;
-            if (_sharedLastFrame) {
-                awake.emplace(Shared<WorkerPool>());
-            }
-            walk(shown);
-            sortKeys(_fieldOrder);
-            sortKeys(_canvasOrder);
-            drawField(list, pixelSize);
-        }
+        walk(shown);
+        sortKeys(_fieldOrder);
+        sortKeys(_canvasOrder);
+
+        drawField(list, pixelSize);
         bool blurPending = camera.IsBlurred();
         for (const SortKey& key : _canvasOrder) {
             if (blurPending && key.Layer() >= Camera::BlurredBelowOrder) {
@@ -358,8 +350,7 @@ private:
             total += item(key).cost;
         }
         const int shares = std::min(int(_fieldOrder.size()), (pool.Helpers() + 1) * SharesPerLane);
-        _sharedLastFrame = pool.Helpers() > 0 && total >= CostWorthSharing && shares >= 2;
-        if (!_sharedLastFrame) {
+        if (pool.Helpers() == 0 || total < CostWorthSharing || shares < 2) {
             Share whole{.end = _fieldOrder.size()};
             drawShare(list, whole);
             logFailures(whole);
@@ -511,7 +502,6 @@ private:
     std::size_t _joined = 0;
     std::mutex _joining;
     int _canvasCount = 0;
-    bool _sharedLastFrame = false;
 };
 
 } // namespace
