@@ -95,6 +95,20 @@ protected:
             spark.Add<Line>({.startWidth = 0.2f, .startColor = {1, 0, 0}, .layer = (i + 1) % 3})
                 .SetPoints(std::array{Vec2{0, 0}, Vec2{1, 1}, Vec2{2, 0}});
         }
+        // Branches within branches, among idle and inactive ones.
+        Object& nest = root.AddChild("Nest");
+        for (int i = 0; i < 20; ++i) {
+            Object& brood = nest.AddChild("Brood", {float(i) * 0.5f - 5.0f, -2.0f});
+            brood.SetActive(i % 7 != 3);
+            // Walked on the calling thread, between branches.
+            brood.Add<Sprite>({.picture = "effects/coin", .layer = i % 3});
+            for (int j = 0; j < 17; ++j) {
+                Object& egg = brood.AddChild("Egg", {0, float(j) * 0.2f});
+                egg.Add<Sprite>({.picture = "effects/coin", .layer = j % 3, .order = i % 4}).SetSortsByY(j % 2 == 0);
+                // Some broods are idle, as a pool's copies are.
+                egg.SetActive(i % 5 != 2);
+            }
+        }
         Object& clipped = root.AddChild("Clipped");
         clipped.Add<RightHalf>();
         for (int i = 0; i < 120; ++i) {

@@ -9,6 +9,21 @@ namespace {
 /// Which lane the thread works in: set once as a helper starts, 0 on every other thread.
 thread_local int threadLane = 0;
 
+/// A turn of a spin. It lets any other thread that is ready run first: on a busy machine a spinning thread would
+/// otherwise take turns from those that it waits for.
+void giveWay()
+{
+    constexpr int Pauses = 16;
+    for (int i = 0; i < Pauses; ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#elif defined(__aarch64__)
+        asm volatile("yield");
+#endif
+    }
+    std::this_thread::yield();
+}
+
 int sparedCores()
 {
     const int cores = int(std::thread::hardware_concurrency());
@@ -66,10 +81,18 @@ void WorkerPool::run(int count, Job job)
     _wake.notify_all();
     job.call(job.function, 0);
     work(job, count);
+    {
+        const std::lock_guard lock(_mutex);
+        _open = false;
+    }
+    // Those inside have taken their last tasks already; the caller waits only for them to end. They end within
+    // microseconds of it, unless one has lost its core, and being woken would take it longer than that.
+    const auto until = std::chrono::steady_clock::now() + Watch;
+    while (_active.load(std::memory_order_acquire) != 0 && std::chrono::steady_clock::now() < until) {
+        giveWay();
+    }
     std::unique_lock lock(_mutex);
-    _open = false;
-    // Those inside have taken their last tasks already; the caller waits only for them to end.
-    _done.wait(lock, [this] { return _active == 0; });
+    _done.wait(lock, [this] { return _active.load(std::memory_order_relaxed) == 0; });
 }
 
 void WorkerPool::serve(int lane)
@@ -83,13 +106,13 @@ void WorkerPool::serve(int lane)
             return;
         }
         joined = _generation;
-        ++_active;
+        _active.fetch_add(1, std::memory_order_relaxed);
         const Job job = _job;
         const int count = _count;
         lock.unlock();
         work(job, count);
         lock.lock();
-        if (--_active == 0) {
+        if (_active.fetch_sub(1, std::memory_order_release) == 1) {
             _done.notify_one();
         }
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -53,6 +54,9 @@ private:
     void work(const Job& job, int count);
     void stop();
 
+    /// How long the caller of a job watches for the helpers to end their last tasks before it sleeps.
+    static constexpr std::chrono::microseconds Watch{200};
+
     std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _done;
@@ -64,8 +68,8 @@ private:
     std::uint64_t _generation = 0;
     /// The job may still be joined; once the caller has taken the last task, a helper that wakes late stays out.
     bool _open = false;
-    /// Helpers inside the job.
-    int _active = 0;
+    /// Helpers inside the job. Written under the lock; read without it by the caller watching for the end.
+    std::atomic<int> _active = 0;
     bool _stopping = false;
 };
 

@@ -24,7 +24,12 @@ namespace {
 
 /// Gathers the renderers of the tree, sorts them and has them draw. It is kept for the sake of its buffers.
 ///
-/// A busy field is drawn on the worker pool's threads: its sorted renderers are cut into runs of about equal cost,
+/// A busy field is walked on the worker pool's threads: the calling thread walks the top of the tree, and where an
+/// object on the field has many children it hands runs of them out as branches, each walked into items and keys of
+/// its own. Their keys are then laid end to end in tree order, as the walk on one thread would have made them, so the
+/// stable sort gives the same order. An item's number says whose items it is among.
+///
+/// A busy field is drawn on the worker pool's threads too: its sorted renderers are cut into runs of about equal cost,
 /// each drawn into a list of its own (the first into the frame's), which are then joined in order. A renderer's
 /// drawing reads its own state and writes only the list that it is given, so the joined list is the one that drawing
 /// them one after the other gives. The canvases follow on the calling thread.
@@ -34,13 +39,7 @@ public:
     {
         const Camera& camera = Camera::Main();
         _view = Affine::From(camera.WorldToCanvas({}), 0.0f, Vec2{camera.PixelsPerUnit()});
-        _items.clear();
-        _fieldOrder.clear();
-        _canvasOrder.clear();
-        _canvasCount = 0;
-        for (const Object* root : Scene::Roots()) {
-            visit(*root, {.clip = Rect::Around({}, shown)});
-        }
+        walk(shown);
         sortKeys(_fieldOrder);
         sortKeys(_canvasOrder);
 
@@ -51,7 +50,7 @@ public:
                 list.BlurBehind();
                 blurPending = false;
             }
-            Guarded([&] { draw(list, _items[key.Item()], true); });
+            Guarded([&] { draw(list, item(key), true); });
         }
         if (blurPending) {
             list.BlurBehind();
@@ -59,6 +58,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t CacheLine = 64;
+
     struct Inherited {
         float alpha = 1.0f;
         Rect clip = Rect::Around({}, CanvasSize);
@@ -76,8 +77,9 @@ private:
         int cost = 1;
     };
 
-    /// A run of the sorted field and what went wrong in it, which is logged once the runs are joined.
-    struct Share {
+    /// A run of the sorted field and what went wrong in it, which is logged once the runs are joined. On lines of its
+    /// own, as each is written by the thread that draws it.
+    struct alignas(CacheLine) Share {
         std::size_t begin = 0;
         std::size_t end = 0;
         std::vector<std::exception_ptr> failures;
@@ -108,6 +110,30 @@ private:
     private:
         static constexpr std::uint32_t SignBit = 0x80000000u;
         static std::uint32_t biased(int value) { return std::uint32_t(value) ^ SignBit; }
+    };
+
+    /// Which items an item's number is among, and its place there.
+    static constexpr int PlaceBits = 24;
+    static constexpr std::uint32_t PlaceMask = (1u << PlaceBits) - 1;
+    /// The calling thread's, then one for each branch.
+    static constexpr std::size_t MostParts = std::size_t(1) << (32 - PlaceBits);
+
+    /// What one thread's walk of its part of the tree gathers. The field's keys are made in tree order. On lines of
+    /// its own, as its lists' ends move with each renderer gathered.
+    struct alignas(CacheLine) Part {
+        std::vector<Item> items;
+        std::vector<SortKey> fieldKeys;
+        std::uint32_t number = 0;
+    };
+
+    /// Children `first` to `end` of an object on the field, walked on whichever thread takes them. The calling
+    /// thread's field keys up to `keysBefore` come before theirs.
+    struct Branch {
+        const Object* parent = nullptr;
+        std::size_t first = 0;
+        std::size_t end = 0;
+        Inherited state;
+        std::size_t keysBefore = 0;
     };
 
     /// Sorts keys made in the order of their items by all but the item: a stable sort keeps that order among equals.
@@ -144,7 +170,109 @@ private:
         }
     }
 
-    void visit(const Object& object, Inherited state)
+    /// On lines of its own: a list's ends move with each command, and what drawing reads of a list lies at its end.
+    struct alignas(CacheLine) SharedList {
+        DrawList list;
+    };
+
+    void walk(Vec2 shown)
+    {
+        _canvasOrder.clear();
+        _canvasCount = 0;
+        _branches.clear();
+        startPart(0);
+        const bool mayShare = Shared<WorkerPool>().Helpers() > 0;
+        for (const Object* root : Scene::Roots()) {
+            visit(_parts[0], *root, {.clip = Rect::Around({}, shown)}, mayShare);
+        }
+        for (std::size_t branch = 0; branch < _branches.size(); ++branch) {
+            startPart(branch + 1);
+        }
+        Shared<WorkerPool>().Run(int(_branches.size()), [&](int branch) { walkBranch(std::size_t(branch)); });
+        const Part& own = _parts[0];
+
+        // The keys in tree order: the calling thread's up to each branch, then the branch's.
+        _fieldOrder.clear();
+        std::size_t taken = 0;
+        for (std::size_t branch = 0; branch < _branches.size(); ++branch) {
+            const std::size_t before = _branches[branch].keysBefore;
+            _fieldOrder.insert(_fieldOrder.end(), own.fieldKeys.begin() + std::ptrdiff_t(taken),
+                               own.fieldKeys.begin() + std::ptrdiff_t(before));
+            taken = before;
+            const std::vector<SortKey>& keys = _parts[branch + 1].fieldKeys;
+            _fieldOrder.insert(_fieldOrder.end(), keys.begin(), keys.end());
+        }
+        _fieldOrder.insert(_fieldOrder.end(), own.fieldKeys.begin() + std::ptrdiff_t(taken), own.fieldKeys.end());
+    }
+
+    /// Only between the walks of the branches: it may move the parts.
+    void startPart(std::size_t number)
+    {
+        if (_parts.size() <= number) {
+            _parts.resize(number + 1);
+        }
+        Part& part = _parts[number];
+        part.items.clear();
+        part.fieldKeys.clear();
+        part.number = std::uint32_t(number);
+    }
+
+    void walkBranch(std::size_t number)
+    {
+        const Branch& branch = _branches[number];
+        Part& part = _parts[number + 1];
+        const std::vector<Object*>& children = branch.parent->Children();
+        for (std::size_t i = branch.first; i < branch.end; ++i) {
+            if (i + 1 < branch.end) {
+                fetchAhead(children[i + 1]);
+            }
+            visit(part, *children[i], branch.state, false);
+        }
+    }
+
+    /// Hands the object's children out in branches of about `BranchWeight` objects, counting each child with its own
+    /// children; a child with many children is walked here, so that its children are handed out in turn. Only the
+    /// children's first lines are read, many at once.
+    void shareChildren(Part& own, const Object& object, const Inherited& state)
+    {
+        // Fresh from here up, so that a branch brings only its own objects up to date.
+        static_cast<void>(object.Transform());
+        const std::vector<Object*>& children = object.Children();
+        std::size_t first = 0;
+        std::size_t weight = 0;
+        // When the items' numbers have no room for another branch, the rest is walked here.
+        const auto branchOff = [&](std::size_t end) {
+            if (end > first && _branches.size() + 1 < MostParts) {
+                _branches.push_back({&object, first, end, state, own.fieldKeys.size()});
+            } else {
+                for (std::size_t i = first; i < end; ++i) {
+                    visit(own, *children[i], state, false);
+                }
+            }
+            first = end;
+            weight = 0;
+        };
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (i + ScanAhead < children.size()) {
+                __builtin_prefetch(children[i + ScanAhead]);
+            }
+            const Object& child = *children[i];
+            const std::size_t below = child.IsActiveSelf() && child.HasActiveChildren() ? child.Children().size() : 0;
+            if (below >= ShareChildren) {
+                branchOff(i);
+                visit(own, child, state, true);
+                first = i + 1;
+                continue;
+            }
+            weight += 1 + below;
+            if (weight >= BranchWeight) {
+                branchOff(i + 1);
+            }
+        }
+        branchOff(children.size());
+    }
+
+    void visit(Part& out, const Object& object, Inherited state, bool mayShare)
     {
         if (!object.IsActiveSelf()) {
             return;
@@ -172,7 +300,7 @@ private:
         }
         object.ForEachRenderer([&](Component& component) {
             if (component.IsActive()) {
-                gather(object, static_cast<Renderer&>(component), state);
+                gather(out, object, static_cast<Renderer&>(component), state);
             }
         });
         if (clipper) {
@@ -183,36 +311,43 @@ private:
             return;
         }
         const std::vector<Object*>& children = object.Children();
+        if (mayShare && state.canvas == 0 && children.size() >= ShareChildren && !object.HasCanvasWithin()) {
+            shareChildren(out, object, state);
+            return;
+        }
         for (std::size_t i = 0; i < children.size(); ++i) {
             if (i + 1 < children.size()) {
                 fetchAhead(children[i + 1]);
             }
-            visit(*children[i], state);
+            visit(out, *children[i], state, mayShare);
         }
     }
 
-    void gather(const Object& object, Renderer& renderer, const Inherited& state)
+    /// Below a canvas only on the calling thread: branches are all on the field.
+    void gather(Part& out, const Object& object, Renderer& renderer, const Inherited& state)
     {
         constexpr float DepthStepsPerUnit = 1000.0f;
         if (renderer.Alpha() <= 0.0f) {
             return;
         }
-        const auto item = std::uint32_t(_items.size());
-        _items.push_back({&renderer, object.DrawTransform(), state.alpha, state.clip, renderer.DrawCost()});
+        const auto item = out.number << PlaceBits | std::uint32_t(out.items.size());
+        out.items.push_back({&renderer, object.DrawTransform(), state.alpha, state.clip, renderer.DrawCost()});
         if (state.canvas) {
             _canvasOrder.emplace_back(state.canvasOrder, state.canvas, 0, item);
             return;
         }
         const int depth = renderer.SortsByY() ? TruncateToInt(-object.Position().y * DepthStepsPerUnit) : 0;
-        _fieldOrder.emplace_back(renderer.SortingLayer(), renderer.SortingOrder(), depth, item);
+        out.fieldKeys.emplace_back(renderer.SortingLayer(), renderer.SortingOrder(), depth, item);
     }
+
+    const Item& item(const SortKey& key) const { return _parts[key.Item() >> PlaceBits].items[key.Item() & PlaceMask]; }
 
     void drawField(DrawList& list, float pixelSize)
     {
         WorkerPool& pool = Shared<WorkerPool>();
         std::int64_t total = 0;
         for (const SortKey& key : _fieldOrder) {
-            total += _items[key.Item()].cost;
+            total += item(key).cost;
         }
         const int shares = std::min(int(_fieldOrder.size()), (pool.Helpers() + 1) * SharesPerLane);
         if (pool.Helpers() == 0 || total < CostWorthSharing || shares < 2) {
@@ -227,14 +362,14 @@ private:
         }
         for (std::size_t i = 1; i < _shares.size(); ++i) {
             // Each begins where the serial walk would be: under the clip of the renderer before it.
-            _lists[i].Clear(pixelSize, _items[_fieldOrder[_shares[i].begin - 1].Item()].clip);
+            _lists[i].list.Clear(pixelSize, item(_fieldOrder[_shares[i].begin - 1]).clip);
         }
         _joined = 0;
         for (std::size_t i = 0; i < _shares.size(); ++i) {
             _drawn[i].store(false, std::memory_order_relaxed);
         }
         pool.Run(int(_shares.size()), [&](int share) {
-            drawShare(share == 0 ? list : _lists[std::size_t(share)], _shares[std::size_t(share)]);
+            drawShare(share == 0 ? list : _lists[std::size_t(share)].list, _shares[std::size_t(share)]);
             _drawn[std::size_t(share)].store(true, std::memory_order_release);
             joinDrawn(list, std::try_to_lock);
         });
@@ -259,7 +394,7 @@ private:
         for (; _joined < _shares.size() && _drawn[_joined].load(std::memory_order_acquire); ++_joined) {
             // The first run was drawn into the frame's list.
             if (_joined > 0) {
-                list.Append(_lists[_joined]);
+                list.Append(_lists[_joined].list);
             }
         }
     }
@@ -271,7 +406,7 @@ private:
         std::size_t share = 0;
         std::int64_t reached = 0;
         for (std::size_t i = 0; i + 1 < _fieldOrder.size() && share + 1 < _shares.size(); ++i) {
-            reached += _items[_fieldOrder[i].Item()].cost;
+            reached += item(_fieldOrder[i]).cost;
             if (reached * shares >= total * std::int64_t(share + 1)) {
                 _shares[share].end = i + 1;
                 _shares[++share].begin = i + 1;
@@ -286,14 +421,14 @@ private:
         share.failures.clear();
         for (std::size_t i = share.begin; i < share.end; ++i) {
             if (i + DrawAhead < share.end) {
-                fetchRendererAhead(_items[_fieldOrder[i + DrawAhead].Item()].renderer);
+                fetchRendererAhead(item(_fieldOrder[i + DrawAhead]).renderer);
             }
             // By now the renderer's first lines have come, and it can ask for what it draws from.
             if (i + DrawAhead / 2 < share.end) {
-                _items[_fieldOrder[i + DrawAhead / 2].Item()].renderer->FetchForDraw();
+                item(_fieldOrder[i + DrawAhead / 2]).renderer->FetchForDraw();
             }
             try {
-                draw(list, _items[_fieldOrder[i].Item()], false);
+                draw(list, item(_fieldOrder[i]), false);
             } catch (...) {
                 share.failures.push_back(std::current_exception());
             }
@@ -332,7 +467,15 @@ private:
         __builtin_prefetch(reinterpret_cast<const char*>(renderer) + 2 * CacheLine);
     }
 
-    static constexpr std::size_t CacheLine = 64;
+    /// An object on the field with this many children has them walked in branches. A heavy fight's effects, enemies
+    /// and shurikens lie below a few such (the enemies below the 38 spawn points), and a menu's lists are below
+    /// canvases.
+    static constexpr std::size_t ShareChildren = 16;
+    /// About how many objects a branch walks: a heavy fight gives a few dozen branches, so that the threads that wake
+    /// late still find some.
+    static constexpr std::size_t BranchWeight = 48;
+    /// How many children ahead of the one weighed are fetched while the branches are made.
+    static constexpr std::size_t ScanAhead = 8;
     /// How many renderers ahead of the one drawn are fetched.
     static constexpr std::size_t DrawAhead = 4;
     /// Below this cost, in sprites, waking the pool's threads costs more than it gains. A heavy fight costs about
@@ -344,14 +487,16 @@ private:
     static inline const std::vector<std::unique_ptr<Component>> NoComponents;
 
     Affine _view;
-    std::vector<Item> _items;
+    /// The calling thread's, then the branches'.
+    std::vector<Part> _parts;
+    std::vector<Branch> _branches;
     std::vector<SortKey> _fieldOrder;
     std::vector<SortKey> _canvasOrder;
     /// Where the sort puts every other pass.
     std::vector<SortKey> _sorted;
     std::vector<Share> _shares;
     /// The lists of the runs after the first, which goes straight into the frame's.
-    std::vector<DrawList> _lists;
+    std::vector<SharedList> _lists;
     std::array<std::atomic<bool>, MostShares> _drawn{};
     /// How many runs are in the frame's list, counting the first.
     std::size_t _joined = 0;
