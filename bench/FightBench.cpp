@@ -19,6 +19,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 #include "foundation/C.h"
 #include "foundation/screens/SceneManager.h"
 
@@ -138,6 +139,19 @@ private:
 
     std::uint64_t _hash = 0xcbf29ce484222325ull;
 };
+
+/// The objects active in the tree below and with `object`: enemies and shurikens, and all that they bring with them.
+int activeObjects(const engine::Object& object)
+{
+    if (!object.IsActiveSelf()) {
+        return 0;
+    }
+    int count = 1;
+    for (const engine::Object* child : object.Children()) {
+        count += activeObjects(*child);
+    }
+    return count;
+}
 
 double percentile(std::vector<double> values, double share)
 {
@@ -287,6 +301,7 @@ void HeavyFightFrame(benchmark::State& state)
     int mostDrawCalls = 0;
     double enemies = 0.0;
     double flying = 0.0;
+    double objects = 0.0;
     double removals = 0.0;
     int removalsSoFar = fight.Removals();
     int skipped = 0;
@@ -307,6 +322,9 @@ void HeavyFightFrame(benchmark::State& state)
         updateMs += device.LastFrameSeconds() * 1000.0;
         enemies += fight.Enemies();
         flying += fight.Flying();
+        for (const engine::Object* root : engine::Scene::Roots()) {
+            objects += activeObjects(*root);
+        }
         window->Draw();
         drawCalls += window->Stats().drawCalls;
         mostDrawCalls = std::max(mostDrawCalls, window->Stats().drawCalls);
@@ -331,6 +349,7 @@ void HeavyFightFrame(benchmark::State& state)
     state.counters["most_draw_calls"] = mostDrawCalls;
     state.counters["enemies"] = enemies / frames;
     state.counters["shurikens"] = flying / frames;
+    state.counters["objects"] = objects / frames;
     state.counters["removals"] = removals / frames;
     state.counters["skipped_frames"] = skipped;
     state.counters["late_pictures"] = window->Stats().firstLoads - before.firstLoads;
