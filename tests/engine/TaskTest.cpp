@@ -96,6 +96,32 @@ TEST_F(TaskTest, TasksThatWakeInOneFrameGoOnInTheOrderInWhichTheyBeganToWait)
     EXPECT_EQ(Trace, ">game~game>until~until>real~real>short~short");
 }
 
+TEST_F(TaskTest, AConditionMayStartTasksThatWait)
+{
+    // Enough for the list of those that wait a frame to grow while it is walked.
+    constexpr int Started = 256;
+    int looks = 0;
+    Owner.StartRoutine(noteAround(Until([&] {
+                                      if (looks++ == 0) {
+                                          return false;
+                                      }
+                                      for (int i = 0; i < Started; ++i) {
+                                          Owner.StartRoutine(noteAround(NextFrame(), ""));
+                                      }
+                                      return true;
+                                  }),
+                                  "a"));
+    Frames(1);
+    EXPECT_EQ(Trace, "<a" + std::string(Started, '<') + ">a~a");
+    Trace.clear();
+    Frames(1);
+    std::string woken;
+    for (int i = 0; i < Started; ++i) {
+        woken += ">~";
+    }
+    EXPECT_EQ(Trace, woken);
+}
+
 TEST_F(TaskTest, NoWaitGoesOnInTheFrameInWhichItBegan)
 {
     Host.Add<Starter>([this] { return noteAround(Seconds(0.0f), "update"); });

@@ -149,14 +149,15 @@ void TaskScheduler::ResumeDue()
             wake(_due[due++]);
             continue;
         }
-        Waiting& waiting = _everyFrame[i++];
-        if (Time::Precise(waiting.clock) < waiting.deadline) {
-            std::swap(_everyFrame[kept++], waiting);
-        } else if (waiting.task->IsDue()) {
-            const std::shared_ptr<TaskState> task = std::move(waiting.task);
+        // By its place, not by reference: a condition may start a task that waits, and the list then grows.
+        const std::size_t at = i++;
+        if (Time::Precise(_everyFrame[at].clock) < _everyFrame[at].deadline) {
+            std::swap(_everyFrame[kept++], _everyFrame[at]);
+        } else if (_everyFrame[at].task->IsDue()) {
+            const std::shared_ptr<TaskState> task = std::move(_everyFrame[at].task);
             task->Run();
-        } else if (waiting.task->IsAlive()) {
-            std::swap(_everyFrame[kept++], waiting);
+        } else if (_everyFrame[at].task->IsAlive()) {
+            std::swap(_everyFrame[kept++], _everyFrame[at]);
         }
     }
     _everyFrame.erase(_everyFrame.begin() + static_cast<std::ptrdiff_t>(kept),
