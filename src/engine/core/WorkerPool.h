@@ -16,7 +16,8 @@ namespace engine {
 /// not a helper), so that what a job keeps per thread can be kept per lane (`PerLane`).
 class WorkerPool {
 public:
-    static constexpr int MostHelpers = 3;
+    /// A heavy fight is drawn in a tenth to a quarter less time on eight threads than on four (docs/speed.md).
+    static constexpr int MostHelpers = 7;
     static constexpr int MostLanes = MostHelpers + 1;
 
     /// With as many helpers as the machine has cores to spare, up to `MostHelpers`.
