@@ -1,6 +1,7 @@
 #include "engine/animation/Rig.h"
 
 #include "engine/animation/RigSkin.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Shared.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/render/Canvas.h"

@@ -1,4 +1,5 @@
 #include "engine/animation/Rig.h"
+#include "engine/core/Prefetch.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -13,8 +14,6 @@ constexpr float FlashCover = 0.38f;
 constexpr int StampsInRing = 6;
 constexpr float StampAlpha = 0.4f;
 constexpr float HazeAlpha = 0.1f;
-
-constexpr std::ptrdiff_t LineBytes = 64;
 
 /// A dark tint as a translucent coat: its hue at full brightness, as thick as the tint is bright.
 Color coatOf(Color tint)
@@ -41,10 +40,7 @@ void Rig::FetchForDraw() const
     if (_poseStale) {
         PrefetchAll(_shownKeys);
         const auto* posing = reinterpret_cast<const char*>(&_posedFor);
-        const auto* posingEnd = reinterpret_cast<const char*>(&_tracks + 1);
-        for (; posing < posingEnd; posing += LineBytes) {
-            __builtin_prefetch(posing);
-        }
+        PrefetchBytes(posing, std::size_t(reinterpret_cast<const char*>(&_tracks + 1) - posing));
     }
 }
 

@@ -6,17 +6,6 @@
 
 namespace engine {
 
-/// Asks the memory for every cache line of a list that is soon to be read or written, so that its misses overlap.
-template <class T>
-void PrefetchAll(const std::vector<T>& list)
-{
-    constexpr std::uintptr_t LineBytes = 64;
-    const auto end = reinterpret_cast<std::uintptr_t>(list.data() + list.size());
-    for (auto line = reinterpret_cast<std::uintptr_t>(list.data()) & ~(LineBytes - 1); line < end; line += LineBytes) {
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
-    }
-}
-
 /// What the animations key of one bone, beside the placement that it comes to, so that solving reads and writes one
 /// record. A whole pose and one bone posed alone (`RigBoneChain`) share these steps, and so come to the same numbers.
 struct RigBonePose {

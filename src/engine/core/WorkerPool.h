@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Prefetch.h"
+
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -91,7 +93,7 @@ public:
 
 private:
     /// Each on cache lines of its own, so that threads do not contend for them.
-    struct alignas(64) Padded {
+    struct alignas(CacheLine) Padded {
         T value{};
     };
 

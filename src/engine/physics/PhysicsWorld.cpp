@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Object.h"
 
@@ -222,17 +223,12 @@ void PhysicsWorld::fetchAhead(std::size_t index) const
     const std::size_t count = _colliders.size();
     if (index + ItemsAhead < count) {
         if (const Collider* collider = _colliders[index + ItemsAhead]) {
-            const char* bytes = reinterpret_cast<const char*>(collider);
-            __builtin_prefetch(bytes);
-            __builtin_prefetch(bytes + 64);
-            __builtin_prefetch(bytes + 128);
+            PrefetchBytes(collider, 3 * CacheLine);
         }
     }
     if (index + LeadsAhead < count) {
         if (const Collider* collider = _colliders[index + LeadsAhead]) {
-            const char* object = reinterpret_cast<const char*>(&collider->GetObject());
-            __builtin_prefetch(object);
-            __builtin_prefetch(object + 64);
+            PrefetchBytes(&collider->GetObject(), 2 * CacheLine);
             __builtin_prefetch(&_placements[collider->_placement]);
         }
     }
@@ -243,19 +239,12 @@ void PhysicsWorld::fetchBodyAhead(std::size_t index) const
     // The body's first two lines, then, once it has come, its collider's first three and its object's first two.
     const std::size_t count = _bodies.size();
     if (index + ItemsAhead < count) {
-        const char* bytes = reinterpret_cast<const char*>(_bodies[index + ItemsAhead]);
-        __builtin_prefetch(bytes);
-        __builtin_prefetch(bytes + 64);
+        PrefetchBytes(_bodies[index + ItemsAhead], 2 * CacheLine);
     }
     if (index + LeadsAhead < count) {
         const Body& body = *_bodies[index + LeadsAhead];
-        const char* collider = reinterpret_cast<const char*>(&body._collider);
-        __builtin_prefetch(collider);
-        __builtin_prefetch(collider + 64);
-        __builtin_prefetch(collider + 128);
-        const char* object = reinterpret_cast<const char*>(&body.GetObject());
-        __builtin_prefetch(object);
-        __builtin_prefetch(object + 64);
+        PrefetchBytes(&body._collider, 3 * CacheLine);
+        PrefetchBytes(&body.GetObject(), 2 * CacheLine);
     }
 }
 

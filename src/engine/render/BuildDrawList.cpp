@@ -1,6 +1,7 @@
 #include "engine/render/BuildDrawList.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Shared.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/render/Canvas.h"
@@ -58,8 +59,6 @@ public:
     }
 
 private:
-    static constexpr std::size_t CacheLine = 64;
-
     struct Inherited {
         float alpha = 1.0f;
         Rect clip = Rect::Around({}, CanvasSize);
@@ -454,18 +453,10 @@ private:
 
     /// The walk waits on memory more than it computes: objects and renderers are fetched while the one before them is
     /// walked or drawn. Their first two lines hold what is read first.
-    static void fetchAhead(const void* address)
-    {
-        __builtin_prefetch(address);
-        __builtin_prefetch(static_cast<const char*>(address) + CacheLine);
-    }
+    static void fetchAhead(const void* address) { PrefetchBytes(address, 2 * CacheLine); }
 
     /// What drawing reads of a sprite or a rig, its flips, fill and flash, lies on its third line.
-    static void fetchRendererAhead(const Renderer* renderer)
-    {
-        fetchAhead(renderer);
-        __builtin_prefetch(reinterpret_cast<const char*>(renderer) + 2 * CacheLine);
-    }
+    static void fetchRendererAhead(const Renderer* renderer) { PrefetchBytes(renderer, 3 * CacheLine); }
 
     /// An object on the field with this many children has them walked in branches. A heavy fight's effects, enemies
     /// and shurikens lie below a few such (the enemies below the 38 spawn points), and a menu's lists are below

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Component.h"
 
 #include <algorithm>
@@ -63,11 +64,7 @@ protected:
     /// Asks for the cache lines of `bytes` from `start`, at most `MostLines` of them.
     static void FetchLines(const void* start, std::size_t bytes)
     {
-        const auto* line = static_cast<const char*>(start);
-        const char* end = line + std::min(bytes, MostLines * CacheLine);
-        for (; line < end; line += CacheLine) {
-            __builtin_prefetch(line);
-        }
+        PrefetchBytes(start, std::min(bytes, MostLines * CacheLine));
     }
 
     /// For a renderer whose cost changes with what it shows; drawing may set it.
@@ -79,7 +76,6 @@ protected:
     }
 
 private:
-    static constexpr std::size_t CacheLine = 64;
     /// Beyond a few lines the processor's own prefetching follows a stream.
     static constexpr std::size_t MostLines = 4;
     static constexpr std::size_t MostCost = 0xFFFF;
