@@ -25,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <numeric>
 #include <span>
@@ -42,8 +43,11 @@ constexpr int EnemyHp = 40;
 constexpr int MeasuredFrames = 1200;
 constexpr float SecondsToLearnEverything = 600.0f;
 constexpr float SecondsToFillTheField = 8.0f;
-/// How often the throw is widened or narrowed to hold the number of shurikens in flight.
+/// How often the throw is widened or narrowed to hold the number of shurikens in flight, and by how much of the
+/// shortfall or excess. A throw's shurikens fly for a few seconds, so what was thrown shows only long after: a full
+/// step each time would overshoot, and the number in flight would swing between twice and half the aim.
 constexpr int FramesBetweenAdjustments = 20;
+constexpr float AdjustmentGain = 0.1f;
 constexpr std::uint64_t Seed = 7;
 /// The usual window is 540 wide, where the draw calls and loads are counted as a player meets them. The frames are
 /// timed with a quarter of it, which rasterises the same pictures at a quarter of the cost and so disturbs them less
@@ -182,16 +186,22 @@ public:
         ++_frames;
         _inFlight += flying();
         if (_frames % FramesBetweenAdjustments == 0) {
-            const float mean = static_cast<float>(_inFlight) / FramesBetweenAdjustments;
-            const int step = mean < static_cast<float>(_shurikens) * 0.95f                         ? 1
-                             : mean > static_cast<float>(_shurikens) * 1.05f && _extraPerThrow > 0 ? -1
-                                                                                                   : 0;
-            _extraPerThrow += step;
-            if (step != 0) {
-                const_cast<chapter::RunStats&>(_run->Stats())
-                    .Add({chapter::StatType::ProjectileCount, static_cast<float>(step)});
-            }
+            const float mean = std::max(static_cast<float>(_inFlight) / FramesBetweenAdjustments, 1.0f);
+            _perThrow = std::max(1.0f, _perThrow * std::pow(static_cast<float>(_shurikens) / mean, AdjustmentGain));
             _inFlight = 0;
+        }
+        // Each frame the throw takes the whole number of shurikens below or above `_perThrow`, in the proportion that
+        // gives it on average.
+        _owed += _perThrow - std::floor(_perThrow);
+        int perThrow = engine::FloorToInt(_perThrow);
+        if (_owed >= 1.0f) {
+            _owed -= 1.0f;
+            ++perThrow;
+        }
+        if (perThrow != _thrown) {
+            const_cast<chapter::RunStats&>(_run->Stats())
+                .Add({chapter::StatType::ProjectileCount, static_cast<float>(perThrow - _thrown)});
+            _thrown = perThrow;
         }
         battle::BlockSpawnerHolder& ring = _arena->Ring();
         for (int missing = _enemies - _arena->Field().CountBlocks(); missing > 0; --missing) {
@@ -263,7 +273,11 @@ private:
     engine::Random _random{Seed};
     int _frames = 0;
     int _inFlight = 0;
-    int _extraPerThrow = 0;
+    /// The shurikens a throw should have on average, and what the throw has been given over that by the frames so far.
+    float _perThrow = 1.0f;
+    float _owed = 0.0f;
+    /// What the throw has now.
+    int _thrown = 1;
     int _removals = 0;
 };
 
