@@ -192,8 +192,8 @@ public:
         }
         // Each frame the throw takes the whole number of shurikens below or above `_perThrow`, in the proportion that
         // gives it on average.
-        _owed += _perThrow - std::floor(_perThrow);
         int perThrow = engine::FloorToInt(_perThrow);
+        _owed += _perThrow - static_cast<float>(perThrow);
         if (_owed >= 1.0f) {
             _owed -= 1.0f;
             ++perThrow;
@@ -273,8 +273,9 @@ private:
     engine::Random _random{Seed};
     int _frames = 0;
     int _inFlight = 0;
-    /// The shurikens a throw should have on average, and what the throw has been given over that by the frames so far.
+    /// The shurikens a throw should have on average.
     float _perThrow = 1.0f;
+    /// The fractions of a shuriken that the frames so far have been owed and not yet given.
     float _owed = 0.0f;
     /// What the throw has now.
     int _thrown = 1;
