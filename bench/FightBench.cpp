@@ -91,42 +91,49 @@ bool isFighting()
 /// builds whose timed frames draw the same to the last bit give the same digest. Pictures count by name.
 class ListDigest {
 public:
-    void Add(const engine::DrawList& list)
+    void Add(const engine::DrawList& frame)
     {
-        for (const engine::DrawCommand& command : list.Commands()) {
-            add(command.transform);
-            add(command.part);
-            add(command.paint.color);
-            add(command.paint.blend);
-            add(command.paint.silhouette);
-            add(command.kind);
-            add(command.scale);
-            add(list.ClipOf(command));
-            if (command.picture) {
-                addBytes(command.picture->name.data(), command.picture->name.size());
-            }
-            if (command.kind == engine::DrawCommand::Kind::Mesh) {
-                for (const engine::MeshVertex& vertex : list.VerticesOf(command)) {
-                    add(vertex);
-                }
-                const std::span<const int> indices = list.IndicesOf(command);
-                addBytes(indices.data(), indices.size_bytes());
-            } else if (command.kind == engine::DrawCommand::Kind::Glyphs) {
-                add(list.RunOf(command).outline);
-                for (const engine::PlacedGlyph& glyph : list.GlyphsOf(command)) {
-                    add(glyph.code);
-                    add(glyph.position);
-                    add(glyph.size);
-                    add(glyph.color.value_or(engine::Color{-1.0f, -1.0f, -1.0f, -1.0f}));
-                }
+        for (const engine::DrawPiece& piece : frame.Pieces()) {
+            for (const engine::DrawCommand& command : piece.commands) {
+                add(*piece.list, command);
             }
         }
-        add(list.BlurredCount());
+        add(frame.BlurredCount());
     }
 
     std::string Hex() const { return fmt::format("{:016x}", _hash); }
 
 private:
+    void add(const engine::DrawList& list, const engine::DrawCommand& command)
+    {
+        add(command.transform);
+        add(command.part);
+        add(command.paint.color);
+        add(command.paint.blend);
+        add(command.paint.silhouette);
+        add(command.kind);
+        add(command.scale);
+        add(list.ClipOf(command));
+        if (command.picture) {
+            addBytes(command.picture->name.data(), command.picture->name.size());
+        }
+        if (command.kind == engine::DrawCommand::Kind::Mesh) {
+            for (const engine::MeshVertex& vertex : list.VerticesOf(command)) {
+                add(vertex);
+            }
+            const std::span<const int> indices = list.IndicesOf(command);
+            addBytes(indices.data(), indices.size_bytes());
+        } else if (command.kind == engine::DrawCommand::Kind::Glyphs) {
+            add(list.RunOf(command).outline);
+            for (const engine::PlacedGlyph& glyph : list.GlyphsOf(command)) {
+                add(glyph.code);
+                add(glyph.position);
+                add(glyph.size);
+                add(glyph.color.value_or(engine::Color{-1.0f, -1.0f, -1.0f, -1.0f}));
+            }
+        }
+    }
+
     /// For values without padding: numbers, and structures of floats alone.
     template <class T>
     void add(const T& value)

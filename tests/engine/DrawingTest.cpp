@@ -218,6 +218,61 @@ TEST_F(DrawingTest, EachCommandKeepsTheClipAndTheRangesThatItWasAddedWith)
     EXPECT_EQ(List.IndicesOf(commands[4])[2], 2);
 }
 
+TEST_F(DrawingTest, FollowersComeBetweenTheListsCommandsBeforeAndAfterThemAndKeepTheirOwnClips)
+{
+    const Rect left{{-500, -1000}, {0, 1000}};
+    const Rect right{{0, -1000}, {500, 1000}};
+    const Affine middle = Affine::From({0, 0}, 0.0f, Vec2{0.1f});
+    const std::array<MeshVertex, 3> triangle{{{{-50, -50}}, {{50, -50}}, {{0, 50}}}};
+    const std::array<int, 3> corners{0, 1, 2};
+    const Picture sheet = Picture::Load("sheet");
+
+    List.Clear();
+    List.SetClip(left);
+    List.AddSprite(sheet, middle);
+    List.OpenFollowers(2);
+    DrawList& first = List.Follower(0);
+    first.Clear(1.0f, left);
+    first.AddMesh(triangle, corners, {});
+    first.SetClip(right);
+    first.AddSprite(sheet, middle);
+    DrawList& second = List.Follower(1);
+    second.Clear(1.0f, right);
+    second.AddMesh(triangle, corners, {});
+    // Still before the followers.
+    List.AddSprite(sheet, middle);
+    List.CloseFollowers();
+    // After them, under the clip that the last of them ended with.
+    List.AddSprite(sheet, middle);
+    List.BlurBehind();
+    List.AddMesh(triangle, corners, {});
+
+    const std::vector<DrawPiece> pieces = List.Pieces();
+    ASSERT_EQ(pieces.size(), 4u);
+    const std::array<const DrawList*, 4> lists{&List, &first, &second, &List};
+    const std::array<std::size_t, 4> sizes{2, 2, 1, 2};
+    std::vector<Rect> clips;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(pieces[i].list, lists[i]) << i;
+        EXPECT_EQ(pieces[i].commands.size(), sizes[i]) << i;
+        for (const DrawCommand& command : pieces[i].commands) {
+            clips.push_back(pieces[i].list->ClipOf(command));
+        }
+    }
+    EXPECT_EQ(clips, (std::vector{left, left, left, right, right, right, right}));
+    EXPECT_EQ(List.CommandCount(), 7u);
+    // Counted through the followers.
+    EXPECT_EQ(List.BlurredCount(), 6u);
+    EXPECT_EQ(second.VerticesOf(pieces[2].commands[0]).size(), 3u);
+    EXPECT_EQ(List.VerticesOf(pieces[3].commands[1]).size(), 3u);
+
+    // Cleared, the list has none.
+    List.Clear();
+    List.AddSprite(sheet, middle);
+    EXPECT_EQ(List.Pieces().size(), 1u);
+    EXPECT_EQ(List.CommandCount(), 1u);
+}
+
 TEST_F(DrawingTest, SDLsSoftwareRendererBlursAnEvenColourWithoutDarkeningIt)
 {
     // A machine without OpenGL falls back to it. Its blending rounds down at each pass.

@@ -118,41 +118,46 @@ protected:
         _sparks = &root;
     }
 
-    /// Every command, vertex, index, glyph and clip of the list, written out exactly.
-    static std::string written(const DrawList& list)
+    /// Every command, vertex, index, glyph and clip of the list and its followers, written out exactly.
+    static std::string written(const DrawList& frame)
     {
         std::string text;
+        for (const DrawPiece& piece : frame.Pieces()) {
+            for (const DrawCommand& command : piece.commands) {
+                write(*piece.list, command, text);
+            }
+        }
+        return text;
+    }
+
+    static void write(const DrawList& list, const DrawCommand& command, std::string& text)
+    {
         const auto affine = [&](const Affine& at) {
             text += fmt::format("{} {} {} {} {} {}|", at.x.x, at.x.y, at.y.x, at.y.y, at.origin.x, at.origin.y);
         };
-        for (const DrawCommand& command : list.Commands()) {
-            affine(command.transform);
-            const Rect& clip = list.ClipOf(command);
-            text += fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}|", int(command.kind),
-                                command.picture ? command.picture->name : "", command.part.min.x, command.part.min.y,
-                                command.part.max.x, command.part.max.y, command.paint.color.r, command.paint.color.g,
-                                command.paint.color.b, command.paint.color.a, int(command.paint.blend),
-                                command.paint.silhouette, command.scale, command.clip, clip.min.x, clip.min.y,
-                                clip.max.x, clip.max.y);
-            if (command.kind == DrawCommand::Kind::Mesh) {
-                for (const MeshVertex& vertex : list.VerticesOf(command)) {
-                    text +=
-                        fmt::format("{} {} {} {} {} {} {} {},", vertex.position.x, vertex.position.y, vertex.color.r,
+        affine(command.transform);
+        const Rect& clip = list.ClipOf(command);
+        text += fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}|", int(command.kind),
+                            command.picture ? command.picture->name : "", command.part.min.x, command.part.min.y,
+                            command.part.max.x, command.part.max.y, command.paint.color.r, command.paint.color.g,
+                            command.paint.color.b, command.paint.color.a, int(command.paint.blend),
+                            command.paint.silhouette, command.scale, clip.min.x, clip.min.y, clip.max.x, clip.max.y);
+        if (command.kind == DrawCommand::Kind::Mesh) {
+            for (const MeshVertex& vertex : list.VerticesOf(command)) {
+                text += fmt::format("{} {} {} {} {} {} {} {},", vertex.position.x, vertex.position.y, vertex.color.r,
                                     vertex.color.g, vertex.color.b, vertex.color.a, vertex.uv.x, vertex.uv.y);
-                }
-                for (const int index : list.IndicesOf(command)) {
-                    text += fmt::format("{},", index);
-                }
-            } else if (command.kind == DrawCommand::Kind::Glyphs) {
-                text += fmt::format("{}:", list.RunOf(command).outline);
-                for (const PlacedGlyph& glyph : list.GlyphsOf(command)) {
-                    text += fmt::format("{} {} {} {},", std::uint32_t(glyph.code), glyph.position.x, glyph.position.y,
-                                        glyph.size);
-                }
             }
-            text += '\n';
+            for (const int index : list.IndicesOf(command)) {
+                text += fmt::format("{},", index);
+            }
+        } else if (command.kind == DrawCommand::Kind::Glyphs) {
+            text += fmt::format("{}:", list.RunOf(command).outline);
+            for (const PlacedGlyph& glyph : list.GlyphsOf(command)) {
+                text += fmt::format("{} {} {} {},", std::uint32_t(glyph.code), glyph.position.x, glyph.position.y,
+                                    glyph.size);
+            }
         }
-        return text;
+        text += '\n';
     }
 
     /// The lists of some frames of the crowd, drawn with that many helpers.
@@ -167,6 +172,11 @@ protected:
             // A moved trail and a number that changes, laid out again while it is drawn.
             _sparks->SetPosition({0.1f * float(frame), 0});
             BuildDrawList(_list);
+            // Shared out, the list is followed by the runs that the helpers drew: once the renderers have been drawn,
+            // and their costs are known, the field is worth sharing.
+            if (frame > 0) {
+                EXPECT_EQ(_list.Pieces().size() > 1, helpers > 0) << "frame " << frame;
+            }
             frames.push_back(written(_list));
         }
         return frames;

@@ -14,9 +14,7 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <limits>
-#include <mutex>
 #include <numeric>
 
 namespace engine {
@@ -31,9 +29,9 @@ namespace {
 /// stable sort gives the same order. An item's number says whose items it is among.
 ///
 /// A busy field is drawn on the worker pool's threads too: its sorted renderers are cut into runs of about equal cost,
-/// each drawn into a list of its own (the first into the frame's), which are then joined in order. A renderer's
-/// drawing reads its own state and writes only the list that it is given, so the joined list is the one that drawing
-/// them one after the other gives. The canvases follow on the calling thread.
+/// the first drawn into the frame's list and each of the others into one of the list's followers. A renderer's drawing
+/// reads its own state and writes only the list that it is given, so the list and its followers in order are the list
+/// that drawing them one after the other gives. The canvases follow on the calling thread.
 class SceneWalk {
 public:
     void Build(DrawList& list, float pixelSize, Vec2 shown)
@@ -76,7 +74,7 @@ private:
         int cost = 1;
     };
 
-    /// A run of the sorted field and what went wrong in it, which is logged once the runs are joined. On lines of its
+    /// A run of the sorted field and what went wrong in it, which is logged once the field is drawn. On lines of its
     /// own, as each is written by the thread that draws it.
     struct alignas(CacheLine) Share {
         std::size_t begin = 0;
@@ -168,11 +166,6 @@ private:
             std::ranges::copy(*from, keys.begin());
         }
     }
-
-    /// On lines of its own: a list's ends move with each command, and what drawing reads of a list lies at its end.
-    struct alignas(CacheLine) SharedList {
-        DrawList list;
-    };
 
     void walk(Vec2 shown)
     {
@@ -356,45 +349,19 @@ private:
             return;
         }
         shareOut(shares, total);
-        if (_lists.size() < _shares.size()) {
-            _lists.resize(_shares.size());
-        }
+        // The first run goes straight into the frame's list, and the others into its followers, which follow it
+        // as they are: nothing is copied to join them.
+        list.OpenFollowers(_shares.size() - 1);
         for (std::size_t i = 1; i < _shares.size(); ++i) {
             // Each begins where the serial walk would be: under the clip of the renderer before it.
-            _lists[i].list.Clear(pixelSize, item(_fieldOrder[_shares[i].begin - 1]).clip);
-        }
-        _joined = 0;
-        for (std::size_t i = 0; i < _shares.size(); ++i) {
-            _drawn[i].store(false, std::memory_order_relaxed);
+            list.Follower(i - 1).Clear(pixelSize, item(_fieldOrder[_shares[i].begin - 1]).clip);
         }
         pool.Run(int(_shares.size()), [&](int share) {
-            drawShare(share == 0 ? list : _lists[std::size_t(share)].list, _shares[std::size_t(share)]);
-            _drawn[std::size_t(share)].store(true, std::memory_order_release);
-            joinDrawn(list, std::try_to_lock);
+            drawShare(share == 0 ? list : list.Follower(std::size_t(share) - 1), _shares[std::size_t(share)]);
         });
-        joinDrawn(list, std::defer_lock);
+        list.CloseFollowers();
         for (const Share& share : _shares) {
             logFailures(share);
-        }
-    }
-
-    /// Joins the runs drawn so far in order, while the others are still drawn; the calling thread joins the rest at
-    /// the end. Whoever joins holds the lock, and a thread that finds it held goes on drawing.
-    template <class Tag>
-    void joinDrawn(DrawList& list, Tag tag)
-    {
-        std::unique_lock lock(_joining, tag);
-        if (!lock.owns_lock()) {
-            if constexpr (std::is_same_v<Tag, std::try_to_lock_t>) {
-                return;
-            }
-            lock.lock();
-        }
-        for (; _joined < _shares.size() && _drawn[_joined].load(std::memory_order_acquire); ++_joined) {
-            // The first run was drawn into the frame's list.
-            if (_joined > 0) {
-                list.Append(_lists[_joined].list);
-            }
         }
     }
 
@@ -474,7 +441,6 @@ private:
     static constexpr int CostWorthSharing = 1500;
     /// Runs for each thread, so that one that is slow to wake or busy elsewhere holds up little.
     static constexpr int SharesPerLane = 3;
-    static constexpr std::size_t MostShares = std::size_t(WorkerPool::MostLanes * SharesPerLane);
     static inline const std::vector<std::unique_ptr<Component>> NoComponents;
 
     Affine _view;
@@ -486,12 +452,6 @@ private:
     /// Where the sort puts every other pass.
     std::vector<SortKey> _sorted;
     std::vector<Share> _shares;
-    /// The lists of the runs after the first, which goes straight into the frame's.
-    std::vector<SharedList> _lists;
-    std::array<std::atomic<bool>, MostShares> _drawn{};
-    /// How many runs are in the frame's list, counting the first.
-    std::size_t _joined = 0;
-    std::mutex _joining;
     int _canvasCount = 0;
 };
 

@@ -48,42 +48,43 @@ void DrawList::Clear(float pixelSize, const Rect& clip)
     _clipIndex = 0;
     _pixelSize = pixelSize;
     _blurredCount = 0;
+    _followersOpen = 0;
+    _followedAt = NotFollowed;
+    _followingCount = 0;
 }
 
-void DrawList::Append(const DrawList& other)
+void DrawList::OpenFollowers(std::size_t count)
 {
-    // The other's first clip is this one's of the moment; its later ones follow this one's. A mesh's indices count from
-    // its first vertex, so only the runs' starts move.
-    const auto clipBase = std::uint32_t(_clips.size() - 1);
-    const auto runBase = std::uint32_t(_runs.size());
-    const auto vertexBase = std::uint32_t(_vertices.size());
-    const auto indexBase = std::uint32_t(_indices.size());
-    const auto glyphBase = std::uint32_t(_glyphs.size());
-    _runs.insert(_runs.end(), other._runs.begin(), other._runs.end());
-    _vertices.insert(_vertices.end(), other._vertices.begin(), other._vertices.end());
-    _indices.insert(_indices.end(), other._indices.begin(), other._indices.end());
-    _glyphs.insert(_glyphs.end(), other._glyphs.begin(), other._glyphs.end());
-    _clips.insert(_clips.end(), other._clips.begin() + 1, other._clips.end());
-    // Copied whole and then mended in place, which streams faster than a command at a time.
-    const std::size_t first = _commands.size();
-    _commands.insert(_commands.end(), other._commands.begin(), other._commands.end());
-    for (DrawCommand& command : std::span(_commands).subspan(first)) {
-        command.clip = command.clip == 0 ? _clipIndex : clipBase + command.clip;
-        if (command.kind != DrawCommand::Kind::Sprite) {
-            command.run += runBase;
-            DrawRun& run = _runs[command.run];
-            if (command.kind == DrawCommand::Kind::Mesh) {
-                run.first += vertexBase;
-                run.firstIndex += indexBase;
-            } else {
-                run.first += glyphBase;
-            }
-        }
+    while (_followers.size() < count) {
+        _followers.push_back(std::make_unique<DrawList>());
     }
-    if (other._clipIndex > 0) {
-        _clip = other._clip;
-        _clipIndex = clipBase + other._clipIndex;
+    _followersOpen = count;
+}
+
+void DrawList::CloseFollowers()
+{
+    _followedAt = _commands.size();
+    _followingCount = 0;
+    for (std::size_t i = 0; i < _followersOpen; ++i) {
+        _followingCount += _followers[i]->_commands.size();
     }
+    if (_followersOpen > 0) {
+        SetClip(_followers[_followersOpen - 1]->Clip());
+    }
+}
+
+std::vector<DrawPiece> DrawList::Pieces() const
+{
+    if (_followedAt == NotFollowed) {
+        return {{this, _commands}};
+    }
+    const std::span<const DrawCommand> own = _commands;
+    std::vector<DrawPiece> pieces{{this, own.first(_followedAt)}};
+    for (std::size_t i = 0; i < _followersOpen; ++i) {
+        pieces.push_back({_followers[i].get(), _followers[i]->Commands()});
+    }
+    pieces.push_back({this, own.subspan(_followedAt)});
+    return pieces;
 }
 
 void DrawList::AddStamps(Picture picture, const Affine& toCanvas, std::span<const Vec2> offsets, const Paint& paint)

@@ -5,6 +5,8 @@
 #include "engine/render/PictureLibrary.h"
 
 #include <array>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -67,6 +69,14 @@ struct DrawRun {
     float outline = 0.0f;
 };
 
+class DrawList;
+
+/// A stretch of a frame's commands, and the list that holds the clips, vertices and glyphs that they name.
+struct DrawPiece {
+    const DrawList* list = nullptr;
+    std::span<const DrawCommand> commands;
+};
+
 /// One frame's drawing, back to front, in canvas space. It names pictures and glyphs and knows no textures, so it can
 /// be built without a window. Whatever is empty, transparent or out of sight is dropped as it is added. A list that is
 /// reused allocates nothing.
@@ -84,9 +94,14 @@ public:
     void Clear(float pixelSize = 1.0f);
     /// The same, and what is added shows inside `clip` until `SetClip` changes it.
     void Clear(float pixelSize, const Rect& clip);
-    /// Adds what `other` holds after what this holds, the same as adding it all here would have. `other` was cleared
-    /// with this list's pixel size and its clip of the moment. Its `BlurBehind` is not carried over.
-    void Append(const DrawList& other);
+    /// Makes room for `count` lists that follow the commands that this list holds when they are closed, for several
+    /// threads to fill at once: nothing is copied to join them. Each is to be cleared, with this list's pixel size and
+    /// the clip under which it begins, before it is filled; their own `BlurBehind` does not count.
+    void OpenFollowers(std::size_t count);
+    /// The follower of that index, from 0, while they are open.
+    DrawList& Follower(std::size_t index) { return *_followers[index]; }
+    /// What this list takes from now on comes after the followers, under the clip that the last of them ended with.
+    void CloseFollowers();
 
     /// `toCanvas` starts from the picture's art units. Inline: most of a frame's commands are sprites.
     void AddSprite(Picture picture, const Affine& toCanvas, const Paint& paint = {})
@@ -130,10 +145,15 @@ public:
     }
 
     /// Blurs all that has been added so far.
-    void BlurBehind() { _blurredCount = _commands.size(); }
+    void BlurBehind() { _blurredCount = CommandCount(); }
+    /// Counted in the order of `Pieces`.
     std::size_t BlurredCount() const { return _blurredCount; }
 
+    /// This list's own commands: without followers, all there are.
     std::span<const DrawCommand> Commands() const { return _commands; }
+    /// All the commands, this list's and its followers', in the order in which they are drawn.
+    std::vector<DrawPiece> Pieces() const;
+    std::size_t CommandCount() const { return _commands.size() + _followingCount; }
     std::span<const MeshVertex> VerticesOf(const DrawCommand& mesh) const;
     std::span<const int> IndicesOf(const DrawCommand& mesh) const;
     std::span<const PlacedGlyph> GlyphsOf(const DrawCommand& run) const;
@@ -182,6 +202,15 @@ private:
     std::uint32_t _clipIndex = 0;
     float _pixelSize = 1.0f;
     std::size_t _blurredCount = 0;
+
+    /// Kept from frame to frame, with all that they hold, so that a list that is reused allocates nothing. Each lies
+    /// apart, since a list's ends move with each command and the followers are filled at once.
+    std::vector<std::unique_ptr<DrawList>> _followers;
+    std::size_t _followersOpen = 0;
+    static constexpr std::size_t NotFollowed = std::numeric_limits<std::size_t>::max();
+    /// Where among this list's commands the followers come, once they are closed.
+    std::size_t _followedAt = NotFollowed;
+    std::size_t _followingCount = 0;
 };
 
 } // namespace engine

@@ -104,20 +104,20 @@ void Batcher::Polygon::ClipToSide(Vec2 MeshVertex::*space, int axis, float limit
     }
 }
 
-void Batcher::Draw(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget,
-                   RasterCache& cache)
+void Batcher::Draw(std::span<const DrawPiece> pieces, const Affine& toTarget, RasterCache& cache)
 {
     _toTarget = toTarget;
     _premultiplied = cache.Textures().IsPremultiplied();
-    plan(list, commands, cache);
-    _drawn.assign(commands.size(), false);
+    plan(pieces, cache);
+    const std::size_t count = _plans.size();
+    _drawn.assign(count, false);
     std::size_t first = 0;
-    while (first < commands.size()) {
+    while (first < count) {
         const Planned& batch = _plans[first];
-        add(list, commands[first], first);
+        add(first);
         _drawn[first] = true;
         _passed.clear();
-        for (std::size_t i = first + 1; i < commands.size() && _passed.size() < MostPassed && !batch.fixed; ++i) {
+        for (std::size_t i = first + 1; i < count && _passed.size() < MostPassed && !batch.fixed; ++i) {
             const Planned& planned = _plans[i];
             if (_drawn[i]) {
                 continue;
@@ -127,45 +127,48 @@ void Batcher::Draw(const DrawList& list, std::span<const DrawCommand> commands, 
             }
             const auto isPassed = [&](const Rect& passed) { return overlaps(passed, planned.bounds); };
             if (mayJoin(planned, batch) && std::ranges::none_of(_passed, isPassed)) {
-                add(list, commands[i], i);
+                add(i);
                 _drawn[i] = true;
             } else {
                 _passed.push_back(planned.bounds);
             }
         }
-        while (first < commands.size() && _drawn[first]) {
+        while (first < count && _drawn[first]) {
             ++first;
         }
     }
     flush();
 }
 
-void Batcher::plan(const DrawList& list, std::span<const DrawCommand> commands, RasterCache& cache)
+void Batcher::plan(std::span<const DrawPiece> pieces, RasterCache& cache)
 {
     // The cache is asked in the order of the list, as it would be without the batching.
     _plans.clear();
     _regions.clear();
     _glyphRegions.clear();
-    for (const DrawCommand& command : commands) {
-        Planned planned{.blend = command.paint.blend, .bounds = nothing()};
-        if (command.kind == DrawCommand::Kind::Glyphs) {
-            planGlyphs(list, command, cache, planned);
-            _regions.emplace_back();
-        } else {
-            const Region region = cache.ForPicture(*command.picture, command.paint.silhouette, command.scale);
-            planned.texture = region.texture;
-            Rect shown = nothing();
-            if (command.kind == DrawCommand::Kind::Sprite) {
-                shown = command.transform.Bounds(command.part.Intersection(region.area));
+    for (const DrawPiece& piece : pieces) {
+        const DrawList& list = *piece.list;
+        for (const DrawCommand& command : piece.commands) {
+            Planned planned{.command = &command, .list = &list, .blend = command.paint.blend, .bounds = nothing()};
+            if (command.kind == DrawCommand::Kind::Glyphs) {
+                planGlyphs(list, command, cache, planned);
+                _regions.emplace_back();
             } else {
-                for (const MeshVertex& vertex : list.VerticesOf(command)) {
-                    shown = around(shown, {vertex.position, vertex.position});
+                const Region region = cache.ForPicture(*command.picture, command.paint.silhouette, command.scale);
+                planned.texture = region.texture;
+                Rect shown = nothing();
+                if (command.kind == DrawCommand::Kind::Sprite) {
+                    shown = command.transform.Bounds(command.part.Intersection(region.area));
+                } else {
+                    for (const MeshVertex& vertex : list.VerticesOf(command)) {
+                        shown = around(shown, {vertex.position, vertex.position});
+                    }
                 }
+                planned.bounds = shown.Intersection(list.ClipOf(command));
+                _regions.push_back(region);
             }
-            planned.bounds = shown.Intersection(list.ClipOf(command));
-            _regions.push_back(region);
+            _plans.push_back(planned);
         }
-        _plans.push_back(planned);
     }
 }
 
@@ -196,10 +199,13 @@ bool Batcher::mayJoin(const Planned& planned, const Planned& batch) const
     return planned.texture && planned.texture == batch.texture && (_premultiplied || planned.blend == batch.blend);
 }
 
-void Batcher::add(const DrawList& list, const DrawCommand& command, std::size_t index)
+void Batcher::add(std::size_t index)
 {
+    const Planned& planned = _plans[index];
+    const DrawList& list = *planned.list;
+    const DrawCommand& command = *planned.command;
     if (command.kind == DrawCommand::Kind::Glyphs) {
-        addGlyphs(list, command, _plans[index].firstRegion);
+        addGlyphs(list, command, planned.firstRegion);
         return;
     }
     const Region& region = _regions[index];
@@ -354,11 +360,10 @@ void Batcher::flush()
     _indices.clear();
 }
 
-std::uint64_t Batcher::Fingerprint(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget,
-                                   RasterCache& cache)
+std::uint64_t Batcher::Fingerprint(std::span<const DrawPiece> pieces, const Affine& toTarget, RasterCache& cache)
 {
     _fingerprint = FingerprintSeed;
-    Draw(list, commands, toTarget, cache);
+    Draw(pieces, toTarget, cache);
     const std::uint64_t sum = *_fingerprint;
     _fingerprint.reset();
     return sum;

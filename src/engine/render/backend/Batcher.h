@@ -14,15 +14,17 @@ public:
 
     /// Sums up what `Draw` would send, drawing nothing: the same value means the same pixels, as long as the cache
     /// has stored nothing since.
-    std::uint64_t Fingerprint(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget,
-                              RasterCache& cache);
+    std::uint64_t Fingerprint(std::span<const DrawPiece> pieces, const Affine& toTarget, RasterCache& cache);
 
-    /// Draws some of the list's commands. `toTarget` leads from canvas space to the target's pixels.
-    void Draw(const DrawList& list, std::span<const DrawCommand> commands, const Affine& toTarget, RasterCache& cache);
+    /// Draws the pieces' commands in order. `toTarget` leads from canvas space to the target's pixels.
+    void Draw(std::span<const DrawPiece> pieces, const Affine& toTarget, RasterCache& cache);
 
 private:
     /// A command's texture and where it may show, worked out before any is drawn.
     struct Planned {
+        const DrawCommand* command = nullptr;
+        /// Whose clips, vertices and glyphs the command names.
+        const DrawList* list = nullptr;
         SDL_Texture* texture = nullptr;
         Blend blend = Blend::Normal;
         Rect bounds;
@@ -42,11 +44,11 @@ private:
         void ClipToSide(Vec2 MeshVertex::*space, int axis, float limit, float inward);
     };
 
-    void plan(const DrawList& list, std::span<const DrawCommand> commands, RasterCache& cache);
+    void plan(std::span<const DrawPiece> pieces, RasterCache& cache);
     void planGlyphs(const DrawList& list, const DrawCommand& run, RasterCache& cache, Planned& planned);
     bool mayJoin(const Planned& planned, const Planned& batch) const;
-    /// The command of that index in the list being drawn.
-    void add(const DrawList& list, const DrawCommand& command, std::size_t index);
+    /// The command of that index among those being drawn.
+    void add(std::size_t index);
     void addGlyphs(const DrawList& list, const DrawCommand& run, std::size_t firstRegion);
     void addMesh(const DrawCommand& mesh, std::span<const MeshVertex> vertices, std::span<const int> indices,
                  const Rect& clip, const Region& region);

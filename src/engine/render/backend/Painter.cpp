@@ -4,6 +4,8 @@
 #include "engine/render/PictureLibrary.h"
 #include "engine/scene/Camera.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -28,6 +30,37 @@ bool isVeil(const DrawList& list, const DrawCommand& command)
            command.paint.blend == Blend::Normal && !command.paint.silhouette && transform.x.y == 0.0f &&
            transform.y.x == 0.0f && list.ClipOf(command) == canvas &&
            covers(transform.Bounds(command.part.Intersection(command.picture->frame)), canvas);
+}
+
+/// The commands from `from` on, up to `to`, counted through the pieces in order.
+std::vector<DrawPiece> slice(std::span<const DrawPiece> pieces, std::size_t from, std::size_t to)
+{
+    std::vector<DrawPiece> sliced;
+    std::size_t start = 0;
+    for (const DrawPiece& piece : pieces) {
+        const std::size_t end = start + piece.commands.size();
+        const std::size_t first = std::clamp(from, start, end) - start;
+        const std::size_t last = std::clamp(to, start, end) - start;
+        if (first < last) {
+            sliced.push_back({piece.list, piece.commands.subspan(first, last - first)});
+        }
+        start = end;
+    }
+    return sliced;
+}
+
+/// The veils that lie just above the blurred commands: they are blurred with them.
+std::size_t blurredWithVeils(std::span<const DrawPiece> pieces, std::size_t blurred)
+{
+    std::size_t start = 0;
+    for (const DrawPiece& piece : pieces) {
+        const std::size_t end = start + piece.commands.size();
+        while (blurred >= start && blurred < end && isVeil(*piece.list, piece.commands[blurred - start])) {
+            ++blurred;
+        }
+        start = end;
+    }
+    return blurred;
 }
 
 } // namespace
@@ -57,29 +90,27 @@ void Painter::DrawScene(int width, int height)
 
     SDL_SetRenderDrawColor(&_renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
     SDL_RenderClear(&_renderer);
-    const std::span commands = _list.Commands();
-    std::size_t blurred = _list.BlurredCount();
-    while (blurred > 0 && blurred < commands.size() && isVeil(_list, commands[blurred])) {
-        ++blurred;
-    }
+    const std::vector<DrawPiece> pieces = _list.Pieces();
+    const std::size_t count = _list.CommandCount();
+    const std::size_t blurred = _list.BlurredCount() > 0 ? blurredWithVeils(pieces, _list.BlurredCount()) : 0;
     if (blurred > 0) {
         if (!_blur) {
             _blur.emplace(_renderer);
         }
         // Behind a dialog the world mostly stands still, and softening it again each frame would cost the most of all.
-        const std::span behind = commands.first(blurred);
+        const std::vector<DrawPiece> behind = slice(pieces, 0, blurred);
         const Affine toBlur = Letterbox({Blur::Width, Blur::Height});
-        const std::pair caught{_batcher.Fingerprint(_list, behind, toBlur, *_cache), _cache->Stores()};
+        const std::pair caught{_batcher.Fingerprint(behind, toBlur, *_cache), _cache->Stores()};
         if (caught != _blurred) {
             _blur->Begin();
-            _batcher.Draw(_list, behind, toBlur, *_cache);
+            _batcher.Draw(behind, toBlur, *_cache);
             _blur->Soften();
             _blurred = {caught.first, _cache->Stores()};
         }
         const Rect shown = toTarget.Bounds(Rect::Around({}, CanvasSize));
         _blur->Show({shown.min.x, shown.min.y, shown.Width(), shown.Height()});
     }
-    _batcher.Draw(_list, commands.subspan(blurred), toTarget, *_cache);
+    _batcher.Draw(blurred > 0 ? slice(pieces, blurred, count) : pieces, toTarget, *_cache);
     _stats.textureBytes = _cache->Textures().Bytes();
 }
 
