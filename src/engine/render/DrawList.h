@@ -94,9 +94,10 @@ public:
     void Clear(float pixelSize = 1.0f);
     /// The same, and what is added shows inside `clip` until `SetClip` changes it.
     void Clear(float pixelSize, const Rect& clip);
-    /// Makes room for `count` lists that follow the commands that this list holds when they are closed, for several
-    /// threads to fill at once: nothing is copied to join them. Each is to be cleared, with this list's pixel size and
-    /// the clip under which it begins, before it is filled; their own `BlurBehind` does not count.
+    /// Opens `count` lists for several threads to fill at once. Read in order (`Pieces`), they come after the commands
+    /// that this list holds when they are closed and before those that it takes after, and nothing is copied to join
+    /// them. Each is cleared by its filler, with this list's pixel size and the clip under which it begins; their own
+    /// `BlurBehind` does not count.
     void OpenFollowers(std::size_t count);
     /// The follower of that index, from 0, while they are open.
     DrawList& Follower(std::size_t index) { return *_followers[index]; }
