@@ -87,6 +87,41 @@ TEST_F(RigTest, EventsComeOncePerCycleAlsoInOneLongStep)
     EXPECT_THAT(heard, ElementsAre("left", "right", "end", "left", "right", "end", "left"));
 }
 
+TEST_F(RigTest, AStepIsQuietExactlyWhenItWouldRaiseAndStartNothing)
+{
+    const RigData doll = parse(R"({"art": "doll", "animations": {"walk": {"duration": 1, "events": [[0.5, "right"]]},
+                                                                  "wave": {"duration": 0.4}}})");
+    // One track taken through quiet steps apart, the other through every step in turn.
+    std::array<RigTrack, 2> tracks;
+    std::array<int, 2> raised{};
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        RigEntry& walk = tracks[i].Play(doll.Animation("walk"), Loop::Yes);
+        walk.OnEvent.Subscribe(&Body, [&raised, i](std::string_view) { ++raised[i]; });
+        walk.OnComplete.Subscribe(&Body, [&raised, i] { ++raised[i]; });
+        tracks[i].Queue(doll.Animation("wave"), Loop::No, 2.6f).OnComplete.Subscribe(&Body, [&raised, i] {
+            ++raised[i];
+        });
+    }
+    auto& [apart, inTurn] = tracks;
+    // Short of, onto and past the cue, the end of a cycle, the queued entry's delay and the end of the last entry.
+    for (const float step : {0.2f, 0.25f, 0.1f, 0.3f, 0.149f, 0.002f, 0.5f, 0.7f, 0.3f, 0.05f, 0.2f, 0.2f, 1.0f}) {
+        const int raisedBefore = raised[1];
+        const RigEntry* playing = inTurn.Current();
+        const bool quiet = apart.IsQuietFor(step);
+        inTurn.Advance(step, Uni);
+        EXPECT_EQ(quiet, raised[1] == raisedBefore && inTurn.Current() == playing) << "step " << step;
+        if (quiet) {
+            apart.AdvanceQuietly(step);
+        } else {
+            apart.Advance(step, Uni);
+        }
+        EXPECT_EQ(raised[0], raised[1]);
+        ASSERT_EQ(apart.Current()->Name(), inTurn.Current()->Name());
+        EXPECT_EQ(apart.Current()->Time(), inTurn.Current()->Time());
+    }
+    EXPECT_EQ(raised[1], 6);
+}
+
 TEST_F(RigTest, AReplacedEntryNeverCompletes)
 {
     int calls = 0;

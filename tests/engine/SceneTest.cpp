@@ -1,8 +1,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/core/Event.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/input/Input.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -53,6 +55,37 @@ struct Leaver final : Component {
     }
 
     std::function<void()> OnDisabled;
+};
+
+/// Steps apart while quiet, and in its turn when the phase is not shared out; otherwise notes its object's name in its
+/// turn, and runs what it is given there once.
+struct Animated final : Component {
+    Animated(std::string& trace, bool quiet) : Trace(trace), Quiet(quiet) {}
+
+    bool AnimateApart() override
+    {
+        if (Quiet) {
+            ++StepsApart;
+        }
+        return Quiet;
+    }
+    void Animate() override
+    {
+        if (Quiet) {
+            ++StepsInTurn;
+            return;
+        }
+        Trace += GetObject().Name();
+        if (const std::function<void()> once = std::exchange(Once, {})) {
+            once();
+        }
+    }
+
+    std::string& Trace;
+    bool Quiet = false;
+    int StepsApart = 0;
+    int StepsInTurn = 0;
+    std::function<void()> Once;
 };
 
 class SceneTest : public EngineTest {
@@ -114,6 +147,47 @@ TEST_F(SceneTest, UpdatesRunInTheOrderOfEnablingWhateverAHookSwitches)
     EXPECT_EQ(taken(), "cabd");
     Frames();
     EXPECT_EQ(taken(), "cbd");
+}
+
+TEST_F(SceneTest, AnimatingIsSharedOutAndWhatIsLeftRunsInOrderWhateverItSwitches)
+{
+    Shared<WorkerPool>().SetHelpers(3);
+    // Enough that the quiet ones are shared out among the threads, with one that needs its turn every so often.
+    std::vector<Animated*> quiet;
+    std::vector<Animated*> loud;
+    for (int i = 0; i < 3000; ++i) {
+        const bool isLoud = i % 600 == 300;
+        Animated& each =
+            Object::Create(isLoud ? std::string(1, char('a' + loud.size())) : "-").Add<Animated>(Trace, !isLoud);
+        (isLoud ? loud : quiet).push_back(&each);
+    }
+    Frames();
+    EXPECT_EQ(taken(), "abcde");
+    EXPECT_TRUE(std::ranges::all_of(quiet, [](const Animated* each) { return each->StepsApart == 1; }));
+
+    // As in any phase, what is switched off is passed over at once, and what is switched on waits at the end.
+    loud[1]->Once = [&] {
+        loud[2]->SetEnabled(false);
+        loud[0]->SetEnabled(false);
+        loud[0]->SetEnabled(true);
+        loud[4]->GetObject().SetActive(false);
+        loud[4]->GetObject().SetActive(true);
+    };
+    Frames();
+    EXPECT_EQ(taken(), "abd");
+    Frames();
+    EXPECT_EQ(taken(), "bdae");
+
+    // The holes left by the many that go are closed in the end, and the order holds. Too few are left to be worth
+    // sharing out, and they step in their turns.
+    for (std::size_t i = 0; i < quiet.size(); i += 2) {
+        quiet[i]->GetObject().Destroy();
+    }
+    loud[2]->SetEnabled(true);
+    Frames(3);
+    EXPECT_EQ(taken(), "bdaecbdaecbdaec");
+    EXPECT_EQ(quiet[1]->StepsApart, 5);
+    EXPECT_EQ(quiet[1]->StepsInTurn, 1);
 }
 
 TEST_F(SceneTest, DeactivationReachesEveryChildThatStaysWhateverTheChildrenMove)

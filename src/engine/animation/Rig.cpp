@@ -197,6 +197,23 @@ void Rig::Animate()
     Advance(Time::Delta(_clock) * _speed);
 }
 
+bool Rig::AnimateApart()
+{
+    // Most frames of most rigs raise nothing: those steps are taken here, on any thread.
+    const float seconds = Time::Delta(_clock) * _speed;
+    if (!(seconds > 0.0f)) {
+        return true;
+    }
+    if (!std::ranges::all_of(_tracks, [&](const RigTrack& track) { return track.IsQuietFor(seconds); })) {
+        return false;
+    }
+    for (RigTrack& track : _tracks) {
+        track.AdvanceQuietly(seconds);
+    }
+    _poseStale = true;
+    return true;
+}
+
 void Rig::OnDisable()
 {
     for (RigTrack& track : _tracks) {

@@ -146,6 +146,7 @@ private:
     };
 
     void Animate() override;
+    bool AnimateApart() override;
     void OnDisable() override;
 
     /// Brings `_shown` up to what the tracks show, if they have moved.

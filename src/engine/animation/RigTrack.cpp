@@ -156,6 +156,33 @@ bool RigTrack::Advance(float seconds, Rig& rig)
     return !life || life->Live();
 }
 
+bool RigTrack::IsQuietFor(float seconds) const
+{
+    if (!_current) {
+        return true;
+    }
+    // As the first pass of `Advance` reckons: its step is the whole time, and neither a cue nor the cycle's end nor
+    // the next entry falls within it.
+    const float toCycleEnd = _currentOver ? Never : _currentDuration - _currentTime;
+    if (!(seconds <= timeToNextEntry()) || toCycleEnd <= seconds + Tolerance ||
+        _nextCueTime <= std::min(_currentTime + seconds, _currentDuration) + Tolerance) {
+        return false;
+    }
+    if (_queue.empty()) {
+        return true;
+    }
+    return _queuedDelay > 0.0f ? std::max(_queuedDelay - (_currentAge + seconds), 0.0f) > Tolerance : !_currentOver;
+}
+
+void RigTrack::AdvanceQuietly(float seconds)
+{
+    if (_current) {
+        _currentAge += seconds;
+        _currentTime = std::min(_currentTime + seconds, _currentDuration);
+        _hasRun = true;
+    }
+}
+
 void RigTrack::ApplyTo(const PoseKey& key, RigPose& pose)
 {
     applyKey(key, pose, []() -> RigPose& { return Shared<PerLane<FadingPose>>().Mine().pose; });

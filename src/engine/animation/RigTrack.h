@@ -32,6 +32,10 @@ public:
     /// Raises the entries' and the rig's events, whose handlers may do anything to the track. False when they have
     /// ended the rig's life.
     bool Advance(float seconds, Rig& rig);
+    /// Whether `Advance` would raise nothing and start nothing in that time, and so touch only the track.
+    bool IsQuietFor(float seconds) const;
+    /// What `Advance` does in a quiet step.
+    void AdvanceQuietly(float seconds);
 
     /// All that a track lays on a pose: where two are equal, so are the poses.
     struct PoseKey {

@@ -1,6 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/Prefetch.h"
+#include "engine/core/Shared.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Object.h"
 
@@ -437,12 +439,46 @@ void PhysicsWorld::queueCollision(Collider& body, Collider& other, bool begins)
 
 void PhysicsWorld::findOverlaps()
 {
+    // A share is worth a helper's waking when it holds a few dozen triggers, each with its crowd to look through.
+    constexpr std::size_t TriggersPerShare = 48;
+    constexpr std::size_t SharesPerLane = 3;
+    WorkerPool& pool = Shared<WorkerPool>();
+    const std::size_t count = _triggers.size();
+    const std::size_t shares =
+        pool.Helpers() == 0
+            ? 1
+            : std::clamp<std::size_t>(count / TriggersPerShare, 1, std::size_t(pool.Helpers() + 1) * SharesPerLane);
+    if (_overlapShares.size() < shares) {
+        _overlapShares.resize(shares);
+    }
+    pool.Run(int(shares), [&](int share) {
+        findOverlaps(count * std::size_t(share) / shares, count * std::size_t(share + 1) / shares,
+                     _overlapShares[std::size_t(share)]);
+    });
     // Found and sorted as bare pointers first. A reference reads its collider's slot, which lies apart from the
-    // collider, so the references are made after, with the slots fetched a few pairs ahead.
-    std::vector<Found>& found = _found;
+    // collider, so the references are made after, with the slots fetched a few pairs ahead. The shares follow one
+    // another in the order of the triggers, as one walk would have found them.
+    std::vector<Pair>& overlaps = _foundOverlaps;
+    overlaps.clear();
+    for (std::size_t share = 0; share < shares; ++share) {
+        const std::vector<Found>& found = _overlapShares[share].found;
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            if (i + SlotsAhead < found.size()) {
+                Ref<Collider>::Prefetch(*found[i + SlotsAhead].trigger);
+                Ref<Collider>::Prefetch(*found[i + SlotsAhead].other);
+            }
+            overlaps.emplace_back(*found[i].trigger, *found[i].other, found[i].activations);
+        }
+    }
+}
+
+void PhysicsWorld::findOverlaps(std::size_t begin, std::size_t end, OverlapShare& share) const
+{
+    std::vector<Found>& found = share.found;
     found.clear();
-    std::vector<Collider*>& candidates = _candidates;
-    for (Collider* trigger : _triggers) {
+    std::vector<Collider*>& candidates = share.candidates;
+    for (std::size_t index = begin; index < end; ++index) {
+        Collider* trigger = _triggers[index];
         const LayerMask layer = MaskOf(trigger->GetObject().Layer());
         // The last walk of the step has brought every placement up to date.
         const Placement& area = _placements[trigger->_placement];
@@ -473,15 +509,6 @@ void PhysicsWorld::findOverlaps()
         // The triggers come in the order they were switched on, and each pair begins with its trigger, so sorting
         // each trigger's own finds sorts them all.
         std::sort(found.begin() + static_cast<std::ptrdiff_t>(firstFound), found.end());
-    }
-    std::vector<Pair>& overlaps = _foundOverlaps;
-    overlaps.clear();
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        if (i + SlotsAhead < found.size()) {
-            Ref<Collider>::Prefetch(*found[i + SlotsAhead].trigger);
-            Ref<Collider>::Prefetch(*found[i + SlotsAhead].other);
-        }
-        overlaps.emplace_back(*found[i].trigger, *found[i].other, found[i].activations);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Prefetch.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Geometry.h"
 
@@ -112,6 +113,14 @@ private:
     static constexpr std::size_t LeadsAhead = 12;
     /// Those of `_triggers` against `_contents`, into `_foundOverlaps`, sorted.
     void findOverlaps();
+    /// A run of the triggers' finds and the room to find them in, for one thread.
+    struct alignas(CacheLine) OverlapShare {
+        std::vector<Found> found;
+        /// What the trees hold within one trigger's box.
+        std::vector<Collider*> candidates;
+    };
+    /// Those of the triggers from `begin` to `end`, sorted, into the share.
+    void findOverlaps(std::size_t begin, std::size_t end, OverlapShare& share) const;
     /// Those of `_foundOverlaps` against the last step's, which then take their place.
     void raiseOverlaps();
     static void raiseTouch(const Pair& pair, ContactEvent event);
@@ -137,9 +146,7 @@ private:
     // in `_collisions`, and the overlaps just found, which hold the last step's while they are raised.
     std::vector<Collision> _raising;
     std::vector<Pair> _foundOverlaps;
-    std::vector<Found> _found;
-    /// What the trees hold within one trigger's box.
-    std::vector<Collider*> _candidates;
+    std::vector<OverlapShare> _overlapShares;
     /// Noted in each step once the colliders stand where they will, in the order of `_colliders`.
     std::array<TreeContents, 3> _contents{};
     std::vector<Collider*> _triggers;

@@ -99,6 +99,16 @@ void Particles::Animate()
     emitFor(seconds);
 }
 
+bool Particles::AnimateApart()
+{
+    // Emitting draws on the shared cosmetic numbers, in the order of the hooks; moving what was emitted does not.
+    if (_starting || _emitting) {
+        return false;
+    }
+    advance(Time::Delta(_options.clock));
+    return true;
+}
+
 void Particles::advance(float seconds)
 {
     if (_particles.empty()) {

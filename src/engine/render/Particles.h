@@ -54,6 +54,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Animate() override;
+    bool AnimateApart() override;
 
     void advance(float seconds);
     void emitFor(float seconds);

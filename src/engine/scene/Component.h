@@ -65,6 +65,11 @@ private:
     virtual void Update() { optOut(UpdatePhase); }
     /// After tasks and tweens: where rigs, clips and particles advance.
     virtual void Animate() { optOut(AnimatePhase); }
+    /// Before any component's `Animate`, and on any of the worker pool's threads: such of the frame's animating as
+    /// reads and writes only the component's own state and what no hook changes, such as the clocks. True when that
+    /// was all of it, so that `Animate` is not called this frame; false, with nothing changed, to have it called in
+    /// its turn. It must not throw.
+    virtual bool AnimateApart() { return false; }
     virtual void LateUpdate() { optOut(LatePhase); }
     virtual void OnDisable() {}
     /// Everything destroyed in the same frame can still be reached here, which is not so in a destructor.

@@ -2,6 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkerPool.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -66,7 +69,7 @@ void Scene::update()
 
 void Scene::animate()
 {
-    runPhase(Component::AnimatePhase, &Component::Animate);
+    runAnimatePhase();
 }
 
 void Scene::lateUpdate()
@@ -182,6 +185,73 @@ void Scene::runPhase(Component::Phase phase, void (Component::*hook)())
         Guarded([&] { (component->*hook)(); });
     }
     for (std::size_t i = count; i < list.size(); ++i) {
+        if (list[i]) {
+            moveListed(list, i, kept++, phase);
+        }
+    }
+    list.resize(kept);
+}
+
+void Scene::runAnimatePhase()
+{
+    // Waking the helpers costs more than it saves until the list holds a few thousand rigs and emitters, as a
+    // crowded fight's does (docs/speed.md); then a share of a few dozen is worth a helper's taking.
+    constexpr std::size_t WorthSharing = 2500;
+    constexpr std::size_t ComponentsPerShare = 64;
+    constexpr std::size_t SharesPerLane = 4;
+    WorkerPool& pool = Shared<WorkerPool>();
+    if (pool.Helpers() == 0 || _phases[Component::AnimatePhase].size() < WorthSharing) {
+        runPhase(Component::AnimatePhase, &Component::Animate);
+        return;
+    }
+    startPending();
+    std::vector<Component*>& list = _phases[Component::AnimatePhase];
+    const std::size_t count = list.size();
+    const std::size_t shares =
+        std::clamp<std::size_t>(count / ComponentsPerShare, 1, std::size_t(pool.Helpers() + 1) * SharesPerLane);
+    if (_animateShares.size() < shares) {
+        _animateShares.resize(shares);
+    }
+    pool.Run(int(shares), [&](int task) {
+        AnimateShare& share = _animateShares[std::size_t(task)];
+        share.left.clear();
+        share.holes = 0;
+        const std::size_t end = count * std::size_t(task + 1) / shares;
+        for (std::size_t i = count * std::size_t(task) / shares; i < end; ++i) {
+            if (i + HooksAhead < end) {
+                __builtin_prefetch(list[i + HooksAhead]);
+            }
+            Component* component = list[i];
+            if (!component) {
+                ++share.holes;
+            } else if (!component->AnimateApart()) {
+                share.left.push_back(component);
+            }
+        }
+    });
+    // In the order of the list. One that a hook has unlisted meanwhile is passed over, and so is one listed anew,
+    // which waits at the end until the next frame as it would for any phase.
+    std::size_t holes = 0;
+    for (std::size_t task = 0; task < shares; ++task) {
+        holes += _animateShares[task].holes;
+        for (Component* component : _animateShares[task].left) {
+            const std::int32_t index = component->_phaseIndex[Component::AnimatePhase];
+            if (index >= 0 && std::size_t(index) < count) {
+                Guarded([&] { component->Animate(); });
+            }
+        }
+    }
+    // Closing them here would touch every component after the first hole; they are let grow for a while.
+    if (holes * 4 > count) {
+        closeHoles(Component::AnimatePhase);
+    }
+}
+
+void Scene::closeHoles(Component::Phase phase)
+{
+    std::vector<Component*>& list = _phases[phase];
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i]) {
             moveListed(list, i, kept++, phase);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Object.h"
 
 #include <array>
@@ -69,6 +70,11 @@ private:
     /// How many components ahead of the one whose hook runs are fetched: the loop waits on memory.
     static constexpr std::size_t HooksAhead = 4;
     void runPhase(Component::Phase phase, void (Component::*hook)());
+    /// Shares the components' own animating out among the worker pool's threads, then runs the hooks of those that
+    /// need the rest in their order.
+    void runAnimatePhase();
+    /// Closes the holes in a phase's list, keeping the order.
+    void closeHoles(Component::Phase phase);
     static void moveListed(std::vector<Component*>& list, std::size_t from, std::size_t to, Component::Phase phase);
     void enlist(Component& component);
     void unlist(Component& component);
@@ -79,8 +85,15 @@ private:
     float _loadTime = 0.0f;
     std::vector<Object*> _roots;
     std::vector<Ref<Component>> _unstarted;
-    /// The active components of each phase in the order of enabling, with holes until the phase next runs.
+    /// The active components of each phase in the order of enabling, with holes until the phase next runs (or, for
+    /// animating, until there are many).
     std::array<std::vector<Component*>, Component::PhaseCount> _phases;
+    /// A share of the animating list: the components that have asked for their hook, and the holes met.
+    struct alignas(CacheLine) AnimateShare {
+        std::vector<Component*> left;
+        std::size_t holes = 0;
+    };
+    std::vector<AnimateShare> _animateShares;
     std::vector<Ref<Object>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;
 };
