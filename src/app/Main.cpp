@@ -9,11 +9,14 @@
 #include "platform/Platform.h"
 
 #include <random>
+#include <string>
 
 int main(int argc, char** argv)
 {
     const auto options =
         app::Options::Parse(argc, argv, {.description = "Hestral: a ninja, bouncing shurikens and angry sushi."});
+    std::string failure;
+    int exitCode = EXIT_FAILURE;
     try {
         engine::SystemTimeSource clock(options.seed.value_or(std::random_device()()));
         engine::Engine engine(clock);
@@ -23,9 +26,15 @@ int main(int argc, char** argv)
             {.title = "Hestral", .width = options.windowWidth, .height = options.windowHeight, .icon = "items/chr001"});
         engine::Mixer::Open();
         app::Boot(options.screen);
-        return engine::MainLoop(engine, window).Run();
+        exitCode = engine::MainLoop(engine, window).Run();
+        failure = engine::Engine::Failure();
     } catch (const std::exception& error) {
         engine::Log::Write(engine::LogLevel::Error, error.what());
-        return EXIT_FAILURE;
+        failure = error.what();
     }
+    // The same words as in the log, for a player who started the game from the desktop's menu.
+    if (!failure.empty()) {
+        engine::Window::ShowFailure("Hestral cannot start", failure);
+    }
+    return exitCode;
 }

@@ -17,6 +17,7 @@ namespace {
 
 struct Exit {
     std::optional<int> code;
+    std::string failure;
 };
 
 } // namespace
@@ -90,11 +91,19 @@ void Engine::Fail(std::string_view reason)
 {
     Log::Write(LogLevel::Error, reason);
     Shared<Exit>().code = EXIT_FAILURE;
+    if (Shared<Exit>().failure.empty()) {
+        Shared<Exit>().failure = reason;
+    }
 }
 
 std::optional<int> Engine::RequestedExit()
 {
     return Shared<Exit>().code;
+}
+
+const std::string& Engine::Failure()
+{
+    return Shared<Exit>().failure;
 }
 
 } // namespace engine

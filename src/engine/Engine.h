@@ -30,6 +30,8 @@ public:
     static void Fail(std::string_view reason);
     /// The exit code, once the end has been requested.
     static std::optional<int> RequestedExit();
+    /// The reason given to the first `Fail`, or empty.
+    static const std::string& Failure();
 
 private:
     bool _paused = false;

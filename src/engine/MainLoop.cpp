@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <chrono>
+#include <csignal>
 #include <map>
 #include <optional>
 #include <thread>
@@ -17,6 +18,23 @@ constexpr std::chrono::nanoseconds FramePeriod{1'000'000'000 / 60};
 constexpr std::chrono::nanoseconds MostBehind = 2 * FramePeriod;
 // A signal does not always wake SDL's wait.
 constexpr int PausedPollMilliseconds = 250;
+
+// SDL turns SIGINT and SIGTERM into SDL_QUIT, but not SIGHUP, which a closing terminal sends.
+volatile std::sig_atomic_t hungUp = 0;
+
+void onHangUp(int)
+{
+    hungUp = 1;
+}
+
+void quitOnHangUp()
+{
+    struct sigaction action {};
+    action.sa_handler = onHangUp;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &action, nullptr);
+}
 
 DeviceEvent::Key keyOf(SDL_Keycode code)
 {
@@ -110,7 +128,12 @@ int MainLoop::Run()
 {
     using std::chrono::steady_clock;
     steady_clock::time_point nextFrame = steady_clock::now();
+    quitOnHangUp();
     while (!Engine::RequestedExit()) {
+        if (hungUp) {
+            Engine::RequestQuit();
+            break;
+        }
         SDL_Event event;
         if (_engine.IsPaused() && SDL_WaitEventTimeout(&event, PausedPollMilliseconds)) {
             handle(event);

@@ -5,6 +5,9 @@
 #include "engine/render/backend/Rasterise.h"
 #include "engine/scene/Camera.h"
 
+#include <SDL_messagebox.h>
+#include <string_view>
+
 namespace engine {
 
 namespace {
@@ -118,6 +121,18 @@ Window::Window(const Options& options) : _parts(std::make_unique<Parts>())
 }
 
 Window::~Window() = default;
+
+void Window::ShowFailure(const std::string& title, const std::string& message)
+{
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    const bool drawsNowhere =
+        driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    if (drawsNowhere || (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))) {
+        return;
+    }
+    // Fails by itself, at once, when the display cannot be reached.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
 
 void Window::Draw(const Overlay* overlay)
 {

@@ -27,6 +27,10 @@ public:
 
     /// Throws `std::runtime_error`, with a message for the player, when there is no display or no way to draw on it.
     explicit Window(const Options& options);
+
+    /// Shows the message in a box and waits until it is closed, for a player who started the program with no terminal
+    /// to read. Does nothing when there is no display, or the video driver draws nowhere.
+    static void ShowFailure(const std::string& title, const std::string& message);
     ~Window();
 
     /// Draws the scene, and the overlay over it when there is one, and shows it.
