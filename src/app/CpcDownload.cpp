@@ -5,6 +5,7 @@
 #include "engine/core/Shared.h"
 #include "foundation/C.h"
 #include "foundation/NativeHelper.h"
+#include "foundation/utils/StoredTime.h"
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
 #include "platform/HttpRequest.h"
@@ -89,13 +90,17 @@ bool CpcDownload::needUpdateCPCData()
         Log::Info("First time");
         return true;
     }
-    const std::optional<DateTime> lastTime = DateTime::Parse(stamp);
+    std::optional<DateTime> lastTime = DateTime::Parse(stamp);
     if (!lastTime) {
         Log::Info("Can not parse last cpc data download time: '{}' is not a date and time", stamp);
         return true;
     }
 
-    const double hours = (DateTime::Now() - *lastTime).TotalHours();
+    const DateTime now = DateTime::Now();
+    if (foundation::StoredTime::Mend(*lastTime, now)) {
+        Preferences::SetString(LastTimeKey, lastTime->ToString());
+    }
+    const double hours = (now - *lastTime).TotalHours();
     Log::Info("Last time download cpc file:{}", lastTime->ToString());
     Log::Info("Delta time: {}", hours);
     std::error_code ignored;

@@ -5,6 +5,7 @@
 #include "foundation/utils/PlayfieldBounds.h"
 #include "foundation/utils/PrioritisedRandomGenerator.h"
 #include "foundation/utils/RandomHelper.h"
+#include "foundation/utils/StoredTime.h"
 #include "support/EngineTest.h"
 
 namespace foundation {
@@ -84,6 +85,37 @@ TEST_F(Utils, TheFieldEndsNearTheEdgeOfTheView)
     EXPECT_LT(engine::Distance(PlayfieldBounds::Clamp({20, -20}), {5.56875f, -9.9f}), 1e-4f);
     EXPECT_FALSE(PlayfieldBounds::IsOutside({8.6f, -15.3f}));
     EXPECT_TRUE(PlayfieldBounds::IsOutside({8.7f, 0}));
+}
+
+TEST_F(Utils, AStoredMomentBeyondTheLongestWaitCountsAsNow)
+{
+    using engine::DateTime;
+    using engine::TimeSpan;
+    const DateTime now(2026, 12, 30, 11, 0);
+    const DateTime weekAhead = now.AddDays(StoredTime::LongestWaitDays);
+    EXPECT_EQ(StoredTime::Seen(weekAhead, now), weekAhead);
+    EXPECT_EQ(StoredTime::Seen(weekAhead.AddSeconds(1), now), now);
+    EXPECT_EQ(StoredTime::Seen(DateTime::MinValue(), now), DateTime::MinValue());
+
+    DateTime stored(2037, 6, 1);
+    EXPECT_TRUE(StoredTime::Mend(stored, now));
+    EXPECT_EQ(stored, now);
+    EXPECT_FALSE(StoredTime::Mend(stored, now));
+    std::int64_t seconds = std::numeric_limits<std::int64_t>::max();
+    EXPECT_TRUE(StoredTime::Mend(seconds, 1'800'000'000));
+    EXPECT_EQ(seconds, 1'800'000'000);
+    seconds = std::numeric_limits<std::int64_t>::min();
+    EXPECT_FALSE(StoredTime::Mend(seconds, 1'800'000'000));
+
+    const std::pair<TimeSpan, std::string_view> countdowns[] = {
+        {TimeSpan::FromSeconds(7199.5), "01:59:59"},
+        {TimeSpan::FromDays(5) + TimeSpan::FromSeconds(596), "5d 00:09:56"},
+        {TimeSpan::FromDays(1), "1d 00:00:00"},
+        {TimeSpan::FromSeconds(-3), "00:00:00"},
+    };
+    for (const auto& [left, shown] : countdowns) {
+        EXPECT_EQ(StoredTime::Countdown(left), shown);
+    }
 }
 
 } // namespace

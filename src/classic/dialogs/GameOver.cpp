@@ -11,6 +11,7 @@
 #include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/screens/Screen.h"
+#include "foundation/utils/StoredTime.h"
 #include "foundation/utils/TextHelper.h"
 #include "foundation/widgets/Widgets.h"
 #include "platform/Preferences.h"
@@ -38,7 +39,12 @@ bool isShowEndGameReward()
 {
     data::ProfileService& profile = G::ProfileService();
     const std::string chosen = profile.GetChosenEndGameReward();
-    if ((DateTime::Now() - profile.StartTimeEndGameReward()).TotalSeconds() > OfferKeptSeconds && !chosen.empty()) {
+    const DateTime now = DateTime::Now();
+    DateTime offered = profile.StartTimeEndGameReward();
+    if (foundation::StoredTime::Mend(offered, now)) {
+        profile.SetStartTimeEndGameReward(offered);
+    }
+    if ((now - offered).TotalSeconds() > OfferKeptSeconds && !chosen.empty()) {
         profile.RemoveFromEndGameRewardPool(chosen);
     }
     if (profile.GetGameOverPool().empty()) {
@@ -135,11 +141,15 @@ void GameOver::returnHomeBtn()
 
 bool GameOver::isCanShowRating() const
 {
-    const data::ProfileService& profile = G::ProfileService();
+    data::ProfileService& profile = G::ProfileService();
+    const DateTime now = DateTime::Now();
+    DateTime asked = profile.LastTimeShowRating();
+    if (foundation::StoredTime::Mend(asked, now)) {
+        profile.SetLastTimeShowRating(asked);
+    }
     return profile.NeedShowRating() && profile.PlayTimes() >= C::GameConfig::GamesCompletedShowRating &&
            (_data->IsBreakBestScore || _data->HasUnlockedNewEnemy) &&
-           (profile.IsFirstTimeShowRating() ||
-            (DateTime::Now() - profile.LastTimeShowRating()).Days() >= C::GameConfig::DaysShowRating);
+           (profile.IsFirstTimeShowRating() || (now - asked).Days() >= C::GameConfig::DaysShowRating);
 }
 
 void GameOver::showRating()

@@ -9,6 +9,7 @@
 #include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/events/EventObsever.h"
+#include "foundation/utils/StoredTime.h"
 #include "kit/Kit.h"
 #include "platform/Preferences.h"
 
@@ -161,8 +162,7 @@ void QuestItemInPause::Update()
     }
     _secondsLeft -= engine::Time::RealDelta();
     _isStartCountdown = _secondsLeft > 0.0;
-    const auto left = engine::TimeSpan::FromSeconds(std::max(_secondsLeft, 0.0));
-    _view.time.SetText(fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
+    _view.time.SetText(foundation::StoredTime::Countdown(engine::TimeSpan::FromSeconds(_secondsLeft)));
 }
 
 void QuestItemInPause::showFace(const engine::Object* face) const

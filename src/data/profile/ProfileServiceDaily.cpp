@@ -2,6 +2,7 @@
 
 #include "data/tables/DataService.h"
 #include "foundation/G.h"
+#include "foundation/utils/StoredTime.h"
 
 namespace data {
 
@@ -15,6 +16,10 @@ bool ProfileService::CheckDailyReward()
     const engine::DateTime now = engine::DateTime::Now();
     int& day = _profile.DayLogin;
     std::vector<State>& pool = _profile.DailyRewardPool;
+    // A login stored under a clock set years ahead would hold back every reward until then: it was today's.
+    if (foundation::StoredTime::Mend(_profile.LoginTime, now)) {
+        save();
+    }
     if (day <= 0) {
         day = 1;
     } else if (now.Date() <= LoginTime().Date()) {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "foundation/C.h"
 #include "foundation/events/EventObsever.h"
+#include "foundation/utils/StoredTime.h"
 #include "platform/Preferences.h"
 
 #include <fmt/core.h>
@@ -88,7 +89,8 @@ DateTime ProfileService::GetTargetTimeQuestByID(std::string_view id) const
 
 int ProfileService::GetDayToCompleteQuest(std::string_view id) const
 {
-    return std::max((DateTime::Now() - activeQuest(id).StartQuestTime).Days(), 1);
+    const DateTime now = DateTime::Now();
+    return std::max((now - foundation::StoredTime::Seen(activeQuest(id).StartQuestTime, now)).Days(), 1);
 }
 
 int ProfileService::GetGameToCompleteQuest(std::string_view id) const

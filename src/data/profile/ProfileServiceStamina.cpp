@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
+#include "foundation/utils/StoredTime.h"
 #include "platform/Preferences.h"
 
 namespace data {
@@ -60,7 +61,9 @@ double ProfileService::GetTimeFullStamina() const
     }
     const std::int64_t period = std::max(config().TimeGenerate, 1);
     const std::int64_t missing = std::int64_t{config().MaxCapacity} - CurrentStamina();
-    const auto elapsed = static_cast<std::int64_t>((DateTime::Now() - TimePreviousCountStamina()).TotalSeconds());
+    const DateTime now = DateTime::Now();
+    const DateTime counted = foundation::StoredTime::Seen(TimePreviousCountStamina(), now);
+    const auto elapsed = static_cast<std::int64_t>((now - counted).TotalSeconds());
     // The first missing point is already on its way.
     const std::int64_t seconds = missing * period - elapsed % period;
     engine::Log::Info("=======: Total time: {}", seconds);

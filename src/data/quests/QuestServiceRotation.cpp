@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "foundation/G.h"
 #include "foundation/utils/RandomHelper.h"
+#include "foundation/utils/StoredTime.h"
 
 namespace data {
 
@@ -69,10 +70,11 @@ void QuestService::CountdownQuest()
         if (!quest.HaveClaimed || !isTier(quest.Difficult)) {
             continue;
         }
-        if (quest.TargetTime < now) {
+        const DateTime target = foundation::StoredTime::Seen(quest.TargetTime, now);
+        if (target <= now) {
             CreateNewQuest(quest.ID);
         } else {
-            _countdowns[quest.Difficult] = (quest.TargetTime - now).TotalSeconds();
+            _countdowns[quest.Difficult] = (target - now).TotalSeconds();
         }
     }
 }
@@ -112,7 +114,7 @@ bool QuestService::HaveNewQuestBeforeThisTime(int hour, int minute, int dayOfWee
         return true;
     }
     return std::ranges::any_of(G::ProfileService().ListProgressQuest(), [&](const ActiveQuest& quest) {
-        return quest.HaveClaimed && quest.TargetTime < moment;
+        return quest.HaveClaimed && foundation::StoredTime::Seen(quest.TargetTime, now) < moment;
     });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "foundation/utils/StoredTime.h"
 #include "foundation/utils/StringHelper.h"
 #include "platform/Preferences.h"
 #include "platform/ads/IAdMediationSdk.h"
@@ -196,12 +197,16 @@ std::string AdsService::DescribeInterstitialGate()
         return fmt::format("warmup|session_s={}|need_s={}", played, warmUp);
     }
 
-    const std::int64_t last =
+    std::int64_t last =
         foundation::StringHelper::TryParse<std::int64_t>(Preferences::GetString(KEY_LAST_INTERSTITIAL_TIME, "0"))
             .value_or(0);
     std::int64_t since = -1;
     if (last != 0) {
-        since = secondsSince(last, DateTime::UnixNow());
+        const std::int64_t now = DateTime::UnixNow();
+        if (foundation::StoredTime::Mend(last, now)) {
+            Preferences::SetString(KEY_LAST_INTERSTITIAL_TIME, std::to_string(last));
+        }
+        since = secondsSince(last, now);
         const int gap =
             gateSetting(_interstitialCapSeconds, "interstitial_capping_time", DEFAULT_INTERSTITIAL_CAP_SECONDS);
         if (since < gap) {

@@ -183,6 +183,24 @@ TEST_F(ProfileServiceTest, TheDailyRewardAdvancesOnceForEachLaterDate)
     EXPECT_FALSE(Profile().HaveDailyRewardAvailable());
 }
 
+TEST_F(ProfileServiceTest, AStartWithTheClockYearsAheadHoldsNothingBackOnceItIsRight)
+{
+    constexpr double Years = 24.0 * 365 * 12;
+    SkipHours(24 * 26);
+    EXPECT_TRUE(Profile().CheckDailyReward());
+    SkipHours(Years);
+    EXPECT_TRUE(Profile().CheckDailyReward());
+    ASSERT_TRUE(Profile().CostStaminaPerGamePlay());
+    // Back to the right clock, a little later in the day: that login was today's, and the next day pays.
+    SkipHours(-Years + 0.03);
+    EXPECT_FALSE(Profile().CheckDailyReward());
+    const data::StaminaConfig& stamina = Tables().StaminaConfig();
+    EXPECT_EQ(Profile().GetTimeFullStamina(), stamina.CostPerGame * stamina.TimeGenerate);
+    SkipHours(24);
+    EXPECT_TRUE(Profile().CheckDailyReward());
+    EXPECT_EQ(Profile().GetDayLogin(), 3);
+}
+
 TEST_F(ProfileServiceTest, EachFillingOfAPoolPaysItsExactShares)
 {
     for (int filling = 0; filling < 2; ++filling) {

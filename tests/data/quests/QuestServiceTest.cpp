@@ -133,6 +133,16 @@ TEST_F(QuestServiceTest, AnOvertakenCountdownLeavesTheSuccessorAlone)
     EXPECT_EQ(Easy(), "Easy02");
 }
 
+TEST_F(QuestServiceTest, AWaitStartedUnderAClockYearsAheadIsOverOnceTheClockIsRight)
+{
+    constexpr double Years = 24.0 * 365 * 12;
+    SkipHours(Years);
+    Quests().ClaimQuest("Easy01");
+    SkipHours(-Years);
+    Quests().CountdownQuest();
+    EXPECT_EQ(Easy(), "Easy02");
+}
+
 TEST_F(QuestServiceTest, ATierDrawsItsWholeCatalogueBeforeRepeatingAndLevelsFollowTheUnlocks)
 {
     const auto replace = [&] {

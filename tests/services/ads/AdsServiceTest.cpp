@@ -187,6 +187,12 @@ TEST_F(AdsServiceTest, AnInterstitialWaitsForTheWarmUpAndTheGapSinceAnyFullScree
     ASSERT_TRUE(Offer());
     Press("CloseAd");
     EXPECT_FALSE(Ads.CanShowInterstitial());
+
+    // A last showing stored under a clock set years ahead counts as now: the gap runs from now.
+    platform::Preferences::SetString(AdsService::KEY_LAST_INTERSTITIAL_TIME, "2114380800");
+    EXPECT_EQ(Ads.DescribeInterstitialGate(), "cooldown|since_s=0|need_s=180");
+    Clock.Advance(180.0);
+    EXPECT_TRUE(Ads.CanShowInterstitial());
 }
 
 TEST_F(AdsServiceTest, TheBannerFollowsTheScreensAfterFiveMinutesAndKeepsClearOfControls)

@@ -4,6 +4,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/core/Time.h"
 #include "foundation/G.h"
+#include "foundation/utils/StoredTime.h"
 #include "foundation/widgets/Widgets.h"
 #include "hub/legacy/shop/ShopItem.h"
 #include "platform/Device.h"
@@ -19,7 +20,9 @@ GiftIcon& GiftIcon::Build(kit::Parent parent, const kit::Place& place)
 void GiftIcon::Init()
 {
     const data::ProfileService& profile = G::ProfileService();
-    _currentCountDownValueInSeconds = (profile.TimeEndCountDownWatchAds() - engine::DateTime::Now()).TotalSeconds();
+    const engine::DateTime now = engine::DateTime::Now();
+    _currentCountDownValueInSeconds =
+        (foundation::StoredTime::Seen(profile.TimeEndCountDownWatchAds(), now) - now).TotalSeconds();
     _isStartCountdown = _currentCountDownValueInSeconds > 0.0;
     if (!_isStartCountdown && profile.CurrentRewardAdsAmount() == 0) {
         ShopItem::RefillAllowance();

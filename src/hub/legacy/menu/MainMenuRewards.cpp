@@ -4,6 +4,7 @@
 #include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/screens/SceneManager.h"
+#include "foundation/utils/StoredTime.h"
 #include "foundation/widgets/XButton.h"
 #include "foundation/widgets/XText.h"
 #include "hub/legacy/menu/MainMenu.h"
@@ -69,7 +70,12 @@ void MainMenu::checkEndGameReward()
 {
     data::ProfileService& profile = G::ProfileService();
     const float remaining = profile.RemainEndGameRewardTime();
-    const double since = (engine::DateTime::Now() - profile.StartTimeEndGameReward()).TotalSeconds();
+    const engine::DateTime now = engine::DateTime::Now();
+    engine::DateTime offered = profile.StartTimeEndGameReward();
+    if (foundation::StoredTime::Mend(offered, now)) {
+        profile.SetStartTimeEndGameReward(offered);
+    }
+    const double since = (now - offered).TotalSeconds();
     if (remaining > 0.0f && since < EndGameRewardGrace) {
         _layout.endGameRewardBt.GetObject().SetActive(true);
         _layout.countdownEndGameRewardTxt.SetValue(fmt::format("{}s", static_cast<int>(remaining)));

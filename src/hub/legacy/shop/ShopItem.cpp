@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
+#include "foundation/utils/StoredTime.h"
 #include "foundation/utils/StringHelper.h"
 #include "foundation/utils/TextHelper.h"
 #include "foundation/widgets/Widgets.h"
@@ -101,8 +102,8 @@ void ShopItem::updateCoinText()
 
 void ShopItem::updateCountdownText()
 {
-    const auto left = engine::TimeSpan::FromSeconds(std::max(_currentCountDownValueInSeconds, 0.0));
-    _layout.countdownText.SetText(fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
+    _layout.countdownText.SetText(
+        foundation::StoredTime::Countdown(engine::TimeSpan::FromSeconds(_currentCountDownValueInSeconds)));
 }
 
 void ShopItem::updateGiftIcon()
@@ -120,7 +121,9 @@ void ShopItem::calCountdownValue()
     if (profile.TimeEndCountDownWatchAds() == DateTime::MinValue()) {
         profile.SetTimeEndCountDownWatchAds(DateTime::Now());
     }
-    _currentCountDownValueInSeconds = (profile.TimeEndCountDownWatchAds() - DateTime::Now()).TotalSeconds();
+    const DateTime now = DateTime::Now();
+    _currentCountDownValueInSeconds =
+        (foundation::StoredTime::Seen(profile.TimeEndCountDownWatchAds(), now) - now).TotalSeconds();
 }
 
 void ShopItem::setWaiting(bool waiting)

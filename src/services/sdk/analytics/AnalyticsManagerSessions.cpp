@@ -2,6 +2,7 @@
 
 #include "services/sdk/analytics/AnalyticsManager.h"
 
+#include "foundation/utils/StoredTime.h"
 #include "foundation/utils/StringHelper.h"
 #include "platform/Preferences.h"
 
@@ -139,7 +140,9 @@ void AnalyticsManager::logUserRetained()
 
 void AnalyticsManager::logSession()
 {
-    if (DateTime::UnixNow() - storedTime(BackgroundTimeKey).ToUnixSeconds() < _durationSessionTimeout) {
+    const DateTime now = DateTime::UtcNow();
+    if ((now - foundation::StoredTime::Seen(storedTime(BackgroundTimeKey), now)).TotalSeconds() <
+        _durationSessionTimeout) {
         return;
     }
     logSessionEvents(countUp(SessionCountKey));
