@@ -14,6 +14,10 @@ public:
     static const std::filesystem::path& Path();
     static std::filesystem::path PathOf(std::string_view fileName) { return Path() / fileName; }
 
+    /// Makes the folder again, and holds it, if it is this data folder and has been removed while the game runs. True
+    /// when it did; logged.
+    static bool MakeAgainIfGone(const std::filesystem::path& folder);
+
 private:
     friend class Platform;
 

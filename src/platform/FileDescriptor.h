@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -8,8 +9,12 @@ namespace platform {
 class FileDescriptor {
 public:
     explicit FileDescriptor(int number) : _number(number) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : _number(std::exchange(other._number, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept
+    {
+        std::swap(_number, other._number);
+        return *this;
+    }
     ~FileDescriptor()
     {
         if (IsOpen()) {

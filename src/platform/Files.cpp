@@ -1,6 +1,6 @@
 #include "platform/Files.h"
 
-#include "platform/FileDescriptor.h"
+#include "platform/DataFolder.h"
 
 #include <array>
 #include <cerrno>
@@ -16,10 +16,34 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr off_t LargestFile = 16 << 20;
+constexpr mode_t PrivateFile = S_IRUSR | S_IWUSR;
+// Without O_NONBLOCK, a pipe in the file's place would hang the game until someone read it.
+constexpr int Guarded = O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
 
 [[noreturn]] void fail(std::string_view verb, const fs::path& path, int error = errno)
 {
     throw FileError(fmt::format("Cannot {} {}: {}", verb, path.string(), std::strerror(error)));
+}
+
+[[noreturn]] void failOnOther(std::string_view verb, const fs::path& path, std::string_view what)
+{
+    throw FileError(fmt::format("Cannot {} {}: it is {}", verb, path.string(), what));
+}
+
+/// Throws unless `open` gave a regular file. Returns its size.
+off_t requireFile(const FileDescriptor& file, std::string_view verb, const fs::path& path)
+{
+    if (!file.IsOpen() && errno == ELOOP) {
+        failOnOther(verb, path, "a link");
+    }
+    struct stat status = {};
+    if (!file.IsOpen() || ::fstat(file.Number(), &status) != 0) {
+        fail(verb, path);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        failOnOther(verb, path, "not a file");
+    }
+    return status.st_size;
 }
 
 bool writeToDisk(const FileDescriptor& file, std::string_view content)
@@ -47,19 +71,11 @@ std::optional<std::string> readIfPossible(const fs::path& path)
 
 std::optional<std::string> ReadFile(const fs::path& path)
 {
-    // Without O_NONBLOCK, a pipe in the file's place would hang the game.
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | Guarded));
     if (!file.IsOpen() && errno == ENOENT) {
         return std::nullopt;
     }
-    struct stat status = {};
-    if (!file.IsOpen() || ::fstat(file.Number(), &status) != 0) {
-        fail("read", path);
-    }
-    if (!S_ISREG(status.st_mode)) {
-        throw FileError(fmt::format("Cannot read {}: it is not a file", path.string()));
-    }
-    if (status.st_size > LargestFile) {
+    if (requireFile(file, "read", path) > LargestFile) {
         fail("read", path, EFBIG);
     }
 
@@ -79,7 +95,13 @@ void WriteFile(const fs::path& path, std::string_view content)
     const std::string temporary = path.string() + ".tmp";
     // One may be left from a run that was killed.
     ::unlink(temporary.c_str());
-    const FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    const auto create = [&] {
+        return FileDescriptor(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | Guarded, PrivateFile));
+    };
+    FileDescriptor file = create();
+    if (!file.IsOpen() && errno == ENOENT && DataFolder::MakeAgainIfGone(path.parent_path())) {
+        file = create();
+    }
     if (!file.IsOpen() || !writeToDisk(file, content) || ::rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
@@ -91,6 +113,32 @@ void WriteFile(const fs::path& path, std::string_view content)
     if (folder.IsOpen()) {
         ::fsync(folder.Number());
     }
+}
+
+AppendedFile::AppendedFile(fs::path path, bool anew)
+    : _path(std::move(path)),
+      _file(::open(_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | (anew ? O_TRUNC : 0) | Guarded, PrivateFile))
+{
+    _size = static_cast<std::uintmax_t>(requireFile(_file, "write", _path));
+}
+
+void AppendedFile::Append(std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t written = TEMP_FAILURE_RETRY(::write(_file.Number(), text.data(), text.size()));
+        if (written < 0) {
+            fail("write", _path);
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+        _size += static_cast<std::uintmax_t>(written);
+    }
+}
+
+bool IsTakenByOther(const fs::path& path)
+{
+    std::error_code ignored;
+    const fs::file_status status = fs::symlink_status(path, ignored);
+    return fs::exists(status) && !fs::is_regular_file(status);
 }
 
 namespace {
@@ -110,7 +158,7 @@ fs::path KeepDamagedCopy(const fs::path& path)
     const auto exists = [&](const fs::path& copy) { return fs::exists(fs::symlink_status(copy, ignored)); };
     for (int number = 0; number < KeptDamagedCopies; ++number) {
         const fs::path copy = damagedCopyName(path, number);
-        if (exists(copy) && (content ? readIfPossible(copy) == content : fs::equivalent(path, copy, ignored))) {
+        if (content && exists(copy) && readIfPossible(copy) == content) {
             return copy;
         }
     }
@@ -123,10 +171,10 @@ fs::path KeepDamagedCopy(const fs::path& path)
         }
     }
     const fs::path copy = damagedCopyName(path, 0);
-    // What cannot even be read gets a second name, which keeps it when the first is given to a new file.
+    // What cannot even be read as a file moves aside whole, so that its name is free for a new file.
     if (content) {
         WriteFile(copy, *content);
-    } else if (::link(path.c_str(), copy.c_str()) != 0) {
+    } else if (::rename(path.c_str(), copy.c_str()) != 0) {
         fail("keep a copy of", path);
     }
     return copy;

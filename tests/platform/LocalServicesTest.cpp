@@ -28,11 +28,10 @@ TEST_F(LocalServicesTest, AJournalStaysBoundedAcrossRunsAndKeepsTheLatestLines)
 
 TEST_F(LocalServicesTest, AJournalThatCannotBeWrittenWarnsOnce)
 {
-    std::filesystem::create_directory(PathOf("journal"));
-    JsonLinesFile journal("journal");
+    JsonLinesFile journal("missing/journal");
     journal.Append({{"n", 1}});
     journal.Append({{"n", 2}});
-    EXPECT_EQ(Logged("Cannot write journal"), 1);
+    EXPECT_EQ(Logged("Cannot write missing/journal"), 1);
 }
 
 TEST_F(LocalServicesTest, TheRemoteFileOverridesTheDefaults)

@@ -20,38 +20,37 @@ void JsonLinesFile::Append(engine::Json::Object members)
     members.insert(members.begin(), {"time", engine::DateTime::UtcNow().ToString("yyyy-MM-ddTHH:mm:ssZ")});
     const std::string line = engine::Json(std::move(members)).Dump() + '\n';
 
-    if (!_stream.is_open()) {
-        open();
-    }
-    if (_size > 0 && _size + line.size() > _limit) {
-        rotate();
-    }
-    _stream << line << std::flush;
-    _size += line.size();
-    if (!_stream) {
+    try {
+        if (!_file) {
+            _file.emplace(open(false));
+        }
+        if (_file->Size() > 0 && _file->Size() + line.size() > _limit) {
+            rotate();
+        }
+        _file->Append(line);
+    } catch (const FileError& error) {
         _failed = true;
-        engine::Log::Warning("[Platform] Cannot write {}; its lines are dropped", _name);
+        _file.reset();
+        engine::Log::Warning("[Platform] Cannot write {}; its lines are dropped. {}", _name, error.what());
     }
 }
 
-void JsonLinesFile::open()
+AppendedFile JsonLinesFile::open(bool anew) const
 {
     const fs::path path = DataFolder::PathOf(_name);
-    _stream.open(path, std::ios::app);
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    _size = error ? 0 : size;
+    if (IsTakenByOther(path)) {
+        engine::Log::Warning("[Platform] {} is not a file; it is kept as {}", _name, KeepDamagedCopy(path).string());
+    }
+    return AppendedFile(path, anew);
 }
 
 void JsonLinesFile::rotate()
 {
-    const fs::path path = DataFolder::PathOf(_name);
-    _stream.close();
-    // Should the renaming fail, truncating still keeps the bound.
+    _file.reset();
+    // Should the renaming fail, emptying still keeps the bound.
     std::error_code ignored;
-    fs::rename(path, DataFolder::PathOf(_name + ".1"), ignored);
-    _stream.open(path, std::ios::trunc);
-    _size = 0;
+    fs::rename(DataFolder::PathOf(_name), DataFolder::PathOf(_name + ".1"), ignored);
+    _file.emplace(open(true));
 }
 
 } // namespace platform

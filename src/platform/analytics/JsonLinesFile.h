@@ -1,15 +1,17 @@
 #pragma once
 
 #include "engine/core/Json.h"
+#include "platform/Files.h"
 
 #include <filesystem>
-#include <fstream>
+#include <optional>
 
 namespace platform {
 
 /// A journal in the data folder: one JSON object a line, each led by its "time". A full file becomes "<name>.1" and
-/// replaces the one before, so that the two never hold much more than twice the limit. A folder that cannot be written
-/// costs one warning and the lines, never the game.
+/// replaces the one before, so that the two never hold much more than twice the limit. What takes the journal's name
+/// and is no file, such as a pipe or a link, is kept aside as a damaged file. A folder that cannot be written costs one
+/// warning and the lines, never the game.
 class JsonLinesFile {
 public:
     static constexpr std::uintmax_t DefaultLimit = 256 * 1024;
@@ -19,13 +21,12 @@ public:
     void Append(engine::Json::Object members);
 
 private:
-    void open();
+    AppendedFile open(bool anew) const;
     void rotate();
 
     std::string _name;
     std::uintmax_t _limit = 0;
-    std::uintmax_t _size = 0;
-    std::ofstream _stream;
+    std::optional<AppendedFile> _file;
     bool _failed = false;
 };
 

@@ -4,7 +4,7 @@
 #include "foundation/utils/CSVReader.h"
 #include "foundation/utils/StringHelper.h"
 #include "platform/DataFolder.h"
-#include "platform/Files.h"
+#include "platform/GuardedFile.h"
 #include "services/tracking/TrackingManager.h"
 
 namespace services {
@@ -29,15 +29,17 @@ std::string cell(const CSVReader::Row& row, std::size_t column)
 
 void load(CpcTable& table)
 {
-    const auto text = platform::ReadFile(platform::DataFolder::PathOf(C::FilePaths::CPCData));
-    const std::vector<CSVReader::Row> rows = CSVReader::Read(text.value_or(""));
-    if (rows.empty() || !std::ranges::all_of(RowNames, [&](const char* name) { return rows[0].contains(name); })) {
-        return;
-    }
-    engine::Log::Info("---- CSV reader ----");
-    for (const CSVReader::Row& row : rows) {
-        table.values[cell(row, 0) + cell(row, 1) + cell(row, 2)] = cell(row, 3);
-    }
+    // What is not even a file is kept aside, once; a text that is no table gives the default values.
+    platform::GuardedFile(platform::DataFolder::PathOf(C::FilePaths::CPCData)).Read([&](const std::string& text) {
+        const std::vector<CSVReader::Row> rows = CSVReader::Read(text);
+        if (rows.empty() || !std::ranges::all_of(RowNames, [&](const char* name) { return rows[0].contains(name); })) {
+            return;
+        }
+        engine::Log::Info("---- CSV reader ----");
+        for (const CSVReader::Row& row : rows) {
+            table.values[cell(row, 0) + cell(row, 1) + cell(row, 2)] = cell(row, 3);
+        }
+    });
 }
 
 } // namespace
