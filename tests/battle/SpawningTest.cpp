@@ -195,6 +195,65 @@ TEST_F(SpawningTest, ARewardBoxHitIsThePlayersAtOnceAndTheCountersOnArrival)
     EXPECT_EQ(counter.Get<foundation::XText>().Value(), foundation::StringHelper::Grouped(before + perHit));
 }
 
+TEST_F(SpawningTest, TheCounterEndsAtTheProfilesCoinsWhateverTheOrderOfFlightsPaysAndRedraws)
+{
+    // What the run does around its counter: a kill whose coins are paid and then fly, a reward-box hit that is paid
+    // at once, a revive paid for out of the profile that redraws the counter, and a redraw alone.
+    enum class Step { Kill, Credited, BoxHit, PaidRevive, Redraw, Landed };
+    using enum Step;
+    const std::vector<std::vector<Step>> orders = {
+        {Kill, Credited, PaidRevive, Landed},
+        {Kill, PaidRevive, Credited, Landed},
+        {Kill, Credited, Landed, PaidRevive},
+        {PaidRevive, Kill, Credited, Landed},
+        {Kill, Credited, Redraw, PaidRevive, Redraw, Landed},
+        {BoxHit, PaidRevive, BoxHit, Redraw, Landed},
+        {Kill, Credited, PaidRevive, Kill, Credited, Redraw, Landed, PaidRevive},
+    };
+    constexpr int Price = 200;
+    Object& counter = Object::Create("Counter");
+    auto& text = counter.Add<foundation::XText>(counter.Add<ui::Text>());
+    auto& panel = counter.Add<foundation::CoinPanel>(text);
+    Coin& coins = Arena.Coins();
+    coins.CoinPanel = panel;
+    Profile().SetTutorialStep(7);
+    const auto shown = [&] { return std::stoi(foundation::StringHelper::ReplaceAll(text.Value(), ",", "")); };
+
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        SCOPED_TRACE(fmt::format("order {}", i + 1));
+        Profile().AddCoin(700 - Profile().Coin());
+        coins.Init();
+        for (const Step step : orders[i]) {
+            switch (step) {
+            case Kill: {
+                Block& carrier = Stand(Kind::Onigiri, {2, 4});
+                coins.AddCoinEffectToBlock(carrier);
+                carrier.Health().ApplyDamage(100);
+                break;
+            }
+            case Credited:
+                Wait(0.35f);
+                break;
+            case BoxHit:
+                coins.InitCoinEffectRewardBox(Arena.GetObject());
+                break;
+            case PaidRevive:
+                Profile().ConsumeCoin(Price);
+                coins.RefreshData();
+                break;
+            case Redraw:
+                coins.RefreshData();
+                break;
+            case Landed:
+                ASSERT_TRUE(WaitUntil([&] { return Effects.Count(Effect::Type::COLLECT_COIN) == 0; }, 5.0f));
+                break;
+            }
+            EXPECT_LE(shown(), Profile().Coin());
+        }
+        EXPECT_EQ(shown(), Profile().Coin());
+    }
+}
+
 TEST_F(SpawningTest, AScoreBeyondTheTimelineStillHasARange)
 {
     Ring.Init({});

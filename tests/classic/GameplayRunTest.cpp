@@ -4,6 +4,7 @@
 #include "battle/blocks/BlockMove.h"
 #include "battle/blocks/BlockPool.h"
 #include "battle/coins/Coin.h"
+#include "battle/effects/EffectSpawner.h"
 #include "battle/field/Destroyer.h"
 #include "battle/health/Health.h"
 #include "battle/shuriken/Ball.h"
@@ -19,6 +20,9 @@
 #include "foundation/C.h"
 #include "foundation/TimeScaler.h"
 #include "foundation/screens/SceneManager.h"
+#include "foundation/utils/StringHelper.h"
+#include "foundation/widgets/CoinPanel.h"
+#include "foundation/widgets/XText.h"
 #include "player/EnergyBar.h"
 #include "player/EnergyCircle.h"
 #include "player/Gun.h"
@@ -265,6 +269,29 @@ TEST_F(GameplayRunTest, ARunQuitDuringTheOfferComesBackToItWithTheFieldStill)
     EXPECT_TRUE(Part<player::Gun>().Enable());
     EXPECT_NE(walker->Position(), left);
     Lose(Scenes::OverPopup);
+}
+
+TEST_F(GameplayRunTest, CoinsStillInTheAirWhenTheReviveIsPaidForAreCountedOnce)
+{
+    Open();
+    Profile().AddCoin(1000);
+    auto& coins = Part<battle::Coin>();
+    // Far from the counter, so that they are still on their way when the offer stops the clock.
+    for (const Vec2& position : {Vec2{-5.0f, -9.0f}, Vec2{-4.0f, -9.5f}}) {
+        battle::Block& carrier = Spawn(position, 1);
+        coins.AddCoinEffectToBlock(carrier);
+        carrier.Health().Init(1, 1, true);
+        carrier.Health().ApplyDamage(1);
+    }
+    Lose(Scenes::OMCPopup);
+    const battle::EffectSpawner& effects = Part<battle::Arena>().Effects();
+    ASSERT_GT(effects.Count(battle::Effect::Type::COLLECT_COIN), 0);
+
+    Wait(C::GameConfig::OMCTimer);
+    TapControl("Pay");
+    ASSERT_TRUE(WaitUntil([&] { return effects.Count(battle::Effect::Type::COLLECT_COIN) == 0; }, 10.0f));
+    const auto& counter = *Part<foundation::CoinPanel>().GetObject().FindInChildren<foundation::XText>();
+    EXPECT_EQ(counter.Value(), foundation::StringHelper::Grouped(Profile().Coin()));
 }
 
 TEST_F(GameplayRunTest, ARunQuitBetweenTheLossAndTheOfferComesBackToTheOffer)

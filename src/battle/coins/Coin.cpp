@@ -151,11 +151,16 @@ void Coin::pay(int coins, engine::Vec2 position)
 {
     _totalCoin += coins;
     G::ProfileService().AddCoin(coins);
+    if (CoinPanel) {
+        CoinPanel->ExpectCoin(coins);
+    }
     auto& effect = _effectSpawner.Spawn<CoinCollectEffect>(Effect::Type::COLLECT_COIN, position);
     effect.SetCoin(coins);
-    effect.OnComplete.Subscribe(this, [this](CoinCollectEffect& arrived) {
+    // Whether it lands or is swept off the field, from then on the counter shows its coins.
+    effect.OnDestroy.Subscribe(this, [this, coins](Effect& ended) {
+        ended.OnDestroy.Unsubscribe(this);
         if (CoinPanel) {
-            CoinPanel->AddCoin(arrived.Coin());
+            CoinPanel->AddCoin(coins);
         }
     });
 }

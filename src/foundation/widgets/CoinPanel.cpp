@@ -14,6 +14,7 @@ namespace foundation {
 void CoinPanel::Init(bool subscribe)
 {
     OnHidden();
+    _expectedCoin = 0;
     if (subscribe) {
         G::MessageBus().Subscribe(Topic::CoinChange, this);
     }
@@ -22,11 +23,18 @@ void CoinPanel::Init(bool subscribe)
 
 void CoinPanel::RefreshData()
 {
-    show(G::ProfileService().Coin());
+    // Counting them now as well as when they land would show them twice.
+    show(G::ProfileService().Coin() - _expectedCoin);
+}
+
+void CoinPanel::ExpectCoin(int amount)
+{
+    _expectedCoin += amount;
 }
 
 void CoinPanel::AddCoin(int amount)
 {
+    _expectedCoin = std::max(_expectedCoin - amount, 0);
     // The balance stops at the largest int, and so does what the panel counts up to.
     using Limits = std::numeric_limits<int>;
     show(static_cast<int>(std::clamp<std::int64_t>(std::int64_t{_currentCoin} + amount, Limits::min(), Limits::max())));

@@ -13,9 +13,11 @@ public:
     explicit CoinPanel(XText& coinValue) : _coinValue(coinValue) {}
 
     void Init(bool subscribe);
-    /// Shows the profile's coins.
+    /// Shows the profile's coins, less those that are still on their way here.
     void RefreshData();
-    /// Changes only what is shown.
+    /// Coins that the profile holds already and that will be handed to the counter when they arrive.
+    void ExpectCoin(int amount);
+    /// Changes only what is shown, and counts expected coins as arrived.
     void AddCoin(int amount);
     void OnHidden();
 
@@ -25,6 +27,7 @@ private:
 
     XText& _coinValue;
     int _currentCoin = 0;
+    int _expectedCoin = 0;
 };
 
 } // namespace foundation
