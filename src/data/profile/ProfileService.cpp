@@ -58,6 +58,7 @@ engine::Task<> ProfileService::Init()
     if (_profile.Migrate()) {
         _delaySaver.SaveNow();
     }
+    keepIdsInTables();
     keepUnlockedKindsInRange();
     keepQuestLevelsInRange();
     keepRanksInRange();

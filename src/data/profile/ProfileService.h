@@ -313,6 +313,9 @@ private:
     /// A damaged or hand-edited profile may hold counters that no play reaches, and tables are indexed by them. Each
     /// is brought back to the nearest value that play can reach, with a warning.
     void keepUnlockedKindsInRange();
+    /// Ids of no row of the tables, from an item that is gone or a hand-edited save: owned ones are left out, and an
+    /// equipped one gives way to the starting item. Katanas of the older numbering wait for their renaming.
+    void keepIdsInTables();
     void keepRanksInRange();
     void keepCountsAndStyleInRange();
     /// After the unlocked kinds, which bound the quest levels.

@@ -64,17 +64,47 @@ TEST_F(ProfileServiceTest, OnlyTheFirstUnlockMakesATutorialDue)
     EXPECT_EQ(Preferences::GetInt(Keys::QuestTutorial), 2);
 }
 
-TEST_F(ProfileServiceTest, UnknownEquipmentIsReplaced)
+TEST_F(ProfileServiceTest, IdsOfNoRowGiveWayToTheStartingItemsAtLoad)
 {
-    RestartWith([](ProfileData& profile) {
+    using Milestone = ProfileData::RewardMilestone;
+    const int bag = Tables().CoinBags().back().Id;
+    const std::string reward = Tables().EndGameRewards().front().ID;
+    RestartWith([&](ProfileData& profile) {
+        profile.Characters.push_back("chr999");
+        profile.Shurikens.push_back("srk999");
+        profile.Katanas.insert(profile.Katanas.begin(), "ktn999");
+        profile.Backgrounds.push_back("bg999");
         profile.CurrentCharacter = "chr999";
+        profile.CurrentShuriken = "srk999";
         profile.CurrentKatana = "ktn999";
+        profile.ChosenBackground = "bg999";
+        profile.ItemLevels = {{"srk999", 3}, {"srk001", 2}};
+        profile.ListRewardMilestone = {{"srk999", 1, 1, 10}, {"gold", 50, 2, 20}, {"chr004", 1, 1, 30}, {"", 5, 2, 40}};
+        profile.EndGameRewardPool = {"nothing", reward};
+        profile.ChosenEndGameReward = "nothing";
+        profile.BagPool = {999, bag};
+        profile.ChosenBag = 999;
+        profile.CoinRewards = {5, 6};
     });
-    EXPECT_EQ(Profile().GetCurrentCharacter()->Id, "chr001");
+
+    EXPECT_EQ(Profile().GetCurrentShuriken().Id, "srk001");
     EXPECT_EQ(Profile().CurrentCharacterId(), "chr001");
-    EXPECT_EQ(Profile().GetCurrentKatana(), nullptr);
-    Profile().EnsureKatanaEquipped();
     EXPECT_EQ(Profile().CurrentKatanaId(), "ktn001");
+    EXPECT_EQ(Profile().CurrentBackground(), "bg000");
+    for (const char* gone : {"chr999", "srk999", "ktn999", "bg999"}) {
+        EXPECT_FALSE(Profile().HasCharacter(gone) || Profile().HasShuriken(gone) || Profile().HasKatana(gone) ||
+                     Profile().HasBackground(gone))
+            << gone;
+    }
+    EXPECT_EQ(Profile().GetItemLevelRaw("srk999"), 0);
+    EXPECT_EQ(Profile().GetItemLevel("srk001"), 2);
+    EXPECT_THAT(Profile().ListRewardMilestoneData(),
+                testing::ElementsAre(Milestone{"gold", 50, 2, 20}, Milestone{"chr004", 1, 1, 30}));
+    EXPECT_THAT(Profile().GetChosenEndGameReward(), testing::IsEmpty());
+    EXPECT_NE(Tables().GetEndGameRewardDataByID(Profile().GetRandomEndGameRewardFromPool()), nullptr);
+    EXPECT_THAT(Profile().GetBagPool(), testing::ElementsAre(bag));
+    EXPECT_EQ(Profile().GetChosenBagId(), -1);
+    EXPECT_THAT(Profile().GetCoinRewards(), testing::IsEmpty());
 }
 
 TEST_F(ProfileServiceTest, CountersThatNoPlayReachesComeBackInRange)
