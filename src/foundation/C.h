@@ -84,6 +84,8 @@ inline constexpr int GamesCompletedShowRating = 5;
 inline constexpr int DaysShowRating = 7;
 inline constexpr int TotalTutorialSteps = 7;
 inline constexpr int ScoreToUnlockQuest = 100;
+/// Far beyond any run's score, and far enough below the largest int that the score's sums cannot overflow.
+inline constexpr int MostScore = 1 << 30;
 inline constexpr int RewardAdsAmount = 5;
 /// Score points per block strength level.
 inline constexpr int BenchMark = 6800;

@@ -25,9 +25,12 @@ bool contains(std::string_view text, std::string_view part)
     return text.find(part) != std::string_view::npos;
 }
 
+/// The bonus grows with a previous end that a damaged profile may hold as small as 1, and so stops at the most.
 int coinsFor(float multiplier)
 {
-    return static_cast<int>(multiplier * static_cast<float>(G::DataService().RewardMilestone().RewardCoinBase));
+    constexpr float MostCoins = 1 << 30;
+    const float coins = multiplier * static_cast<float>(G::DataService().RewardMilestone().RewardCoinBase);
+    return static_cast<int>(std::clamp(coins, -MostCoins, MostCoins));
 }
 
 } // namespace

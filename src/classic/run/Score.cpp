@@ -7,22 +7,26 @@
 #include "engine/animation/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
+#include "foundation/C.h"
 #include "foundation/G.h"
 #include "kit/Kit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace classic {
 
 namespace {
 
+using C::GameConfig::MostScore;
 constexpr float BannerPopSeconds = 0.25f;
 constexpr float BannerSeconds = 2.0f;
 
-/// Halves go to the even neighbour.
+/// Halves go to the even neighbour. A score stops at the highest, which no run reaches.
 int rounded(float value)
 {
-    return static_cast<int>(std::nearbyint(static_cast<double>(value)));
+    return static_cast<int>(std::clamp(std::nearbyint(static_cast<double>(value)), 0.0, double{MostScore}));
 }
 
 } // namespace
@@ -83,7 +87,7 @@ void Score::onRemoveBattleObj(battle::IBattleObject& obj)
 void Score::addScore(int amount)
 {
     data::ProfileService& profile = G::ProfileService();
-    _originScore += amount;
+    _originScore = static_cast<int>(std::min<std::int64_t>(std::int64_t{_originScore} + amount, MostScore));
     _currentScore = rounded(profile.GetCurrentMultiplier() * static_cast<float>(_originScore));
     OnScoreChange.Raise();
 

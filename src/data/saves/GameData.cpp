@@ -2,6 +2,7 @@
 
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Log.h"
+#include "foundation/C.h"
 
 #include <algorithm>
 
@@ -12,6 +13,18 @@ namespace {
 constexpr int MostSpawnTurns = 1 << 24;
 /// Far more than an enemy is worth, and far from what the run's sum could overflow at.
 constexpr int MostBlockScore = 1 << 16;
+using C::GameConfig::MostScore;
+/// Far beyond the drops of any run, which count on from here, as the gun's level does with each upgrade.
+constexpr int MostDrops = 1'000'000;
+
+/// What no run reaches, a damaged snapshot can hold; the run counts on from it.
+void keepInReach(std::string_view what, int& value, int least, int most)
+{
+    if (const int reachable = std::clamp(value, least, most); reachable != value) {
+        engine::Log::Warning("[GameData] {} {} is out of reach; it becomes {}", what, value, reachable);
+        value = reachable;
+    }
+}
 } // namespace
 
 void GameData::PowerUp::Members(engine::JsonMembers& json)
@@ -26,6 +39,9 @@ void GameData::PowerUpSpawner::Members(engine::JsonMembers& json)
     json("CoolDownInSeconds", CoolDownInSeconds);
     json("CurrentCounter", CurrentCounter);
     json("ActivePowerUpItems", ActivePowerUpItems);
+    if (json.Source()) {
+        keepInReach("The power-ups' counter", CurrentCounter, 0, MostDrops);
+    }
 }
 
 void GameData::UpgradeGun::Members(engine::JsonMembers& json)
@@ -40,6 +56,9 @@ void GameData::UpgradeGunSpawner::Members(engine::JsonMembers& json)
     json("CoolDownInSeconds", CoolDownInSeconds);
     json("N", N);
     json("ActiveUpgradeGun", ActiveUpgradeGun);
+    if (json.Source()) {
+        keepInReach("The gun upgrades' counter", N, 0, MostDrops);
+    }
 }
 
 void GameData::Gun::Members(engine::JsonMembers& json)
@@ -47,6 +66,9 @@ void GameData::Gun::Members(engine::JsonMembers& json)
     json("FireRate", FireRate);
     json("Level", Level);
     json("FireRateBeforeActiveMask", FireRateBeforeActiveMask);
+    if (json.Source()) {
+        keepInReach("The gun's level", Level, 0, MostDrops);
+    }
 }
 
 void GameData::Ball::Members(engine::JsonMembers& json)
@@ -106,6 +128,9 @@ void GameData::ProgressQuest::Members(engine::JsonMembers& json)
 {
     json("ID", ID);
     json("score", score);
+    if (json.Source()) {
+        keepInReach("A quest's score", score, 0, MostScore);
+    }
 }
 
 void GameData::Members(engine::JsonMembers& json)
@@ -132,7 +157,8 @@ void GameData::Members(engine::JsonMembers& json)
     // What no run reaches, a damaged snapshot can hold: the timeline has no place for a negative score, and the
     // spawners count on from their turn.
     if (json.Source()) {
-        Score = std::max(Score, 0);
+        keepInReach("The score", Score, 0, MostScore);
+        keepInReach("The coins collected", TotalCoinCollectedInGame, 0, MostScore);
         LevelSpawnBlock = std::clamp(LevelSpawnBlock, 0, MostSpawnTurns);
         const auto unknown = std::ranges::remove_if(
             Blocks, [](const Block& block) { return static_cast<std::size_t>(block.Type) >= BlockTypeNames.size(); });

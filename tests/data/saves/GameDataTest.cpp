@@ -10,12 +10,25 @@ namespace {
 
 TEST(GameDataTest, ADamagedSnapshotsNegativeScoreReadsAsNone)
 {
-    const std::pair<const char*, int> cases[] = {{"-2147483648", 0}, {"-5", 0}, {"0", 0}, {"2147483647", 2147483647}};
+    const std::pair<const char*, int> cases[] = {
+        {"-2147483648", 0}, {"-5", 0}, {"0", 0}, {"1073741824", 1 << 30}, {"2147483584", 1 << 30}};
     for (const auto& [stored, score] : cases) {
         const auto snapshot =
             JsonService::ToObject<GameData>(std::string(R"({"HasSaved":true,"Score":)") + stored + "}");
         EXPECT_EQ(snapshot.Score, score) << stored;
     }
+}
+
+TEST(GameDataTest, ADamagedSnapshotsCountersAreKeptToWhatARunReaches)
+{
+    const auto snapshot = JsonService::ToObject<GameData>(R"({"TotalCoinCollectedInGame": 2147483647,
+        "PowerUpSpanwer": {"CurrentCounter": 2147483647}, "UpgradeGunSpanwer": {"N": -2147483648},
+        "GunData": {"Level": 2147483647}, "ProgressOneGameQuest": [{"ID": "Easy1", "score": 2147483647}]})");
+    EXPECT_EQ(snapshot.TotalCoinCollectedInGame, 1 << 30);
+    EXPECT_EQ(snapshot.PowerUpSpanwer.CurrentCounter, 1'000'000);
+    EXPECT_EQ(snapshot.UpgradeGunSpanwer.N, 0);
+    EXPECT_EQ(snapshot.GunData.Level, 1'000'000);
+    EXPECT_EQ(snapshot.ProgressOneGameQuest->front().score, 1 << 30);
 }
 
 TEST(GameDataTest, ADamagedSnapshotsEnemiesAreKnownKindsOnTheField)
