@@ -324,6 +324,47 @@ TEST_F(DrawingTest, ABlurredBackdropIsSoftenedAgainOnlyWhenItOrItsVeilChanges)
     EXPECT_EQ(Quarters(), "gggg");
 }
 
+TEST_F(DrawingTest, WhatLiesBelowADialogIsKeptAsOnePictureWhileItStaysTheSame)
+{
+    for (const bool blurred : {false, true}) {
+        SCOPED_TRACE(blurred ? "blurred" : "sharp");
+        Object& below = Object::Create("Below");
+        below.Add<Canvas>();
+        auto& sprite = below.AddChild("Sprite").Add<Sprite>({.picture = "sheet"});
+        Object& dialog = Object::Create("Dialog");
+        dialog.Add<Canvas>(20);
+        Object& veil = dialog.AddChild("Veil");
+        veil.SetLocalScale(CanvasSize);
+        veil.Add<Sprite>(Picture::White()).SetColor({0.0f, 0.0f, 0.0f, 0.25f});
+        dialog.AddChild("Card")
+            .Add<Sprite>({.picture = "sheet", .color = {0.0f, 1.0f, 0.0f, 1.0f}})
+            .SetSize({200, 200});
+        Camera::Main().SetBlurred(blurred);
+        const Screenshot drawn = Screenshot::Take(108, 192);
+
+        Camera::Main().SetStillBelowOrder(20);
+        const Screenshot changing = Screenshot::Take(108, 192);
+        const Screenshot caught = Screenshot::Take(108, 192);
+        const Screenshot kept = Screenshot::Take(108, 192);
+        EXPECT_EQ(changing.image.pixels, drawn.image.pixels);
+        EXPECT_EQ(caught.image.pixels, drawn.image.pixels);
+        EXPECT_EQ(kept.image.pixels, drawn.image.pixels);
+        // Only the card is drawn: the veil is kept with the picture below it (as a blurred one keeps it too).
+        EXPECT_EQ(kept.stats.drawCalls, 1);
+        EXPECT_EQ(changing.stats.drawCalls, blurred ? 1 : 2);
+
+        sprite.SetFlipY(true);
+        const Screenshot moved = Screenshot::Take(108, 192);
+        Camera::Main().SetStillBelowOrder(std::nullopt);
+        EXPECT_EQ(moved.image.pixels, Screenshot::Take(108, 192).image.pixels);
+        EXPECT_NE(moved.image.pixels, drawn.image.pixels);
+
+        below.Destroy();
+        dialog.Destroy();
+        Frames();
+    }
+}
+
 TEST_F(DrawingTest, PreloadedPicturesShareABatchAndOnlyALastingScaleIsRasterised)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -195,6 +195,29 @@ TEST_F(ScreensTest, ScreensStackInDepthBandsAndCloseByName)
     EXPECT_THAT(SceneManager::StackNames(), ElementsAre("Main", "Pop"));
 }
 
+TEST_F(ScreensTest, WhatLiesBelowADialogOnTopIsDrawnAsAStillPicture)
+{
+    const auto still = [] { return Camera::Main().StillBelowOrder(); };
+    EXPECT_EQ(still(), std::nullopt);
+    SceneManager::View("Plain", false, false);
+    Settle();
+    EXPECT_EQ(still(), 10);
+    SceneManager::Popup("Pop", true);
+    Settle();
+    EXPECT_EQ(still(), 80);
+    SceneManager::View("Roll", true, false);
+    Settle();
+    EXPECT_EQ(still(), std::nullopt);
+
+    SceneManager::Close();
+    Settle();
+    EXPECT_EQ(still(), 80);
+    SceneManager::Close();
+    SceneManager::Close();
+    Settle();
+    EXPECT_EQ(still(), std::nullopt);
+}
+
 TEST_F(ScreensTest, ShieldsBlockTapsDuringATransitionAndBehindAPopup)
 {
     constexpr Vec2 BesideThePanel{0, 800};

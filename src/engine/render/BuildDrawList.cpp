@@ -44,15 +44,24 @@ public:
 
         drawField(list, pixelSize);
         bool blurPending = camera.IsBlurred();
+        const std::optional<int> stillBelow = camera.StillBelowOrder();
+        bool stillPending = stillBelow.has_value();
         for (const SortKey& key : _canvasOrder) {
             if (blurPending && key.Layer() >= Camera::BlurredBelowOrder) {
                 list.BlurBehind();
                 blurPending = false;
             }
+            if (stillPending && key.Layer() >= *stillBelow) {
+                list.StillBehind();
+                stillPending = false;
+            }
             Guarded([&] { draw(list, item(key), true); });
         }
         if (blurPending) {
             list.BlurBehind();
+        }
+        if (stillPending) {
+            list.StillBehind();
         }
     }
 

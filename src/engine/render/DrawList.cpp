@@ -48,6 +48,7 @@ void DrawList::Clear(float pixelSize, const Rect& clip)
     _clipIndex = 0;
     _pixelSize = pixelSize;
     _blurredCount = 0;
+    _stillCount = 0;
     _followersOpen = 0;
     _followedAt = NotFollowed;
     _followingCount = 0;

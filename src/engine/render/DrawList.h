@@ -149,6 +149,10 @@ public:
     void BlurBehind() { _blurredCount = CommandCount(); }
     /// Counted in the order of `Pieces`.
     std::size_t BlurredCount() const { return _blurredCount; }
+    /// All that has been added so far is a picture that may be kept while it stays the same.
+    void StillBehind() { _stillCount = CommandCount(); }
+    /// Counted in the order of `Pieces`.
+    std::size_t StillCount() const { return _stillCount; }
 
     /// This list's own commands: without followers, all there are.
     std::span<const DrawCommand> Commands() const { return _commands; }
@@ -203,6 +207,7 @@ private:
     std::uint32_t _clipIndex = 0;
     float _pixelSize = 1.0f;
     std::size_t _blurredCount = 0;
+    std::size_t _stillCount = 0;
 
     /// Kept from frame to frame, with all that they hold, so that a list that is reused allocates nothing. Each lies
     /// apart, since a list's ends move with each command and the followers are filled at once.

@@ -4,6 +4,7 @@
 #include "engine/core/Shared.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
@@ -43,12 +44,17 @@ public:
     bool IsBlurred() const { return _blurred; }
     void SetBlurred(bool blurred) { _blurred = blurred; }
     static constexpr int BlurredBelowOrder = 10;
+    /// The world and the canvases below that sort order are one still picture while what they draw stays the same,
+    /// such as a run that stands still under a dialog: kept, it is drawn again only when it changes.
+    std::optional<int> StillBelowOrder() const { return _stillBelow; }
+    void SetStillBelowOrder(std::optional<int> order) { _stillBelow = order; }
 
 private:
     Vec2 _position{};
     float _halfHeight = 11.0f;
     float _shownWidth = 0.0f;
     bool _blurred = false;
+    std::optional<int> _stillBelow;
 };
 
 } // namespace engine

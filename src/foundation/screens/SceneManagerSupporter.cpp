@@ -1,8 +1,10 @@
 #include "foundation/screens/SceneManagerSupporter.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/Camera.h"
 #include "foundation/screens/Controller.h"
 #include "foundation/screens/SceneManager.h"
+#include "foundation/screens/ScreenStack.h"
 
 namespace foundation {
 
@@ -16,6 +18,11 @@ void SceneManagerSupporter::Update()
     if (engine::Input::WasPressed(engine::Key::Back) && !SceneManager::ActiveShield() && SceneManager::Top()) {
         SceneManager::Top()->OnKeyBack();
     }
+}
+
+void SceneManagerSupporter::LateUpdate()
+{
+    engine::Camera::Main().SetStillBelowOrder(ScreenStack::Get().DepthOfADialogOnTop());
 }
 
 } // namespace foundation

@@ -142,6 +142,18 @@ bool ScreenStack::TopTakesInput() const
     return Top() && Top()->IsActive() && Top()->Supporter().HasBeenShown() && _commands.empty() && !IsShielded();
 }
 
+std::optional<int> ScreenStack::DepthOfADialogOnTop() const
+{
+    if (_stack.size() < 2) {
+        return std::nullopt;
+    }
+    const SceneData& top = Top()->SceneData();
+    if (top.SceneType != SceneType::POPUP && top.SceneType != SceneType::VIEW) {
+        return std::nullopt;
+    }
+    return top.MinDepth;
+}
+
 void ScreenStack::dismissTop()
 {
     Controller& screen = *Top();

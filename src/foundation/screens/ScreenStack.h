@@ -5,6 +5,7 @@
 #include "foundation/screens/SceneData.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,6 +51,9 @@ public:
     const std::string& FrontName() const { return _frontName; }
     bool IsShielded() const;
     bool TopTakesInput() const;
+    /// The sorting order of the top screen's lowest canvas, when it is a popup or a view that leaves the screens below
+    /// it in sight.
+    std::optional<int> DepthOfADialogOnTop() const;
 
 private:
     struct Overlay {

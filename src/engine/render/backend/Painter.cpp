@@ -93,25 +93,79 @@ void Painter::DrawScene(int width, int height)
     const std::vector<DrawPiece> pieces = _list.Pieces();
     const std::size_t count = _list.CommandCount();
     const std::size_t blurred = _list.BlurredCount() > 0 ? blurredWithVeils(pieces, _list.BlurredCount()) : 0;
+    const std::size_t still =
+        _list.StillCount() > 0 ? std::max(blurred, blurredWithVeils(pieces, _list.StillCount())) : 0;
     if (blurred > 0) {
-        if (!_blur) {
-            _blur.emplace(_renderer);
+        catchBlur(pieces, blurred);
+    }
+    if (still > 0) {
+        drawStill(pieces, blurred, still, toTarget, width, height);
+    } else {
+        _stillBefore.reset();
+        drawBehind(pieces, blurred, blurred, toTarget);
+    }
+    _batcher.Draw(slice(pieces, std::max(blurred, still), count), toTarget, *_cache);
+    _stats.textureBytes = _cache->Textures().Bytes();
+}
+
+void Painter::catchBlur(std::span<const DrawPiece> pieces, std::size_t blurred)
+{
+    if (!_blur) {
+        _blur.emplace(_renderer);
+    }
+    // Behind a dialog the world mostly stands still, and softening it again each frame would cost the most of all.
+    const std::vector<DrawPiece> behind = slice(pieces, 0, blurred);
+    const Affine toBlur = Letterbox({Blur::Width, Blur::Height});
+    const std::pair caught{_batcher.Fingerprint(behind, toBlur, *_cache), _cache->Stores()};
+    if (caught != _blurred) {
+        _blur->Begin();
+        _batcher.Draw(behind, toBlur, *_cache);
+        _blur->Soften();
+        _blurred = {caught.first, _cache->Stores()};
+    }
+}
+
+void Painter::drawStill(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still,
+                        const Affine& toTarget, int width, int height)
+{
+    // Drawn straight to the target while it changes, so that a moving world under a dialog costs no more than before.
+    const StillKey shows{_batcher.Fingerprint(slice(pieces, blurred, still), toTarget, *_cache),
+                         blurred > 0 ? _blurred : std::nullopt, _cache->Stores(), width, height};
+    if (!(_stillShows == shows) && _stillBefore == shows) {
+        int keptWidth = 0;
+        int keptHeight = 0;
+        if (_still) {
+            SDL_QueryTexture(_still.get(), nullptr, nullptr, &keptWidth, &keptHeight);
         }
-        // Behind a dialog the world mostly stands still, and softening it again each frame would cost the most of all.
-        const std::vector<DrawPiece> behind = slice(pieces, 0, blurred);
-        const Affine toBlur = Letterbox({Blur::Width, Blur::Height});
-        const std::pair caught{_batcher.Fingerprint(behind, toBlur, *_cache), _cache->Stores()};
-        if (caught != _blurred) {
-            _blur->Begin();
-            _batcher.Draw(behind, toBlur, *_cache);
-            _blur->Soften();
-            _blurred = {caught.first, _cache->Stores()};
+        if (keptWidth != width || keptHeight != height) {
+            _still = CreateTexture(_renderer, SDL_TEXTUREACCESS_TARGET, width, height);
         }
+        SDL_Texture* target = SDL_GetRenderTarget(&_renderer);
+        SDL_SetRenderTarget(&_renderer, _still.get());
+        SDL_RenderClear(&_renderer);
+        drawBehind(pieces, blurred, still, toTarget);
+        SDL_SetRenderTarget(&_renderer, target);
+        _stillShows = shows;
+    }
+    _stillBefore = shows;
+    if (_stillShows == shows) {
+        SDL_SetTextureBlendMode(_still.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(&_renderer, _still.get(), nullptr, nullptr);
+    } else {
+        drawBehind(pieces, blurred, still, toTarget);
+    }
+}
+
+void Painter::drawBehind(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still,
+                         const Affine& toTarget)
+{
+    if (blurred > 0) {
         const Rect shown = toTarget.Bounds(Rect::Around({}, CanvasSize));
         _blur->Show({shown.min.x, shown.min.y, shown.Width(), shown.Height()});
     }
-    _batcher.Draw(blurred > 0 ? slice(pieces, blurred, count) : pieces, toTarget, *_cache);
-    _stats.textureBytes = _cache->Textures().Bytes();
+    if (still > blurred) {
+        _batcher.Draw(slice(pieces, blurred, still), toTarget, *_cache);
+    }
 }
 
 void Painter::fitCacheTo(float pixelScale)
@@ -126,6 +180,8 @@ void Painter::fitCacheTo(float pixelScale)
     }
     _cache.emplace(_renderer, pixelScale, _pacing, _stats);
     _blurred.reset();
+    _stillShows.reset();
+    _stillBefore.reset();
 }
 
 } // namespace engine

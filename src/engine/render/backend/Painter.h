@@ -20,7 +20,26 @@ public:
     const DrawStats& Stats() const { return _stats; }
 
 private:
+    /// What a still picture showed: the sum of what it sends, the blurred picture under it, the cache's count of
+    /// stores and the target's size. The same value means the same pixels.
+    struct StillKey {
+        std::uint64_t sum = 0;
+        std::optional<std::pair<std::uint64_t, std::uint64_t>> blurred;
+        std::uint64_t stores = 0;
+        int width = 0;
+        int height = 0;
+
+        bool operator==(const StillKey&) const = default;
+    };
+
     void fitCacheTo(float pixelScale);
+    /// Softens the commands before `blurred` again if they changed.
+    void catchBlur(std::span<const DrawPiece> pieces, std::size_t blurred);
+    /// Draws the commands before `still` (the blurred picture first, when there is one), from a picture of them kept
+    /// while they stay the same.
+    void drawStill(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still, const Affine& toTarget,
+                   int width, int height);
+    void drawBehind(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still, const Affine& toTarget);
 
     SDL_Renderer& _renderer;
     Pacing _pacing = Pacing::Smooth;
@@ -31,6 +50,11 @@ private:
     std::optional<Blur> _blur;
     /// Of what the blur last caught, with the cache's count of stores then.
     std::optional<std::pair<std::uint64_t, std::uint64_t>> _blurred;
+    /// The still picture, at the target's size, and what it shows.
+    SdlPointer<SDL_Texture> _still;
+    std::optional<StillKey> _stillShows;
+    /// What the still commands drew in the frame before: a picture is kept once they draw the same twice running.
+    std::optional<StillKey> _stillBefore;
     float _pixelScale = 0.0f;
     int _framesAtScale = 0;
 };
