@@ -1,9 +1,14 @@
 // The whole game starts on a data folder in which one of the player's files has been damaged, and is played for a
-// while: whatever the file held, the game gets to a screen and plays on, or refuses to start and says why.
+// while: whatever the file held, the game gets to a screen and plays on, or refuses to start and says why. Nothing
+// escapes as an unhandled exception, and a run that the game opens has enemies to fight.
 
+#include "battle/Arena.h"
+#include "battle/field/IBattleObject.h"
 #include "data/saves/EncryptionUtil.h"
+#include "drive/Autoplay.h"
 #include "drive/Device.h"
 #include "drive/Monkey.h"
+#include "engine/scene/Scene.h"
 #include "foundation/C.h"
 #include "platform/Files.h"
 #include "platform/TemporaryFolder.h"
@@ -19,6 +24,25 @@ namespace fs = std::filesystem;
 
 const fs::path Corpus = fs::path(HESTRAL_FUZZ_DIR) / "corpus";
 const fs::path Cases = fs::path(HESTRAL_FUZZ_DIR) / "cases";
+/// The bot's time in a run before the monkey's: a run's first enemy comes within a few seconds.
+constexpr float RunSeconds = 10.0f;
+
+bool isRun(std::string_view screen)
+{
+    return screen == "Gameplay" || screen == "GameplayLevel";
+}
+
+bool anEnemyIsOnTheField()
+{
+    for (battle::Arena* arena : engine::Scene::FindAll<battle::Arena>()) {
+        for (battle::IBattleObject* object : arena->Field().GetAllObjects()) {
+            if (object->AsBlock()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 struct PlayersFile {
     std::string name;
@@ -95,18 +119,28 @@ TEST(GameFilesFuzz, TheGameStartsAndPlaysWhateverItsFilesHold)
             drive::Device device(start);
             // Errors that say what was wrong with the file are the game's to log; the sanitizers judge the rest.
             device.AllowError("");
-            // A run's screen starts playing at once; the monkey then plays on it and away from it.
-            device.Wait(3.0f);
+            bool enemies = false;
+            device.AfterFrame = [&] { enemies = enemies || anEnemyIsOnTheField(); };
+            // A run's screen starts playing at once, and the bot plays it a while; the monkey then plays on it and
+            // away from it.
+            if (isRun(file.screen)) {
+                drive::Autoplay(device, drive::Autoplay::Style::Fight).Play(RunSeconds);
+            } else {
+                device.Wait(3.0f);
+            }
             drive::Monkey(device).Play(20.0f);
+            device.AfterFrame = nullptr;
+            EXPECT_TRUE(enemies || !isRun(file.screen)) << "no enemy came into the run";
             device.Quit();
         } catch (const std::runtime_error& error) {
             // A start that is refused must say why, in a few words.
             EXPECT_LT(std::string_view(error.what()).size(), 600u) << error.what();
         }
-        // An index out of range in a library is no clear error, even when something catches it.
+        // An exception that nothing expected, or an index out of range in a library, is no clear error, even when
+        // something catches it.
         for (const std::string& error : std::exchange(errors, {})) {
             for (const std::string_view phrase :
-                 {"_M_", "bad_", "map::at", "array::at", "basic_string", "stoi", "vector"}) {
+                 {"Unhandled exception", "_M_", "bad_", "map::at", "array::at", "basic_string", "stoi", "vector"}) {
                 EXPECT_EQ(error.find(phrase), std::string::npos) << error;
             }
         }
