@@ -1,7 +1,7 @@
 """One game under hestral-drive, played line by line through a pipe, for the long-running checks in tools/.
 
 The driver reads its script as it goes and answers `dump` on standard output, so a check can look at the screen and
-decide what to do next. The game's log goes to a file.
+decide what to do next. The game's log goes to a file. The saves that a game left can be read back with `Saves`.
 """
 
 import json
@@ -9,6 +9,12 @@ import os
 import random
 import signal
 import subprocess
+
+ROOT = os.path.realpath(os.path.join(os.path.dirname(__file__), ".."))
+# The enciphered saves, by the names that the game gives them.
+PROFILE = "1f0e92198362183612836123873126"
+SNAPSHOT = "21381236817jhgjasf12783273213"
+PREFERENCES = "preferences.json"
 
 # What leads back towards the menu, most wanted first. "Pause" opens the way out of a run.
 HOMEWARD = ["Home", "Close", "No thanks", "No", "Continue", "Tap to continue", "Claim", "OK", "Skip", "Yes", "Pause"]
@@ -108,3 +114,80 @@ def log_faults(log_path):
     markers = ("AddressSanitizer", "LeakSanitizer", "runtime error:")
     with open(log_path, errors="replace") as log:
         return [line.rstrip() for line in log if line.startswith(starts) or any(m in line for m in markers)]
+
+
+class Saves:
+    """Reads the saves in a data folder as the game would, under the shipped save key."""
+
+    def __init__(self):
+        with open(os.path.join(ROOT, "resources/settings.json")) as settings:
+            keys = [line.split('"')[3] for line in settings if '"save_key"' in line]
+        if not keys:
+            raise SystemExit("no save_key in the shipped settings")
+        self.key = keys[0]
+
+    def decipher(self, path):
+        """The JSON text of a save file, or None when it cannot be deciphered."""
+        with open(path, "rb") as file:
+            raw = subprocess.run(["base64", "-d"], input=file.read(), capture_output=True).stdout
+        if len(raw) < 32:
+            return None
+        deciphered = subprocess.run(
+            ["openssl", "enc", "-d", "-aes-256-cbc", "-K", self.key.encode().hex(), "-iv", raw[:16].hex()],
+            input=raw[16:], capture_output=True)
+        return deciphered.stdout.decode(errors="replace") if deciphered.returncode == 0 else None
+
+    def read(self, folder):
+        """(the profile as a dict or None, what is wrong with the saves). A file that is not there is no fault."""
+        faults = []
+        profile = None
+        for name, enciphered in ((PROFILE, True), (PROFILE + "_bk", True), (SNAPSHOT, True), (PREFERENCES, False)):
+            path = os.path.join(folder, name)
+            if not os.path.exists(path):
+                continue
+            if enciphered:
+                text = self.decipher(path)
+            else:
+                with open(path, errors="replace") as file:
+                    text = file.read()
+            if text is None:
+                faults.append(f"{name} cannot be deciphered")
+                continue
+            try:
+                record = json.loads(text)
+            except ValueError as error:
+                faults.append(f"{name} is not JSON: {error}")
+                continue
+            if name == PROFILE:
+                profile = record
+        return profile, faults
+
+
+def coin_faults(analytics_path, start, end):
+    """Where the coins went down without a purchase: the coins before (None for a new player), the balances that the
+    game logged as they changed, and the coins saved at the end, in turn. Only a logged sink, or a paid second chance
+    (which logs no amount), may take coins away."""
+    faults = []
+    known = start
+    spent = 0
+    if os.path.exists(analytics_path):
+        with open(analytics_path, errors="replace") as log:
+            for line in log:
+                try:
+                    event = json.loads(line)
+                except ValueError:
+                    continue
+                parameters = event.get("parameters") or {}
+                if event.get("event") == "select_content" and parameters.get("content_type") == "btn_omc_paycoin":
+                    spent = float("inf")
+                if event.get("event") != "bi_resource_event" or parameters.get("virtual_currency_name") != "coins":
+                    continue
+                if parameters.get("flow_type") == "sink":
+                    spent += parameters.get("value", 0)
+                balance = parameters.get("balance")
+                if known is not None and balance is not None and balance < known - spent:
+                    faults.append(f"the coins went from {known} to {balance} with {spent} spent")
+                known, spent = balance, 0
+    if known is not None and end is not None and end < known - spent:
+        faults.append(f"the coins went from {known} to {end} saved with {spent} spent")
+    return faults
