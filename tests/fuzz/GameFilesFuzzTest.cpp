@@ -14,8 +14,13 @@
 #include "platform/TemporaryFolder.h"
 #include "support/Mutator.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -44,6 +49,124 @@ bool anEnemyIsOnTheField()
     return false;
 }
 
+/// Holds the errors that the game logs.
+class Errors {
+public:
+    Errors()
+        : _listener([this](engine::LogLevel level, std::string_view line) {
+              if (level == engine::LogLevel::Error) {
+                  _lines.emplace_back(line);
+              }
+          })
+    {
+        engine::Log::PrintFrom(engine::LogLevel::Error);
+    }
+
+    /// An exception that nothing expected, or an index out of range in a library, is no clear error, even when
+    /// something catches it.
+    void ExpectClear()
+    {
+        for (const std::string& error : std::exchange(_lines, {})) {
+            for (const std::string_view phrase :
+                 {"Unhandled exception", "_M_", "bad_", "map::at", "array::at", "basic_string", "stoi", "vector"}) {
+                EXPECT_EQ(error.find(phrase), std::string::npos) << error;
+            }
+        }
+    }
+
+private:
+    std::vector<std::string> _lines;
+    engine::LogListener _listener;
+};
+
+/// Boots the game on the folder at that screen, plays a while and quits; `meanwhile` runs after the first seconds.
+/// A start that is refused must say why, in a few words; true when it was.
+bool play(const fs::path& folder, const std::string& screen, std::uint64_t seed,
+          const std::function<void()>& meanwhile = {})
+{
+    try {
+        app::Options start;
+        start.dataFolder = folder;
+        start.seed = seed;
+        start.screen = screen;
+        drive::Device device(start);
+        // Errors that say what was wrong with a file are the game's to log; the sanitizers judge the rest.
+        device.AllowError("");
+        bool enemies = false;
+        device.AfterFrame = [&] { enemies = enemies || anEnemyIsOnTheField(); };
+        // A run's screen starts playing at once, and the bot plays it a while; the monkey then plays on it and away
+        // from it.
+        if (isRun(screen)) {
+            drive::Autoplay(device, drive::Autoplay::Style::Fight).Play(RunSeconds);
+        } else {
+            device.Wait(3.0f);
+        }
+        if (meanwhile) {
+            meanwhile();
+        }
+        drive::Monkey(device).Play(20.0f);
+        device.AfterFrame = nullptr;
+        EXPECT_TRUE(enemies || !isRun(screen)) << "no enemy came into the run";
+        device.Quit();
+        return false;
+    } catch (const std::runtime_error& error) {
+        EXPECT_LT(std::string_view(error.what()).size(), 600u) << error.what();
+        return true;
+    }
+}
+
+/// Frees the game from a pipe in its data folder that it waits on, so that a stall fails the test and the rest go on.
+class Watchdog {
+public:
+    explicit Watchdog(fs::path folder) : _folder(std::move(folder)), _thread([this] { watch(); }) {}
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    ~Watchdog()
+    {
+        {
+            const std::scoped_lock lock(_mutex);
+            _done = true;
+        }
+        _wake.notify_one();
+        _thread.join();
+        for (const int pipe : _pipes) {
+            ::close(pipe);
+        }
+    }
+
+    bool Barked() const { return _barked; }
+
+private:
+    /// Much longer than a start and a minute of play take under the sanitizers, on a busy machine.
+    static constexpr auto Patience = std::chrono::seconds(60);
+
+    void watch()
+    {
+        std::unique_lock lock(_mutex);
+        if (_wake.wait_for(lock, Patience, [this] { return _done; })) {
+            return;
+        }
+        _barked = true;
+        do {
+            std::error_code ignored;
+            for (const auto& entry : fs::directory_iterator(_folder, ignored)) {
+                // Open for both reading and writing, a pipe lets an open that waits at either end go on.
+                if (entry.is_fifo(ignored)) {
+                    _pipes.push_back(::open(entry.path().c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+                }
+            }
+        } while (!_wake.wait_for(lock, std::chrono::seconds(1), [this] { return _done; }));
+    }
+
+    fs::path _folder;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _done = false;
+    std::atomic<bool> _barked = false;
+    std::vector<int> _pipes;
+    std::thread _thread;
+};
+
 struct PlayersFile {
     std::string name;
     std::string corpus;
@@ -67,13 +190,7 @@ TEST(GameFilesFuzz, TheGameStartsAndPlaysWhateverItsFilesHold)
     };
     const FuzzOptions options = FuzzOptions::FromEnvironment(18);
     Mutator mutator(options.seed);
-    engine::Log::PrintFrom(engine::LogLevel::Error);
-    std::vector<std::string> errors;
-    const engine::LogListener listener([&](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) {
-            errors.emplace_back(line);
-        }
-    });
+    Errors errors;
     // The kept files first, each where it is used, then the mutations.
     struct Kept {
         std::string_view prefix;
@@ -111,44 +228,66 @@ TEST(GameFilesFuzz, TheGameStartsAndPlaysWhateverItsFilesHold)
         const fs::path kept = fs::temp_directory_path() / fmt::format("hestral-fuzz-{}-{}", ::getpid(), file.name);
         platform::WriteFile(kept, damaged);
         SCOPED_TRACE(file.name + " from " + file.corpus + " on " + file.screen);
-        try {
-            app::Options start;
-            start.dataFolder = folder.Path();
-            start.seed = options.seed + static_cast<std::uint64_t>(i);
-            start.screen = file.screen;
-            drive::Device device(start);
-            // Errors that say what was wrong with the file are the game's to log; the sanitizers judge the rest.
-            device.AllowError("");
-            bool enemies = false;
-            device.AfterFrame = [&] { enemies = enemies || anEnemyIsOnTheField(); };
-            // A run's screen starts playing at once, and the bot plays it a while; the monkey then plays on it and
-            // away from it.
-            if (isRun(file.screen)) {
-                drive::Autoplay(device, drive::Autoplay::Style::Fight).Play(RunSeconds);
-            } else {
-                device.Wait(3.0f);
-            }
-            drive::Monkey(device).Play(20.0f);
-            device.AfterFrame = nullptr;
-            EXPECT_TRUE(enemies || !isRun(file.screen)) << "no enemy came into the run";
-            device.Quit();
-        } catch (const std::runtime_error& error) {
-            // A start that is refused must say why, in a few words.
-            EXPECT_LT(std::string_view(error.what()).size(), 600u) << error.what();
-        }
-        // An exception that nothing expected, or an index out of range in a library, is no clear error, even when
-        // something catches it.
-        for (const std::string& error : std::exchange(errors, {})) {
-            for (const std::string_view phrase :
-                 {"Unhandled exception", "_M_", "bad_", "map::at", "array::at", "basic_string", "stoi", "vector"}) {
-                EXPECT_EQ(error.find(phrase), std::string::npos) << error;
-            }
-        }
+        play(folder.Path(), file.screen, options.seed + static_cast<std::uint64_t>(i));
+        errors.ExpectClear();
         if (testing::Test::HasFailure()) {
             FAIL() << "the damaged file is kept as " << kept;
         }
         fs::remove(kept);
     }
+}
+
+TEST(GameFilesFuzz, TheGameGoesOnWhateverStandsInPlaceOfItsFiles)
+{
+    enum class Odd { Pipe, Link, Folder };
+    const std::string_view names[] = {
+        C::FilePaths::Profile,
+        C::FilePaths::Profile_backup,
+        C::FilePaths::GameData,
+        "preferences.json",
+        "settings.json",
+        "remote_config.json",
+        "cpc.csv",
+        "purchases.json",
+        "notifications.json",
+        "leaderboard.json",
+        "analytics.jsonl",
+        "breadcrumbs.jsonl",
+        "attribution.jsonl",
+    };
+    Errors errors;
+    std::uint64_t seed = FuzzOptions::FromEnvironment(0).seed;
+    for (const std::string_view name : names) {
+        for (const Odd odd : {Odd::Pipe, Odd::Link, Odd::Folder}) {
+            const char* const kinds[] = {"a pipe", "a link", "a folder"};
+            SCOPED_TRACE(fmt::format("{} in the place of {}", kinds[static_cast<int>(odd)], name));
+            const platform::TemporaryFolder elsewhere;
+            const fs::path outside = elsewhere.Path() / "outside.json";
+            platform::WriteFile(outside, R"({"games": 3})");
+            const platform::TemporaryFolder folder;
+            const fs::path path = folder.Path() / name;
+            if (odd == Odd::Pipe) {
+                ASSERT_EQ(::mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
+            } else if (odd == Odd::Link) {
+                fs::create_symlink(outside, path);
+            } else {
+                fs::create_directory(path);
+            }
+            const Watchdog watchdog(folder.Path());
+            // A run: the game writes the most files in one. Settings that cannot be read stop the start, saying why.
+            const bool refused = play(folder.Path(), "Gameplay", ++seed);
+            EXPECT_EQ(refused, name == "settings.json");
+            EXPECT_FALSE(watchdog.Barked()) << "the game stalled";
+            EXPECT_EQ(platform::ReadFile(outside), R"({"games": 3})");
+            errors.ExpectClear();
+        }
+    }
+
+    SCOPED_TRACE("the data folder removed during play");
+    const platform::TemporaryFolder folder;
+    EXPECT_FALSE(play(folder.Path(), "Gameplay", ++seed, [&] { fs::remove_all(folder.Path()); }));
+    EXPECT_TRUE(fs::is_regular_file(folder.Path() / C::FilePaths::Profile));
+    errors.ExpectClear();
 }
 
 } // namespace
