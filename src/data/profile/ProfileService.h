@@ -7,6 +7,7 @@
 #include "data/tables/items/Shuriken.h"
 #include "engine/core/Task.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -293,6 +294,10 @@ public:
     void CreateStartupQuestPackage(StartupQuestPackage package);
     /// Takes the tier's next starter quest; empty when there is none left.
     std::string GetQuestIDInStartupPackageByDifficult(QuestTier tier);
+    /// At load, for quests of no row of the tables: the drawn and starter ones are left out, and an active one gives
+    /// way to a successor of its tier, or is left out when the tier has none.
+    void KeepKnownQuests(const std::function<bool(std::string_view)>& isQuest,
+                         const std::function<std::string(QuestTier)>& drawSuccessor);
 
 private:
     template <class T>

@@ -5,6 +5,7 @@
 #include "foundation/G.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace data {
 
@@ -114,6 +115,31 @@ void ProfileService::keepIdsInTables()
     keepKnown("daily rewards", pool, [&](const ProfileData::DailyRewardState& state) {
         return tables.GetDailyRewardDataByID(state.ID) != nullptr;
     });
+}
+
+void ProfileService::KeepKnownQuests(const std::function<bool(std::string_view)>& isQuest,
+                                     const std::function<std::string(QuestTier)>& drawSuccessor)
+{
+    keepKnown("easy quests drawn", _profile.QuestEasyDone, isQuest);
+    keepKnown("medium quests drawn", _profile.QuestMediumDone, isQuest);
+    keepKnown("hard quests drawn", _profile.QuestHardDone, isQuest);
+    if (_profile.StartupQuestPool) {
+        StartupQuestPackage& starters = *_profile.StartupQuestPool;
+        for (std::vector<std::string>* tier : {&starters.QuestEasy, &starters.QuestMedium, &starters.QuestHard}) {
+            keepKnown("starter quests", *tier, isQuest);
+        }
+    }
+    for (ProfileData::QuestProgressData& quest : _profile.ListProgressQuest) {
+        if (isQuest(quest.ID)) {
+            continue;
+        }
+        const std::string successor = drawSuccessor(quest.Difficult);
+        engine::Log::Warning("[ProfileService] The quest \"{}\" has no row of the tables; {}", quest.ID,
+                             successor.empty() ? "it is left out" : "\"" + successor + "\" takes its place");
+        const int* level = tierLevel(quest.Difficult);
+        quest.UpdateNewQuest(successor, level ? *level : 0);
+    }
+    std::erase_if(_profile.ListProgressQuest, [](const auto& quest) { return quest.ID.empty(); });
 }
 
 } // namespace data

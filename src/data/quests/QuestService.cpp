@@ -31,6 +31,8 @@ engine::Task<> QuestService::Init()
     }
 
     ProfileService& profile = G::ProfileService();
+    profile.KeepKnownQuests([this](std::string_view id) { return GetQuestDataByID(id) != nullptr; },
+                            [this](QuestTier tier) { return drawSuccessor(tier); });
     if (!profile.StartupQuestPool() && profile.ChosenQuest() == 0) {
         profile.CreateStartupQuestPackage(G::DataService().StartupQuestPackage());
     }

@@ -94,6 +94,8 @@ private:
     std::vector<QuestData> undrawnQuests(QuestTier tier) const;
     void restartExhaustedTier(QuestTier tier);
     std::string drawRandomQuest(QuestTier tier);
+    /// The tier's next starter quest, or else one drawn at random; empty when there is none.
+    std::string drawSuccessor(QuestTier tier);
     void updateProgressQuest(const QuestData& quest, int value);
     /// Null when the quest has no target at its level: a profile saved with more unlock stages than the tables have.
     std::optional<int> targetOf(const QuestData& quest) const;

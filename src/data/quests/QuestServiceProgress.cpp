@@ -1,6 +1,7 @@
 #include "data/quests/QuestService.h"
 
 #include "data/profile/ProfileService.h"
+#include "engine/core/Log.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/events/EventObsever.h"
@@ -85,6 +86,12 @@ QuestService::LoadProgressOneGameFromGameData(const std::optional<std::vector<Ga
         return times;
     }
     for (const GameData::ProgressQuest& entry : *list) {
+        if (!GetQuestDataByID(entry.ID)) {
+            engine::Log::Warning("[QuestService] The run's progress of the quest \"{}\", of no row of the tables, is "
+                                 "left out",
+                                 entry.ID);
+            continue;
+        }
         _progressOneGameQuest[entry.ID] = entry.score;
         const std::optional<int> target =
             IsSurviveQuest(entry.ID) ? targetOf(*GetQuestDataByID(entry.ID)) : std::nullopt;

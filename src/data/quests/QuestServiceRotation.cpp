@@ -86,10 +86,7 @@ std::string QuestService::CreateNewQuest(const std::string& oldID)
     // The countdown stands still while the app is paused. Left running, it would replace the successor as well.
     _countdowns.erase(tier);
 
-    std::string newID = profile.GetQuestIDInStartupPackageByDifficult(tier);
-    if (newID.empty()) {
-        newID = drawRandomQuest(tier);
-    }
+    std::string newID = drawSuccessor(tier);
     if (!newID.empty()) {
         profile.UpdateNewQuest(newID, oldID);
     }
@@ -150,6 +147,12 @@ void QuestService::restartExhaustedTier(QuestTier tier)
     if (isTier(tier) && undrawnQuests(tier).empty()) {
         drawnIds(tier).clear();
     }
+}
+
+std::string QuestService::drawSuccessor(QuestTier tier)
+{
+    std::string id = G::ProfileService().GetQuestIDInStartupPackageByDifficult(tier);
+    return id.empty() ? drawRandomQuest(tier) : id;
 }
 
 std::string QuestService::drawRandomQuest(QuestTier tier)

@@ -103,6 +103,27 @@ TEST_F(QuestServiceTest, QuestLevelsThatNoPlayReachesComeBackInRange)
     EXPECT_TRUE(Quests().HaveQuestReadyClaimed());
 }
 
+TEST_F(QuestServiceTest, QuestsOfNoRowGiveWayToQuestsOfTheirTier)
+{
+    RestartWith([](ProfileData& profile) {
+        profile.ListProgressQuest.at(1).ID = "Medium999";
+        profile.QuestEasyDone = {"Easy999", "Easy01"};
+        profile.StartupQuestPool->QuestHard = {"Hard999"};
+    });
+    const std::vector<std::string> active = Profile().GetAllQuestID();
+    ASSERT_EQ(active.size(), 3u);
+    for (const std::string& id : active) {
+        EXPECT_NE(Quests().GetQuestDataByID(id), nullptr) << id;
+    }
+    EXPECT_EQ(Profile().GetDifficultQuestByID(active[1]), QuestTier::Medium);
+    EXPECT_THAT(Profile().QuestEasyDone(), ElementsAre("Easy01"));
+    EXPECT_TRUE(Profile().GetQuestIDInStartupPackageByDifficult(QuestTier::Hard).empty());
+
+    EXPECT_TRUE(Quests().LoadProgressOneGameFromGameData({{{"Hard999", 4}, {"Hard01", 2}}}).empty());
+    EXPECT_EQ(Quests().GetProgressQuestOneGameByID("Hard999"), -1);
+    EXPECT_EQ(Quests().GetProgressQuestOneGameByID("Hard01"), 2);
+}
+
 TEST_F(QuestServiceTest, TheWaitForASuccessorOutlastsARestartAndRunsInAPausedGame)
 {
     Quests().ClaimQuest("Easy01");
