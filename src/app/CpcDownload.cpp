@@ -11,6 +11,7 @@
 #include "platform/HttpRequest.h"
 #include "platform/Preferences.h"
 #include "platform/remote/IRemoteConfigSdk.h"
+#include "services/tracking/TrackingManager.h"
 
 #include <array>
 
@@ -26,6 +27,8 @@ constexpr std::string_view LastTimeKey = "last_cpc_data_time";
 constexpr double HoursBetweenDownloads = 24.0;
 constexpr int Tries = 3;
 constexpr float PollSeconds = 0.5f;
+// Far more than the rows of every country, format and platform take.
+constexpr std::size_t LargestTable = 1 << 20;
 constexpr std::array SourceNames{"StaticValue", "RemoteValue", "DefaultValue"};
 
 struct AdFormat {
@@ -119,16 +122,21 @@ engine::Task<> CpcDownload::downloadCPCFile(Lookup lookup)
         }
 
         Log::Info("User has connection");
-        const platform::HttpRequest request({.url = address.StringValue()});
+        const platform::HttpRequest request({.url = address.StringValue(), .largestReply = LargestTable});
         while (!request.IsDone()) {
             Log::Info("Downloading False");
             co_await engine::Seconds(PollSeconds);
         }
-        if (request.Reply().Succeeded()) {
-            storeTable(request.Reply().body, lookup);
+        const platform::HttpReply& reply = request.Reply();
+        if (!reply.Succeeded()) {
+            Log::Warning("Download cpc data file error:{}", reply.error);
+        } else if (!services::TrackingManager::IsCPCTable(reply.body)) {
+            // A login page or a broken table must not replace the one on disk.
+            Log::Warning("Download cpc data file error:the reply is no table of values: {}", reply.BodyExcerpt());
+        } else {
+            storeTable(reply.body, lookup);
             co_return;
         }
-        Log::Warning("Download cpc data file error:{}", request.Reply().error);
     }
 }
 

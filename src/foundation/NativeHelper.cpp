@@ -35,19 +35,23 @@ double NativeHelper::GetTotalSecondsFromSystemStart()
     return static_cast<double>(platform::Device::SecondsSinceBoot());
 }
 
+// A stored value that is out of form, from an older game or an edited file, counts as none.
 std::string NativeHelper::GetCountry()
 {
-    return Preferences::GetString(C::PlayerPrefKeys::CountryName, UnknownCountry);
+    const std::string name = Preferences::GetString(C::PlayerPrefKeys::CountryName, UnknownCountry);
+    return data::IsCountryName(name) ? name : std::string(UnknownCountry);
 }
 
 std::string NativeHelper::GetCountryCode()
 {
-    return Preferences::GetString(C::PlayerPrefKeys::CountryCode, UnknownCountry);
+    const std::string code = Preferences::GetString(C::PlayerPrefKeys::CountryCode, UnknownCountry);
+    return data::IsCountryCode(code) ? code : std::string(UnknownCountry);
 }
 
 void NativeHelper::FindCountryByApi()
 {
-    if (Preferences::GetString(C::PlayerPrefKeys::CountryName, NotLookedUp) != NotLookedUp) {
+    const std::string stored = Preferences::GetString(C::PlayerPrefKeys::CountryName, NotLookedUp);
+    if (stored != NotLookedUp && data::IsCountryName(stored)) {
         return;
     }
     const auto request = G::CloudController().getRequest<data::CloudGetCountryRequest>();

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "platform/Application.h"
 
+#include <algorithm>
 #include <curl/curl.h>
 #include <fmt/core.h>
 
@@ -25,6 +26,33 @@ bool isOneLine(std::string_view text)
 }
 
 } // namespace
+
+namespace {
+
+bool isControl(char c)
+{
+    return static_cast<unsigned char>(c) < ' ' || c == '\x7f';
+}
+
+} // namespace
+
+bool IsPrintableLine(std::string_view text)
+{
+    return std::ranges::none_of(text, isControl);
+}
+
+std::string HttpReply::BodyExcerpt() const
+{
+    constexpr std::size_t LongestExcerpt = 160;
+    std::size_t end = std::min(body.size(), LongestExcerpt);
+    // Not in the middle of a character.
+    while (end < body.size() && end > 0 && (static_cast<unsigned char>(body[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    std::string excerpt = body.substr(0, end);
+    std::ranges::replace_if(excerpt, isControl, ' ');
+    return end == body.size() ? excerpt : fmt::format("{}... ({} bytes)", excerpt, body.size());
+}
 
 /// The HTTP library's side of a request.
 class HttpRequest::Transfer {

@@ -11,6 +11,9 @@ namespace platform {
 
 using HttpHeaders = std::map<std::string, std::string>;
 
+/// Whether a text, such as a name that a reply gives, has no line break nor other control character.
+bool IsPrintableLine(std::string_view text);
+
 /// How a request ended.
 struct HttpReply {
     /// 0 when the server gave none.
@@ -23,6 +26,8 @@ struct HttpReply {
 
     bool IsHttpError() const { return status >= 400; }
     bool Succeeded() const { return error.empty(); }
+    /// The body's start on one line, with its length when it is cut: what a log line may show of a reply.
+    std::string BodyExcerpt() const;
 };
 
 /// One http or https request, sent when it is made and aborted when it is destroyed. It advances once a frame and never

@@ -13,6 +13,8 @@ using platform::ValueSource;
 namespace {
 
 constexpr const char* StampKey = "last_cpc_data_time";
+constexpr const char* Header = "Format,Country,Platform,CPC (USD)\n";
+const std::string Table = std::string(Header) + "Banner,Japan,Android,0.5\n";
 
 struct OneValueConfig final : platform::IRemoteConfigSdk {
     void CheckDependencies(engine::Callback<platform::DependencyStatus>) override {}
@@ -46,9 +48,9 @@ protected:
 TEST_F(CpcDownloadTest, ADownloadStoresTheTableTheTimeAndTheCountrysValues)
 {
     Preferences::SetString("country_name", "Japan");
-    Start(Server.Answer("/cpc.csv", 200, "table"));
+    Start(Server.Answer("/cpc.csv", 200, Table));
     WaitForLog("Download successfully");
-    EXPECT_EQ(FileText("cpc.csv"), "table");
+    EXPECT_EQ(FileText("cpc.csv"), Table);
     EXPECT_EQ(Preferences::GetString(StampKey), DateTime::Now().ToString());
     EXPECT_EQ(Preferences::GetFloat("cpc_value_banner_android"), 0.5f);
     EXPECT_EQ(Preferences::GetFloat("cpc_value_rewarded_video_android"), 0.01f);
@@ -95,12 +97,37 @@ TEST_F(CpcDownloadTest, AFailureKeepsTheOldTableAndItsTime)
     EXPECT_FALSE(Preferences::HasKey("cpc_value_banner_android"));
 }
 
+TEST_F(CpcDownloadTest, AReplyThatIsNoTableKeepsTheOldTableAndItsTimeAndIsLoggedInPart)
+{
+    const std::string stamp = HoursAgo(30);
+    Preferences::SetString(StampKey, stamp);
+    PutFile("cpc.csv", Table);
+    const std::string replies[] = {
+        "<html>Please log in" + std::string(2000, 'x'),
+        Header,
+        std::string(Header) + "Banner,Japan,Android,free\n",
+        std::string(Header) + "Banner,Japan,Android,nan\n",
+        std::string(Header) + std::string(2 << 20, 'x') + ",Japan,Android,0.5\n",
+    };
+    for (const std::string& reply : replies) {
+        const int failures = Logged("cpc data file error");
+        Start(Server.Answer("/cpc.csv", 200, reply));
+        WaitForLog("cpc data file error", failures + 3);
+    }
+
+    EXPECT_EQ(FileText("cpc.csv"), Table);
+    EXPECT_EQ(Preferences::GetString(StampKey), stamp);
+    EXPECT_FALSE(Preferences::HasKey("cpc_value_banner_android"));
+    EXPECT_GE(Logged(std::string(100, 'x')), 1);
+    EXPECT_EQ(Logged(std::string(1000, 'x')), 0);
+}
+
 TEST_F(CpcDownloadTest, ATableThatCannotBeWrittenStillCountsAsTheDaysDownload)
 {
     Preferences::SetString(StampKey, HoursAgo(30));
     PutFile("cpc.csv", "old");
     BlockWrites("cpc.csv");
-    Start(Server.Answer("/cpc.csv", 200, "new"));
+    Start(Server.Answer("/cpc.csv", 200, Table));
     WaitForLog("Download successfully");
 
     EXPECT_EQ(Logged("Error write cpc data file"), 1);

@@ -91,7 +91,7 @@ engine::Task<> CloudController::waitForResponse(CloudRequest request)
     } else if (pollsLeft == 0) {
         request.onFailure(nullptr);
     } else {
-        MDebug::LogYellow("[Cloud] Response: " + reply.body);
+        MDebug::LogYellow("[Cloud] Response: " + reply.BodyExcerpt());
         request.onSuccess(reply);
     }
 }

@@ -4,7 +4,12 @@
 
 namespace data {
 
-/// Both texts are empty when the reply does not name a country.
+/// A country's name as the look-up gives it: a short line of text.
+bool IsCountryName(std::string_view name);
+/// Two capital letters.
+bool IsCountryCode(std::string_view code);
+
+/// Both texts are empty when the reply does not name a country in that form.
 struct CloudGetCountryResponse : CloudResponse {
     std::string IsoCountryCode;
     std::string CountryName;

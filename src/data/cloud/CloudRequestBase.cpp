@@ -12,7 +12,7 @@ CloudError errorFrom(const platform::HttpReply* reply)
 {
     CloudError error;
     if (reply) {
-        MDebug::LogRed("[Cloud] Error: " + reply->error + " Response: " + reply->body);
+        MDebug::LogRed("[Cloud] Error: " + reply->error + " Response: " + reply->BodyExcerpt());
         error.parseResponse(*reply);
     } else {
         MDebug::LogRed("[Cloud] Request timed out.");

@@ -73,6 +73,9 @@ public:
 
     /// What one ad click is worth by the downloaded table, or 0.01.
     static float GetCPCByCountry(Text country, Text adFormat, Text platform);
+    /// Whether a downloaded text is a table of values: its columns named on the first line, then rows of prices.
+    static bool IsCPCTable(std::string_view text);
+    /// A price that is no finite number of 0 or more gives the default.
     static float PriceStringToFloat(std::string_view text, float defaultValue);
 };
 

@@ -7,6 +7,8 @@
 #include "platform/GuardedFile.h"
 #include "services/tracking/TrackingManager.h"
 
+#include <cmath>
+
 namespace services {
 
 using foundation::CSVReader;
@@ -27,12 +29,17 @@ std::string cell(const CSVReader::Row& row, std::size_t column)
     return found == row.end() ? "" : std::visit([](auto& value) { return fmt::format("{}", value); }, found->second);
 }
 
+bool hasColumns(const std::vector<CSVReader::Row>& rows)
+{
+    return !rows.empty() && std::ranges::all_of(RowNames, [&](const char* name) { return rows[0].contains(name); });
+}
+
 void load(CpcTable& table)
 {
     // What is not even a file is kept aside, once; a text that is no table gives the default values.
     platform::GuardedFile(platform::DataFolder::PathOf(C::FilePaths::CPCData)).Read([&](const std::string& text) {
         const std::vector<CSVReader::Row> rows = CSVReader::Read(text);
-        if (rows.empty() || !std::ranges::all_of(RowNames, [&](const char* name) { return rows[0].contains(name); })) {
+        if (!hasColumns(rows)) {
             return;
         }
         engine::Log::Info("---- CSV reader ----");
@@ -54,10 +61,20 @@ float TrackingManager::GetCPCByCountry(Text country, Text adFormat, Text platfor
     return found == table.values.end() ? DefaultCpc : PriceStringToFloat(found->second, DefaultCpc);
 }
 
+bool TrackingManager::IsCPCTable(std::string_view text)
+{
+    constexpr float NoPrice = -1.0f;
+    const std::vector<CSVReader::Row> rows = CSVReader::Read(text);
+    return hasColumns(rows) && std::ranges::all_of(rows, [](const CSVReader::Row& row) {
+               return PriceStringToFloat(cell(row, 3), NoPrice) != NoPrice;
+           });
+}
+
 float TrackingManager::PriceStringToFloat(std::string_view text, float defaultValue)
 {
     using namespace foundation::StringHelper;
-    return TryParse<float>(ReplaceAll(text, ",", "")).value_or(defaultValue);
+    const std::optional<float> price = TryParse<float>(ReplaceAll(text, ",", ""));
+    return price && std::isfinite(*price) && *price >= 0.0f ? *price : defaultValue;
 }
 
 } // namespace services

@@ -4,6 +4,7 @@
 #include "foundation/G.h"
 #include "foundation/NativeHelper.h"
 #include "platform/Application.h"
+#include "platform/Preferences.h"
 #include "platform/Settings.h"
 #include "support/LoopbackServer.h"
 #include "support/PlatformTest.h"
@@ -139,6 +140,40 @@ TEST_F(CloudTest, TheCountryIsLookedUpUntilItIsKnown)
     EXPECT_EQ(NativeHelper::GetCountryCode(), "JP");
     ASSERT_EQ(Server.Requests().size(), 3u);
     EXPECT_EQ(Server.Requests().back().body, "{}");
+}
+
+TEST_F(CloudTest, OnlyACountryInItsFormIsStoredAndABadReplyIsLoggedInPart)
+{
+    MDebug::SetEnable(true);
+    const std::string huge(2 << 20, 'x');
+    const std::string replies[] = {
+        R"({"country":")" + huge + R"(","countryCode":"XX"})",
+        R"({"country":"Ja\npan","countryCode":"JP"})",
+        R"({"country":"Japan","countryCode":"JPN"})",
+        R"({"country":"Japan"})",
+    };
+    for (const std::string& reply : replies) {
+        LookUpCountry(200, reply);
+        EXPECT_EQ(NativeHelper::GetCountry(), "Unknown") << reply.substr(0, 50);
+    }
+    EXPECT_GE(Logged(std::string(100, 'x')), 1);
+    EXPECT_EQ(Logged(std::string(1000, 'x')), 0);
+
+    LookUpCountry(200, R"({"country":"Côte d'Ivoire","countryCode":"CI"})");
+    EXPECT_EQ(NativeHelper::GetCountry(), "Côte d'Ivoire");
+    EXPECT_EQ(NativeHelper::GetCountryCode(), "CI");
+}
+
+TEST_F(CloudTest, AStoredCountryOutOfFormIsLookedUpAgain)
+{
+    platform::Preferences::SetString("country_name", std::string(2 << 20, 'x'));
+    platform::Preferences::SetString("country_code", "JPN");
+    EXPECT_EQ(NativeHelper::GetCountry(), "Unknown");
+    EXPECT_EQ(NativeHelper::GetCountryCode(), "Unknown");
+
+    LookUpCountry(200, R"({"country":"Japan","countryCode":"JP"})");
+    EXPECT_EQ(Server.Requests().size(), 1u);
+    EXPECT_EQ(NativeHelper::GetCountry(), "Japan");
 }
 
 } // namespace

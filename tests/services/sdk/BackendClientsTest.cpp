@@ -75,6 +75,8 @@ TEST_F(RegistrationTest, RefusalsAndUnreadableRepliesFailWithoutARetry)
     const std::pair<const char*, const char*> cases[] = {
         {"<html>", "50 ParseJsonException"},
         {R"({"success":true})", "50 ParseJsonException"},
+        {R"({"success":true,"result":{"orvane_id":""}})", "50 ParseJsonException"},
+        {R"({"success":true,"result":{"orvane_id":"user\n42"}})", "50 ParseJsonException"},
         {R"({"success":"yes"})", "50 ParseJsonException"},
         {"[]", "50 ParseJsonException"},
         {R"({"success":false,"err":{"err_code":7,"message":"bad"}})", "9999 7_bad"},

@@ -7,6 +7,7 @@
 #include "foundation/utils/StringHelper.h"
 #include "platform/Base64.h"
 #include "platform/Device.h"
+#include "platform/HttpRequest.h"
 #include "platform/IHandset.h"
 #include "platform/Masked.h"
 #include "platform/Preferences.h"
@@ -26,6 +27,13 @@ constexpr int PlatformCode = 2;
 /// An unreadable reply goes to the log whole.
 constexpr std::size_t LargestReply = 64 * 1024;
 
+/// What the backend names a user with: one short line, kept in the preferences.
+bool isUserId(std::string_view id)
+{
+    constexpr std::size_t LongestId = 128;
+    return !id.empty() && id.size() <= LongestId && platform::IsPrintableLine(id);
+}
+
 /// The backend's answer: a user id, or the reason for a refusal.
 struct OGSResponse {
     /// Nothing for an empty reply. Throws a `JsonError` for one that cannot be read.
@@ -36,7 +44,11 @@ struct OGSResponse {
             return std::nullopt;
         }
         if (const Json* success = reply.Find("success"); success && success->AsBool()) {
-            return OGSResponse{.success = true, .userId = reply.At("result").At("orvane_id").AsString()};
+            const Json& id = reply.At("result").At("orvane_id");
+            if (!isUserId(id.AsString())) {
+                id.Fail("expected a user id");
+            }
+            return OGSResponse{.success = true, .userId = id.AsString()};
         }
         const Json& error = reply.At("err");
         const Json* code = error.Find("err_code");
