@@ -2,9 +2,17 @@
 
 #include "app/Screens.h"
 #include "data/profile/ProfileService.h"
+#include "engine/render/Particles.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Query.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/C.h"
 #include "foundation/screens/SceneManager.h"
+#include "foundation/utils/StringHelper.h"
+#include "foundation/widgets/CollectCoinEffect.h"
+#include "foundation/widgets/Scroll.h"
+#include "hub/CoinCounter.h"
 #include "platform/Preferences.h"
 #include "support/GameTest.h"
 
@@ -42,6 +50,46 @@ protected:
     }
 
     static bool IsOpen() { return SceneManager::StackNames().back() == C::Scenes::RewardMilestone; }
+
+    static engine::Object& Screen() { return SceneManager::Top()->GetObject(); }
+
+    static std::string Counter()
+    {
+        return Screen().FindInChildren<hub::CoinCounter>()->GetObject().FindInChildren<engine::ui::Text>()->GetText();
+    }
+
+    static bool TapToContinue() { return std::ranges::count(VisibleTexts(), "Tap to continue") > 0; }
+
+    static bool CoinsInTheAir() { return !Screen().FindAllInChildren<foundation::CollectCoinEffect>().empty(); }
+
+    /// Where the screen's words stand, but for the counter's own, which the coins are meant to reach.
+    static std::vector<engine::Rect> Words()
+    {
+        std::vector<engine::Rect> words;
+        for (engine::ui::Text* text : Screen().FindAllInChildren<engine::ui::Text>()) {
+            if (!text->GetObject().FindInParents<hub::CoinCounter>() && !text->LaidOut().PlainText().empty()) {
+                words.push_back(text->GetObject().Transform().Bounds(text->LaidOut().Bounds()));
+            }
+        }
+        words.push_back(
+            engine::ui::RectTransform::Of(Screen().FindInChildren<foundation::Scroll>()->GetObject()).CanvasRect());
+        return words;
+    }
+
+    /// The coins in the air that stand on a word.
+    static int CoinsOnWords()
+    {
+        int covering = 0;
+        const std::vector<engine::Rect> words = Words();
+        for (foundation::CollectCoinEffect* effect : Screen().FindAllInChildren<foundation::CollectCoinEffect>()) {
+            for (const auto& coin : effect->GetObject().Get<engine::Particles>().Living()) {
+                const engine::Vec2 at = effect->GetObject().ToWorld(coin.position);
+                covering += static_cast<int>(
+                    std::ranges::count_if(words, [&](const engine::Rect& word) { return word.Contains(at); }));
+            }
+        }
+        return covering;
+    }
 };
 
 TEST_F(RewardMilestoneTest, SixRewardsTakeTwoRoundsAndEachIsPaidOnce)
@@ -58,7 +106,7 @@ TEST_F(RewardMilestoneTest, SixRewardsTakeTwoRoundsAndEachIsPaidOnce)
     }
     EXPECT_EQ(Profile().Coin(), coins + 60);
     EXPECT_TRUE(Profile().HasCharacter("chr002"));
-    EXPECT_THAT(VisibleTexts(), Contains("Tap to continue"));
+    ASSERT_TRUE(WaitUntil([] { return TapToContinue(); }, 6.0f));
 
     TouchGround();
     EXPECT_FALSE(engine::ui::FindControl("Box2"));
@@ -67,6 +115,34 @@ TEST_F(RewardMilestoneTest, SixRewardsTakeTwoRoundsAndEachIsPaidOnce)
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(Profile().Coin(), coins + 90);
     EXPECT_EQ(Profile().CurrentShurikenId(), "srk016");
+}
+
+TEST_F(RewardMilestoneTest, CoinsFlyClearOfTheWordsAndTapToContinueWaitsUntilTheyAreCounted)
+{
+    int score = 0;
+    for (const int gold : {20, 30, 40}) {
+        Profile().AddRewardMilestone({"gold", gold, 2, score += 30});
+    }
+    const int coins = Profile().Coin();
+    Open(false);
+    OpenBox(1);
+    OpenBox(2);
+    OpenBox(3);
+    EXPECT_EQ(Profile().Coin(), coins + 90);
+    const std::string counted = foundation::StringHelper::Grouped(coins + 90);
+    ASSERT_TRUE(CoinsInTheAir());
+    int coinsOnWords = 0;
+    bool tooEarly = false;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            tooEarly = tooEarly || TapToContinue();
+            coinsOnWords += CoinsOnWords();
+            return !CoinsInTheAir() && Counter() == counted;
+        },
+        6.0f));
+    EXPECT_FALSE(tooEarly);
+    EXPECT_EQ(coinsOnWords, 0);
+    EXPECT_TRUE(WaitUntil([] { return TapToContinue(); }, 1.0f));
 }
 
 TEST_F(RewardMilestoneTest, CompensationIsNoLongerPendingOncePaid)

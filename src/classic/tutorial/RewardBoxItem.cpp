@@ -4,6 +4,7 @@
 #include "data/profile/ProfileService.h"
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
@@ -30,6 +31,9 @@ constexpr float Overgrowth = 0.1f;
 constexpr float GrowSeconds = 0.75f;
 constexpr int FlyingCoins = 50;
 constexpr float FlightSeconds = 3.0f;
+/// The coins spill out of the prize towards the side where they leave, no further than its own size.
+constexpr float ScatterReach = 0.4f;
+constexpr float ScatterArc = 100.0f;
 
 } // namespace
 
@@ -45,6 +49,7 @@ void RewardBoxItem::Reset()
     GetObject().SetLocalRotation(0.0f);
     _reward.reset();
     _isReceivedReward = true;
+    _payingOut = false;
     _layout.coinText.SetValue("");
     _layout.reward.GetObject().SetActive(false);
     _layout.effect.SetActive(false);
@@ -135,14 +140,29 @@ void RewardBoxItem::flyCoins()
 {
     auto& effect = foundation::CollectCoinEffect::Spawn(_layout.effectRoot);
     _coins = effect.GetObject();
+    _payingOut = true;
     G::AudioPlayer().PlaySound(Sound::CoinDrop1);
-    const auto landed = [counter = engine::Ref<hub::CoinCounter>(_layout.coinPanel)] {
-        if (counter) {
-            counter->CountUp({});
+    const auto counted = [self = engine::Ref<RewardBoxItem>(this)] {
+        if (self && std::exchange(self->_payingOut, false)) {
+            self->OnCoinsCounted.Raise();
         }
     };
-    effect.StartAnim(FlyingCoins, _layout.reward.GetObject().Position(), _layout.coinPanel.Target(), FlightSeconds,
-                     landed, false, false);
+    const auto landed = [counter = engine::Ref<hub::CoinCounter>(_layout.coinPanel), counted] {
+        if (counter) {
+            counter->CountUp(counted);
+        } else {
+            counted();
+        }
+    };
+    // Out to the side, up it and into the corner of the counter, clear of its number, which they would cover on the
+    // way to its icon.
+    const engine::Vec2 from = _layout.reward.GetObject().Position();
+    const engine::Rect counter = engine::ui::RectTransform::Of(_layout.coinPanel.GetObject()).CanvasRect();
+    const engine::Vec2 to{counter.max.x, counter.min.y};
+    const float lane = _layout.coinLane.Position().x;
+    effect.SetRoute(
+        {.via = {{lane, from.y}, {lane, counter.min.y}}, .reach = ScatterReach, .direction = 0.0f, .arc = ScatterArc});
+    effect.StartAnim(FlyingCoins, from, to, FlightSeconds, landed, false, false);
 }
 
 } // namespace classic

@@ -32,14 +32,18 @@ public:
         engine::Object& effect;
         foundation::XImage& reward;
         foundation::XText& coinText;
-        /// Coins fly below the one and to the other.
+        /// Coins fly below the one and to the other,
         engine::Object& effectRoot;
         hub::CoinCounter& coinPanel;
+        /// up the side of the screen that this stands on, clear of the words in between.
+        engine::Object& coinLane;
     };
 
     explicit RewardBoxItem(const Layout& layout);
 
     engine::Event<const MilestonePrize&> OnOpened;
+    /// Its coins have landed and the counter has counted them.
+    engine::Event<> OnCoinsCounted;
 
     /// Closed, empty and not to be opened yet.
     void Reset();
@@ -50,6 +54,8 @@ public:
     /// Also true until the screen lets it be opened.
     bool IsReceiveReward() const { return _isReceivedReward; }
     void SetIsReceiveReward(bool received) { _isReceivedReward = received; }
+    /// From its opening until the counter has counted the coins that it paid.
+    bool IsPayingOut() const { return _payingOut; }
 
 private:
     void onBtnRewardBoxClick();
@@ -60,6 +66,7 @@ private:
     Layout _layout;
     std::optional<data::ProfileData::RewardMilestone> _reward;
     bool _isReceivedReward = true;
+    bool _payingOut = false;
     engine::Ref<engine::Object> _coins;
 };
 

@@ -77,6 +77,7 @@ RewardMilestone::RewardMilestone(Layout layout) : _layout(std::move(layout))
     _layout.scroll.Init(BannerSeconds);
     for (RewardBoxItem* box : _layout.boxes) {
         box->OnOpened.Subscribe(this, &RewardMilestone::onBoxOpened);
+        box->OnCoinsCounted.Subscribe(this, &RewardMilestone::showTapToContinue);
     }
 }
 
@@ -260,7 +261,15 @@ void RewardMilestone::onBoxOpened(const MilestonePrize& prize)
             fmt::format("{}<color=green>{}</color>", TextHelper::GetTextByKey("reward_milestone_title"), prize.Name));
     }
     ++_numberRewardReceived;
-    _layout.tapToContinue.GetObject().SetActive(_numberRewardReceived == _totalRewardBox);
+    showTapToContinue();
+}
+
+void RewardMilestone::showTapToContinue()
+{
+    // Not while the counter still reads the old balance.
+    const bool counting =
+        std::ranges::any_of(_layout.boxes, [](const RewardBoxItem* box) { return box->IsPayingOut(); });
+    _layout.tapToContinue.GetObject().SetActive(_numberRewardReceived == _totalRewardBox && !counting);
 }
 
 void RewardMilestone::wobble()

@@ -63,6 +63,7 @@ private:
     void triggerReceiveReward();
     void offerBoxes();
     void onBoxOpened(const MilestonePrize& prize);
+    void showTapToContinue();
     void wobble();
     void compensate();
     void closeScene();

@@ -20,6 +20,8 @@ constexpr float BarWidth = 780.0f;
 constexpr int Markers = 3;
 constexpr float BoxSize = 230.0f;
 constexpr float SlotSize = 190.0f;
+/// Right of the bar, the banner and the words, where the coins go up to the counter.
+constexpr float CoinLaneX = 480.0f;
 
 /// Where the boxes of a round stand, and how large they are.
 struct Arrangement {
@@ -46,7 +48,8 @@ private:
     RewardMilestone& _screen;
 };
 
-RewardBoxItem& buildBox(Object& parent, const std::string& name, Object& effectRoot, hub::CoinCounter& coins)
+RewardBoxItem& buildBox(Object& parent, const std::string& name, Object& effectRoot, hub::CoinCounter& coins,
+                        Object& coinLane)
 {
     constexpr Vec2 Size{BoxSize, BoxSize};
     Object& box = kit::Box(parent, {.size = Size});
@@ -62,7 +65,8 @@ RewardBoxItem& buildBox(Object& parent, const std::string& name, Object& effectR
                               .reward = widgets::Image(box, "items/package3"),
                               .coinText = widgets::Text(box, "", kit::Accent.Sized(54), {.at = {0, -112}}),
                               .effectRoot = effectRoot,
-                              .coinPanel = coins});
+                              .coinPanel = coins,
+                              .coinLane = coinLane});
 }
 
 } // namespace
@@ -75,6 +79,7 @@ void BuildRewardMilestone(Object& root)
     Object& content = kit::Box(canvas);
     auto& coins = hub::CoinCounter::Build(canvas);
     Object& effectRoot = kit::Box(canvas, {.name = "Effects"});
+    Object& coinLane = kit::Box(content, {.name = "CoinLane", .at = {CoinLaneX, 0}, .size = {1, 1}});
 
     RewardMilestone::Layout layout{
         .scroll = BuildMessageScroll(content, {.at = {0, 660}, .size = {720, 190}}),
@@ -100,7 +105,7 @@ void BuildRewardMilestone(Object& root)
         }
     }
     for (std::size_t i = 0; i < layout.slots.size(); ++i) {
-        layout.boxes.push_back(&buildBox(content, fmt::format("Box{}", i + 1), effectRoot, coins));
+        layout.boxes.push_back(&buildBox(content, fmt::format("Box{}", i + 1), effectRoot, coins, coinLane));
     }
 
     auto& screen = root.Add<RewardMilestone>(std::move(layout));
