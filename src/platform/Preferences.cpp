@@ -1,10 +1,12 @@
 #include "platform/Preferences.h"
 
 #include "engine/core/JsonRecord.h"
+#include "engine/core/Log.h"
 #include "engine/core/Shared.h"
 #include "platform/GuardedFile.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace platform {
@@ -140,6 +142,15 @@ void Preferences::load(const std::filesystem::path& path)
         store().values = engine::FromJson<Store::Values>(Json::Parse(text, path.filename().string()));
     });
     store().changed = reading == GuardedFile::Reading::Damaged;
+    // The game writes a few dozen keys. A file of very many more was not written by it, and is cut to a size that
+    // the start reads and writes at once.
+    constexpr std::size_t MostKeys = 10'000;
+    if (Store::Values& values = store().values; values.size() > MostKeys) {
+        engine::Log::Warning("[Preferences] {} holds {} keys, more than the game writes; the first {} are kept",
+                             path.filename().string(), values.size(), MostKeys);
+        values.erase(std::next(values.begin(), MostKeys), values.end());
+        store().changed = true;
+    }
 }
 
 } // namespace platform

@@ -58,6 +58,12 @@ TEST_F(JsonTest, ARecordIsWrittenInItsOwnOrderAndReadsBack)
     EXPECT_EQ(ToJson(readBox(text)).Dump(), text);
 }
 
+TEST_F(JsonTest, OfMembersWithOneNameTheLastIsWrittenAtThePlaceOfTheFirst)
+{
+    EXPECT_EQ(Json::Parse(R"({"a":1,"b":2,"a":3,"c":{"d":4,"d":5}})", "twice.json").Dump(),
+              R"({"a":3,"b":2,"c":{"d":5}})");
+}
+
 TEST_F(JsonTest, MissingAndNullMembersAreHarmless)
 {
     const Box box = readBox(R"({"Name":null,"Balls":null,"Sides":null,"Sample":null,"Spare":{"Kind":1},"Other":1})");

@@ -1,6 +1,7 @@
 #include "platform/Preferences.h"
 #include "support/PlatformTest.h"
 
+#include <fmt/core.h>
 #include <set>
 
 using platform::Preferences;
@@ -34,6 +35,25 @@ TEST_F(PreferencesTest, ACountFromAnEditedFileLeavesRoomToCountOn)
     EXPECT_EQ(Preferences::GetCount("least"), 0);
     EXPECT_EQ(Preferences::GetCount("some"), 7);
     EXPECT_EQ(Preferences::GetCount("none"), 0);
+}
+
+TEST_F(PreferencesTest, AFileOfMoreKeysThanTheGameCouldWriteIsCut)
+{
+    constexpr int Most = 10'000;
+    RestartPlatform([this] {
+        std::string text = R"({"a_sound": 1)";
+        for (int key = 0; key < Most; ++key) {
+            text += fmt::format(R"(, "pad{:05}": {})", key, key);
+        }
+        PutFile("preferences.json", text + "}");
+    });
+    EXPECT_EQ(Logged("keys, more than the game writes; the first 10000 are kept"), 1);
+    EXPECT_EQ(Preferences::GetInt("a_sound"), 1);
+    EXPECT_EQ(Preferences::GetInt("pad09998"), 9998);
+    EXPECT_FALSE(Preferences::HasKey("pad09999"));
+    RestartPlatform();
+    EXPECT_FALSE(Preferences::HasKey("pad09999"));
+    EXPECT_EQ(Preferences::GetInt("pad09998"), 9998);
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsTriedAgainAtThePause)

@@ -1,7 +1,10 @@
 #include "engine/core/Json.h"
 
 #include <fmt/core.h>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
@@ -102,9 +105,18 @@ Library toLibrary(const Json& json)
         return items;
     }
     if (json.IsObject()) {
+        // The library looks a name up member by member; an index keeps a large object linear. Of members with one
+        // name, the last value counts, at the place of the first.
         Library members = Library::object();
+        auto& ordered = members.get_ref<Library::object_t&>();
+        std::unordered_map<std::string_view, std::size_t> places;
+        places.reserve(json.Members().size());
         for (const auto& [name, value] : json.Members()) {
-            members[name] = toLibrary(value);
+            if (const auto [place, isNew] = places.try_emplace(name, ordered.size()); isNew) {
+                ordered.Container::emplace_back(name, toLibrary(value));
+            } else {
+                std::next(ordered.begin(), static_cast<std::ptrdiff_t>(place->second))->second = toLibrary(value);
+            }
         }
         return members;
     }
