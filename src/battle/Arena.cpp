@@ -13,8 +13,10 @@
 #include "battle/shuriken/AimSupport.h"
 #include "battle/shuriken/Ball.h"
 #include "battle/shuriken/BallTemplate.h"
+#include "battle/shuriken/ShurikenCrowd.h"
 #include "battle/spawning/BlockSpawnerHolder.h"
 #include "data/profile/ProfileService.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Sprite.h"
 #include "foundation/G.h"
 #include "foundation/pools/Assets.h"
@@ -60,6 +62,7 @@ Arena::Arena(Mode mode)
       _ground(addGround(GetObject())),
       _shurikenRoot(GetObject().AddChild("Shurikens")),
       _effects(GetObject().AddChild("Effects").Add<EffectSpawner>(mode == Mode::Run ? EffectPoolOfRun : TutorialPool)),
+      _bounceEffects(_effects.GetObject().AddChild("BounceEffects")),
       _field(_effects),
       _aim(GetObject().AddChild("AimSupport").Add<AimSupport>()),
       _coins(GetObject().AddChild("Coins", CoinsFlyTo).Add<Coin>(_field, _effects)),
@@ -76,6 +79,8 @@ void Arena::OnCreate()
     Object& root = GetObject();
     BuildFieldLayout(root);
     PreloadBalls();
+    _shurikenRoot.Add<ShurikenCrowd>(_shurikenRoot.Add<engine::CanvasGroup>(),
+                                     _bounceEffects.Add<engine::CanvasGroup>());
     if (_mode == Mode::Run) {
         root.Add<SalmonMergeController>(_field, _combine);
     }

@@ -37,6 +37,9 @@ public:
 
     BattleField& Field() { return _field; }
     EffectSpawner& Effects() const { return _effects; }
+    /// Where the effects that bounces set off go, such as the skills' rings and zones: drawn fainter as the field
+    /// fills with shurikens.
+    engine::Object& BounceEffects() const { return _bounceEffects; }
     AimSupport& Aim() const { return _aim; }
     Coin& Coins() const { return _coins; }
     BlockSpawnerHolder& Ring() const { return _ring; }
@@ -58,6 +61,7 @@ private:
     engine::Sprite& _ground;
     engine::Object& _shurikenRoot;
     EffectSpawner& _effects;
+    engine::Object& _bounceEffects;
     BattleField _field;
     AimSupport& _aim;
     Coin& _coins;

@@ -25,19 +25,24 @@ inline constexpr const char* DamageArea = "aoe";
 } // namespace Tags
 
 /// The sorting layers of the field, back to front. Every canvas is drawn over all of them.
+///
+/// Whatever stands on the field is drawn over what flies and bursts across it, so that however crowded a fight grows,
+/// every enemy, its number and the ninja stay in sight.
 namespace SortingLayer {
-inline constexpr int Ground = -3;
+inline constexpr int Ground = -4;
 /// What lies flat: rings, zones, scorch marks, the aim guide.
-inline constexpr int GroundEffects = -2;
-inline constexpr int Walls = -1;
+inline constexpr int GroundEffects = -3;
+inline constexpr int Walls = -2;
+/// Shurikens and their trails, and the blasts and bolts they set off.
+inline constexpr int Shurikens = -1;
 /// Whatever stands on the field, in `DepthOrder`: blocks, items, the character.
 inline constexpr int Figures = 0;
 /// What figures wear: coins, energy, ice, warnings.
 inline constexpr int ItemText = 1;
-inline constexpr int Shurikens = 2;
-inline constexpr int Effects = 3;
+/// Sparks and bursts: small, and over what they burst from.
+inline constexpr int Effects = 2;
 /// What flies off to the interface.
-inline constexpr int CanvasEffect = 4;
+inline constexpr int CanvasEffect = 3;
 } // namespace SortingLayer
 
 /// The orders left free between two depths, for a figure's number and attachments.

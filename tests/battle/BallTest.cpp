@@ -1,7 +1,12 @@
+#include "battle/health/HealthDisplay.h"
 #include "battle/shuriken/AimSupport.h"
+#include "battle/shuriken/ShurikenCrowd.h"
+#include "engine/animation/Rig.h"
 #include "engine/physics/Body.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Line.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/WorldText.h"
 #include "support/BattleTest.h"
 
 using namespace battle;
@@ -195,6 +200,24 @@ TEST_F(BallTest, AShurikenReboundsWhereAndHowTheAimGuideShows)
         // Reported after the step in which it struck, so up to a step's flight past the mark.
         EXPECT_LT(Distance(*struckAt, mark), 0.45f);
     }
+}
+
+TEST_F(BallTest, ACrowdOfShurikensIsDrawnFainterAndUnderTheFigures)
+{
+    Block& block = Stand(Kind::Onigiri, {0, 0});
+    const Ball& first = Throw({0, 7}, {1, 0});
+    const auto& sprite = first.GetObject().Get<Sprite>();
+    EXPECT_LT(sprite.SortingLayer(), block.Rig().SortingLayer());
+    EXPECT_LT(sprite.SortingLayer(), block.HealthDisplay().Text().SortingLayer());
+    const auto& crowd = first.GetObject().Parent()->Get<CanvasGroup>();
+    Frames(60);
+    EXPECT_EQ(crowd.Alpha(), 1.0f) << "A few are drawn at full strength";
+
+    // They rebound between the walls of the upper corners for as long as the test lasts.
+    for (int i = 0; i < 60; ++i) {
+        Throw({0, 6.5f + 0.06f * float(i)}, {i % 2 == 0 ? 1.0f : -1.0f, 0});
+    }
+    EXPECT_TRUE(WaitUntil([&] { return crowd.Alpha() <= ShurikenCrowd::CrowdedAlpha + 0.001f; }, 2.0f));
 }
 
 } // namespace

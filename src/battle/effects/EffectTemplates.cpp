@@ -39,9 +39,9 @@ engine::ParticleOptions crumbsOf(const std::vector<std::string>& parts)
     return crumbs;
 }
 
-EffectTemplate burst(Type type, const std::string& rig)
+EffectTemplate burst(Type type, const std::string& rig, int layer = SortingLayer::Effects)
 {
-    return OneShotEffect(type, "effects/" + rig, BurstAnimation, SortingLayer::Effects);
+    return OneShotEffect(type, "effects/" + rig, BurstAnimation, layer);
 }
 
 EffectTemplate deathBurst(Type type, const std::string& food, const std::vector<std::string>& crumbs)
@@ -87,7 +87,8 @@ std::vector<EffectTemplate> BattleEffectTemplates()
         deathBurst(Type::BLOCK_DESTROY_UNI, "uni", {"spike"}),
         deathBurst(Type::BLOCK_DESTROY_GUMMYBEAR, "gummybear", {"jelly"}),
         deathBurst(Type::BLOCK_DESTROY_TAKO, "tako", {"rice", "roe"}),
-        burst(Type::BLOCK_DESTROY_SHURIKEN, "block_destroy_shuriken"),
+        // Late in a fight shurikens end by the dozen a second: their bursts go with them, under the figures.
+        burst(Type::BLOCK_DESTROY_SHURIKEN, "block_destroy_shuriken", SortingLayer::Shurikens),
         burst(Type::GUMMY_BEAR_ACTIVE, "gummy_bear_active"),
         burst(Type::HIT_SPARK, "hit_spark"),
         burst(Type::SHIELD_SPARK, "shield_spark"),

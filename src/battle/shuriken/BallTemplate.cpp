@@ -19,8 +19,9 @@ namespace {
 
 constexpr engine::Vec2 PictureSize{1.05f, 1.05f};
 constexpr float TrailSeconds = 0.11f;
-constexpr float TrailWidth = 0.46f;
-constexpr float TrailAlpha = 0.8f;
+/// Slim and light: a crowd of them must not bury what they strike.
+constexpr float TrailWidth = 0.34f;
+constexpr float TrailAlpha = 0.6f;
 
 /// A trail is white at the shuriken and fades into this colour; the plain ones stay white.
 constexpr std::pair<std::string_view, std::uint32_t> TrailTints[]{

@@ -18,7 +18,7 @@ void LevelGameplayController::setupSkills()
 {
     _skillRegistry = std::make_unique<SkillEffectRegistry>();
     SkillEffectInstaller::Seed(*_skillRegistry);
-    _skillVfx = std::make_unique<SkillVfxService>(ShippedSkillVfx(), _arena.Effects().GetObject());
+    _skillVfx = std::make_unique<SkillVfxService>(ShippedSkillVfx(), _arena.BounceEffects());
     SkillContext context;
     context.BattleField = &_arena.Field();
     context.McTransform = &_stage.Gun.GetObject();

@@ -36,6 +36,7 @@ constexpr float VacuumScale = 1.25f;
 constexpr float WhirlwindScale = 2.0f;
 constexpr float WhirlwindSeconds = 1.5f;
 constexpr float BurstSeconds = 0.6f;
+constexpr float ThunderboltAlpha = 0.6f;
 
 std::string particle(std::string_view part)
 {
@@ -108,7 +109,10 @@ void buildBounceAoe(Object& object)
 
 void buildThunderbolt(Object& object)
 {
-    object.Add<RigCue>(addRig(object, "effects/thunder", SortingLayer::Effects), "thunder_top");
+    // Struck at every few bounces, it comes down by the dozen in a late fight: lighter than the special attack's.
+    auto& bolt = addRig(object, "effects/thunder", SortingLayer::Shurikens);
+    bolt.SetAlpha(ThunderboltAlpha);
+    object.Add<RigCue>(bolt, "thunder_top");
     object.Add<RigCue>(addRig(object, "effects/thunder", SortingLayer::GroundEffects), "thunder_bot");
 }
 

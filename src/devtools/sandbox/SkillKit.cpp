@@ -30,7 +30,7 @@ void SkillKit::Build()
     _stats.Reset();
     _powerUps.Reset();
     _pool = std::make_unique<chapter::SkillPool>(LevelData::Skills(), &LevelData::SkillConfig());
-    _vfx = std::make_unique<chapter::SkillVfxService>(_vfxConfig, _arena.Effects().GetObject());
+    _vfx = std::make_unique<chapter::SkillVfxService>(_vfxConfig, _arena.BounceEffects());
     _vfx->LogFires = LogFires;
 
     chapter::SkillContext context;

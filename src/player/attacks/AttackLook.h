@@ -9,7 +9,8 @@ namespace player::look {
 inline constexpr int BackdropLayer = battle::SortingLayer::Ground;
 inline constexpr int BackdropOrder = 1000;
 inline constexpr int GroundLayer = battle::SortingLayer::GroundEffects;
-inline constexpr int AirLayer = battle::SortingLayer::Effects;
+/// Under the figures, like shurikens and blasts: whatever the attack sweeps up stays in sight in it.
+inline constexpr int AirLayer = battle::SortingLayer::Shurikens;
 /// Behind the run's own controls, and behind every dialog.
 inline constexpr int OverlayCanvasOrder = -1;
 

@@ -30,7 +30,7 @@ BombExplosion& BombExplosion::Spawn(battle::EffectSpawner& effects, engine::Vec2
 
 BombExplosion::BombExplosion()
     : _rig(GetObject().AddChild("Blast").Add<engine::Rig>(
-          {.name = "effects/bomb_explosion", .layer = battle::SortingLayer::Effects})),
+          {.name = "effects/bomb_explosion", .layer = battle::SortingLayer::Shurikens})),
       _circle(
           GetObject().Add<engine::Collider>({.trigger = true, .meets = engine::MaskOf(battle::PhysicsLayer::Block)})),
       _damage(GetObject().Add<battle::Damage>())

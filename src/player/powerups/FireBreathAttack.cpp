@@ -19,7 +19,7 @@ using battle::BattleObjectMapper;
 
 FireBreathAttack::FireBreathAttack(battle::EffectSpawner& effectSpawner)
     : _effectSpawner(effectSpawner),
-      _rig(GetObject().Add<engine::Rig>({.name = "effects/fire_cone", .layer = battle::SortingLayer::Effects})),
+      _rig(GetObject().Add<engine::Rig>({.name = "effects/fire_cone", .layer = battle::SortingLayer::Shurikens})),
       _damage(GetObject().Add<battle::Damage>(battle::Weapon::FireBreath))
 {
     const auto cone =

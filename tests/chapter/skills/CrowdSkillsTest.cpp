@@ -1,6 +1,7 @@
 #include "SkillTest.h"
 #include "battle/enemies/BlockWrapper.h"
 #include "chapter/skills/EnemyCc.h"
+#include "chapter/skills/visuals/GroundMark.h"
 #include "engine/animation/Rig.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
@@ -223,4 +224,42 @@ TEST_F(SkillTest, BogsAndWhirlpoolsLieFurtherBackTheHigherTheyAreLaidInEachLife)
     for (const char* key : keys) {
         EXPECT_LT(orderAt(key, {1, 6}), orderAt(key, {0, -5})) << key;
     }
+}
+
+TEST_F(SkillTest, ZonesLaidOverEachOtherAreNoMoreOpaqueThanOneAlone)
+{
+    Pick(R"({"ability": "slow_zone", "every_bounce": 1})");
+    Pick(R"({"ability": "vacuum_on_bounce", "every_bounce": 1})");
+    // How opaque the zones are together at a point, and how many lie over it. Their art has a radius of 2.
+    const auto over = [&](Vec2 point) {
+        float through = 1.0f;
+        int count = 0;
+        for (const engine::Object* visual : Stage.Children()) {
+            if (visual->Name().starts_with("SkillVfx_") && !visual->IsRecycled() &&
+                Distance(visual->Position(), point) < 2.0f * visual->LocalScale().x) {
+                through *= 1.0f - visual->Get<engine::Rig>().Alpha();
+                ++count;
+            }
+        }
+        return std::pair{1.0f - through, count};
+    };
+    constexpr float Most = chapter::GroundMark::MostAlpha;
+    BounceAt({-3, -8});
+    Frames(30);
+    EXPECT_NEAR(over({-3, -8}).first, Most, 0.01f) << "A bog and a whirlpool on each other";
+
+    // A wall that shurikens keep striking, and a lone bog and whirlpool well away from it.
+    for (int i = 0; i < 6; ++i) {
+        BounceAt({3.0f + 0.2f * float(i), 6.0f});
+    }
+    BounceAt({3, -4});
+    Frames(30);
+    for (const Vec2& point : {Vec2{3, 6}, Vec2{4, 6}, Vec2{5.5f, 7}, Vec2{3, -5}, Vec2{-3, -6}}) {
+        const auto [alpha, count] = over(point);
+        EXPECT_GT(count, 0) << point.x << ", " << point.y;
+        EXPECT_GT(alpha, 0.2f) << "Still to be seen at " << point.x << ", " << point.y;
+        EXPECT_LE(alpha, Most + 0.01f) << point.x << ", " << point.y;
+    }
+    EXPECT_EQ(over({4, 6}).second, 12);
+    EXPECT_NEAR(over({3, -4}).first, Most, 0.01f) << "The lone ones are not dimmed by the heap";
 }

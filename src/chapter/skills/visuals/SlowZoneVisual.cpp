@@ -16,6 +16,8 @@ namespace {
 constexpr const char* AppearAnim = "slow_zone_appear";
 /// It is sorted as if it lay this much further back.
 constexpr float BehindOffset = 2.5f;
+/// Of its art, in world units.
+constexpr float ArtRadius = 2.0f;
 
 } // namespace
 
@@ -28,7 +30,7 @@ void SlowZoneVisual::OnEnable()
 {
     _elapsed = 0.0f;
     _placed = false;
-    _skeleton.SetAlpha(1.0f);
+    _skeleton.SetAlpha(0.0f);
     _skeleton.Play(AppearAnim);
 }
 
@@ -37,12 +39,13 @@ void SlowZoneVisual::LateUpdate()
     // It is put where it wells up once it is taken from its pool, and lies there: its depth is read once, which spares
     // reading the object each frame of a field that holds hundreds of bogs.
     if (!std::exchange(_placed, true)) {
-        _skeleton.SetSortingOrder(battle::DepthOrder(GetObject().Position().y + BehindOffset));
+        const engine::Vec2 centre = GetObject().Position();
+        _skeleton.SetSortingOrder(battle::DepthOrder(centre.y + BehindOffset));
+        _mark.Lay(centre, ArtRadius * GetObject().LocalScale().x);
     }
     _elapsed += Time::Delta();
-    if (_fadeOutTime > 0.0f) {
-        _skeleton.SetAlpha(engine::Clamp01((_lifetime - _elapsed) / _fadeOutTime));
-    }
+    const float fade = _fadeOutTime > 0.0f ? engine::Clamp01((_lifetime - _elapsed) / _fadeOutTime) : 1.0f;
+    _skeleton.SetAlpha(_mark.Alpha(Time::Delta()) * fade);
 }
 
 } // namespace chapter

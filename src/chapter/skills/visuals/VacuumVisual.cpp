@@ -2,6 +2,7 @@
 
 #include "battle/Layers.h"
 #include "engine/animation/Rig.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 
 #include <utility>
@@ -14,6 +15,8 @@ constexpr const char* AppearAnim = "appear_vacuum";
 constexpr const char* LoopAnim = "vacuum";
 /// It is sorted as if it lay this much further back.
 constexpr float BehindOffset = 4.0f;
+/// Of its art, in world units.
+constexpr float ArtRadius = 2.0f;
 
 } // namespace
 
@@ -24,12 +27,15 @@ void VacuumVisual::OnEnable()
     _skeleton.Queue(LoopAnim, engine::Loop::Yes);
 }
 
-// It is put where it opens once it is taken from its pool, and stays there: its depth is read once.
+// It is put where it opens once it is taken from its pool, and stays there: its depth and place are read once.
 void VacuumVisual::LateUpdate()
 {
     if (!std::exchange(_placed, true)) {
-        _skeleton.SetSortingOrder(battle::DepthOrder(GetObject().Position().y + BehindOffset));
+        const engine::Vec2 centre = GetObject().Position();
+        _skeleton.SetSortingOrder(battle::DepthOrder(centre.y + BehindOffset));
+        _mark.Lay(centre, ArtRadius * GetObject().LocalScale().x);
     }
+    _skeleton.SetAlpha(_mark.Alpha(engine::Time::Delta()));
 }
 
 } // namespace chapter
