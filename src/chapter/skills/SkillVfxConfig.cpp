@@ -37,6 +37,7 @@ constexpr float WhirlwindScale = 2.0f;
 constexpr float WhirlwindSeconds = 1.5f;
 constexpr float BurstSeconds = 0.6f;
 constexpr float ThunderboltAlpha = 0.6f;
+constexpr float SnowballSize = 1.0f;
 
 std::string particle(std::string_view part)
 {
@@ -167,9 +168,13 @@ void buildSecondChance(Object& object)
     addScatter(object, "leaf", Cream, 8, 9.0f);
 }
 
+/// As wide as the shuriken it is packed round, so that as it grows it strikes whatever it is seen to roll over.
 void buildSnowball(Object& object)
 {
-    object.Add<engine::Sprite>({.picture = "effects/skills/snowball", .layer = SortingLayer::Shurikens, .order = 2});
+    object.Add<engine::Sprite>({.picture = "effects/skills/snowball",
+                                .size = {SnowballSize, SnowballSize},
+                                .layer = SortingLayer::Shurikens,
+                                .order = 2});
     addShimmer(object, "snowflake", {0.8f, 0.8f}, 60.0f);
 }
 

@@ -1,6 +1,9 @@
 #include "SkillTest.h"
 #include "chapter/LevelData.h"
+#include "engine/scene/Camera.h"
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 using battle::Ball;
@@ -90,10 +93,82 @@ TEST_F(SkillTest, TheSnowballGrowsAndBurstsOnItsThirteenthBounce)
     EXPECT_EQ(far.Health().Current(), 100);
 }
 
+namespace {
+
+/// A snowball picked on an empty field, followed until it bursts.
+class SnowballTest : public SkillTest {
+protected:
+    struct Roll {
+        /// Whether each bounce was off a wall, and the snowball's scale after it.
+        std::vector<bool> offWalls;
+        std::vector<float> scales;
+        std::optional<Vec2> burstAt;
+    };
+
+    Roll RollSnowball(const chapter::SkillDef& def)
+    {
+        Runtime.OnSkillPicked(def, 1);
+        const Ref ball = Spawned.at(0);
+        Roll roll;
+        ball->OnBounce.Subscribe(&Character, [&roll, ball](const battle::BallBounceInfo& bounce) {
+            roll.offWalls.push_back(bounce.HitObject == nullptr);
+            roll.scales.push_back(ball->GetObject().LocalScale().x);
+        });
+        ball->OnDestroyed.Subscribe(&Character,
+                                    [&roll](const Ball& gone) { roll.burstAt = gone.GetObject().Position(); });
+        EXPECT_TRUE(WaitUntil([&] { return roll.burstAt.has_value(); }, 20.0f));
+        ball->OnDestroyed.Unsubscribe(&Character);
+        if (ball.Live()) {
+            ball->OnBounce.Unsubscribe(&Character);
+        }
+        return roll;
+    }
+
+    /// It rebounds from the walls, grows with each bounce, and bursts at its largest on its last bounce, in sight.
+    static void ExpectRolled(const Roll& roll, int bounces)
+    {
+        ASSERT_EQ(std::ssize(roll.offWalls), bounces);
+        EXPECT_TRUE(std::ranges::all_of(roll.offWalls, std::identity{}));
+        for (std::size_t i = 1; i < roll.scales.size(); ++i) {
+            EXPECT_GT(roll.scales[i], roll.scales[i - 1]) << "bounce " << i + 1;
+        }
+        ASSERT_TRUE(roll.burstAt);
+        EXPECT_TRUE(engine::Camera::Main().View().Contains(*roll.burstAt)) << "It has not left the field";
+    }
+};
+
+TEST_F(SnowballTest, RollsIntoACornerAndReboundsGrowingUntilItBurstsAtItsLargest)
+{
+    chapter::SkillDef def;
+    def.EffectParams = engine::Json::Parse(R"({"mechanic": "snowball", "initial_radius": 1.2})", "skill");
+    const Roll roll = RollSnowball(def);
+    ExpectRolled(roll, 9);
+    EXPECT_EQ(Shown("snowball_break"), 1);
+}
+
+TEST_F(SnowballTest, DoesWhatItsCardSays)
+{
+    const chapter::SkillDef* card = chapter::LevelData::Skills().Find("snowball");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->Description, "Roll one growing snowball down; it bursts for 80");
+    Block& enemy = Stand(Kind::Onigiri, {0, 8}, 100);
+    const Roll roll = RollSnowball(*card);
+    ExpectRolled(roll, 3);
+    EXPECT_NEAR(roll.scales.back(), 5.0f, 0.001f);
+    Wait(1.2f);
+    EXPECT_EQ(enemy.Health().Current(), 100 - 80 * (engine::Distance(enemy.Position(), *roll.burstAt) < 5.0f));
+}
+
+} // namespace
+
 TEST_F(SkillTest, TheSnowballBurstsAtTheEdgeDespiteASecondChance)
 {
     Pick(R"({"mechanic": "snowball"})");
     Pick(R"({"mechanic": "second_chance"})");
+    // Sent out through the gap in the middle of the bottom edge.
+    Ball& ball = *Spawned.at(0);
+    ball.GetObject().SetPosition({0, -8});
+    ball.Shoot({0, -1});
     ASSERT_TRUE(WaitUntil([&] { return !Spawned.at(0).Live(); }, 1.0f));
     EXPECT_EQ(Shown("snowball_break"), 1);
     EXPECT_EQ(Shown("second_chance"), 0);

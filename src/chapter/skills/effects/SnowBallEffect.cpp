@@ -3,6 +3,7 @@
 #include "battle/shuriken/Ball.h"
 #include "chapter/draft/SkillDef.h"
 #include "chapter/skills/SkillVfxService.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
 
 namespace chapter {
@@ -17,7 +18,7 @@ void SnowBallEffect::setUp(const SkillDef& def)
     _growPerBounce = def.GetFloat("grow_per_bounce", _growPerBounce);
     _damage = def.GetInt("damage", _damage);
 
-    Ball* ball = context().SpawnBall ? context().SpawnBall({0.0f, -1.0f}) : nullptr;
+    Ball* ball = context().SpawnBall ? context().SpawnBall(rollDirection()) : nullptr;
     if (!ball) {
         return;
     }
@@ -26,6 +27,17 @@ void SnowBallEffect::setUp(const SkillDef& def)
     ball->OnDestroyed.Subscribe(this, &SnowBallEffect::forget);
     _baseScale = ball->GetObject().LocalScale().x;
     _snow = spawnPersistent(Key, {}, &ball->GetObject());
+}
+
+/// Straight down it would leave at once through the gap in the middle of the bottom edge. Rolled down into the corner
+/// of the field it rebounds from both walls there, back across the field into the opposite corner, and on from corner
+/// to corner, drifting a little each time: seven wall bounces or so before it drifts out through a gap, more with the
+/// enemies it strikes on the way, and the catalogue's snowball is full-grown at its third.
+Vec2 SnowBallEffect::rollDirection() const
+{
+    const engine::Rect view = engine::Camera::Main().View();
+    const Vec2 from = context().McTransform ? context().McTransform->Position() : view.Centre();
+    return view.min - from;
 }
 
 void SnowBallEffect::OnBallBounce(const battle::BallBounceInfo& info)

@@ -4,8 +4,8 @@
 
 namespace chapter {
 
-/// One shuriken without a bounce limit, which grows with every bounce and explodes when it is full-grown or leaves the
-/// field.
+/// One shuriken without a bounce limit, rolled down into a corner of the field, which grows with every bounce and
+/// explodes when it is full-grown or leaves the field.
 class SnowBallEffect final : public SkillEffectBase {
 public:
     static constexpr std::string_view Key = "snowball";
@@ -17,6 +17,7 @@ public:
 
 private:
     void setUp(const SkillDef& def) override;
+    engine::Vec2 rollDirection() const;
     void breakAt(engine::Vec2 position);
     void forget();
 
