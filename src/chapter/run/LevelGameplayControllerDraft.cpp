@@ -108,6 +108,7 @@ void LevelGameplayController::openCardDraft()
     data->OnClosed = whileRunning([this] { _levelTasks.Start(afterDraftClosed()); });
     engine::Camera::Main().SetBlurred(true);
     foundation::SceneManager::Popup(C::Scenes::TarnelSkillDraft, true, data);
+    Log::Info("[LevelGameplayController] Skill draft opened at level {}", data->Level);
 }
 
 void LevelGameplayController::onSkillPicked(const SkillDef& def)

@@ -11,6 +11,7 @@
 #include "chapter/waves/WaveDirector.h"
 #include "data/profile/ProfileService.h"
 #include "data/tables/DataService.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
@@ -67,6 +68,7 @@ Task<> LevelGameplayController::rearmGunAsync()
 void LevelGameplayController::loseRun(battle::Block& block)
 {
     _levelEnded = true;
+    engine::Log::Info("[LevelGameplayController] Run lost");
     abortSpecialAttack();
     _scheduler->ClearPending();
     _freeze.Release();
@@ -128,6 +130,7 @@ Task<> LevelGameplayController::doOneMoreChance()
 void LevelGameplayController::onLevelWon()
 {
     _levelEnded = true;
+    engine::Log::Info("[LevelGameplayController] Run lost");
     abortSpecialAttack();
     G::ChapterService().CompleteChapter(_chapterId, _director->TotalWaves());
     _analytics->TrackWin(acquiredSkillsForTracking());
