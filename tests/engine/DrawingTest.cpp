@@ -365,6 +365,34 @@ TEST_F(DrawingTest, WhatLiesBelowADialogIsKeptAsOnePictureWhileItStaysTheSame)
     }
 }
 
+TEST_F(DrawingTest, SDLsSoftwareRendererTurnsAndMirrorsSpritesAsOpenGlDoes)
+{
+    // It copies an upright rectangle, and here a turned one too, in place of filling their triangles.
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    const ScopeExit unset([] { ::unsetenv("SDL_RENDER_DRIVER"); });
+    Root.Add<Canvas>();
+    Object& object = Root.AddChild("Sprite");
+    auto& sprite = object.Add<Sprite>({.picture = "sheet"});
+    struct Case {
+        float degrees;
+        bool flipX;
+        bool flipY;
+        const char* quarters;
+    };
+    for (const auto& [degrees, flipX, flipY, quarters] : {Case{90, false, false, "rbrb"},
+                                                          {-90, false, false, "brbr"},
+                                                          {90, true, false, "rbrb"},
+                                                          {90, false, true, "brbr"},
+                                                          {180, false, false, "bbrr"},
+                                                          {200, true, false, "bbrr"}}) {
+        SCOPED_TRACE(fmt::format("{} degrees, flipped {} {}", degrees, flipX, flipY));
+        object.SetLocalRotation(degrees);
+        sprite.SetFlipX(flipX);
+        sprite.SetFlipY(flipY);
+        EXPECT_EQ(Quarters(), quarters);
+    }
+}
+
 TEST_F(DrawingTest, PreloadedPicturesShareABatchAndOnlyALastingScaleIsRasterised)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);

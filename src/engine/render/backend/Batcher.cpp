@@ -2,7 +2,9 @@
 
 #include "engine/render/PictureLibrary.h"
 
+#include <cmath>
 #include <cstring>
+#include <numbers>
 #include <ranges>
 
 namespace engine {
@@ -38,6 +40,10 @@ constexpr std::uint64_t FingerprintPrime = 0x100000001b3;
 
 /// How far from a whole pixel a corner may lie and still count as on it.
 constexpr float PixelTolerance = 0.01f;
+/// A turned quad is copied, under SDL's software renderer, when it is a rectangle (the cosine of its corners' angle
+/// at most this) of at least this many pixels a side.
+constexpr float SquareTolerance = 0.002f;
+constexpr float MinTurnedSide = 2.0f;
 
 bool isOnWholePixels(const SDL_Vertex& vertex)
 {
@@ -45,8 +51,9 @@ bool isOnWholePixels(const SDL_Vertex& vertex)
     return isWhole(vertex.position.x) && isWhole(vertex.position.y);
 }
 
-/// Orders the corners of an upright rectangle on whole pixels from the top left clockwise, on the target.
-void putInReadingOrder(std::span<SDL_Vertex> corners)
+/// Orders the corners of an upright rectangle on whole pixels from the top left clockwise, on the target, and tells
+/// whether they are one.
+bool putInReadingOrder(std::span<SDL_Vertex> corners)
 {
     const auto across = [](const SDL_Vertex& v) { return v.position.x; };
     const auto down = [](const SDL_Vertex& v) { return v.position.y; };
@@ -59,11 +66,22 @@ void putInReadingOrder(std::span<SDL_Vertex> corners)
         const auto at = std::ranges::find_if(
             corners, [&](const SDL_Vertex& v) { return v.position.x == wanted[i].x && v.position.y == wanted[i].y; });
         if (at == corners.end() || !isOnWholePixels(*at)) {
-            return;
+            return false;
         }
         ordered[i] = *at;
     }
+    // SDL copies the picture upright, mirrored at most: one turned by a right angle is left to the triangles.
+    if (ordered[0].tex_coord.y != ordered[1].tex_coord.y || ordered[0].tex_coord.x != ordered[3].tex_coord.x) {
+        return false;
+    }
     std::ranges::copy(ordered, corners.begin());
+    return true;
+}
+
+bool isSoftware(SDL_Renderer& renderer)
+{
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
 }
 
 Uint8 toByte(float channel)
@@ -72,6 +90,11 @@ Uint8 toByte(float channel)
 }
 
 } // namespace
+
+Batcher::Batcher(SDL_Renderer& renderer, DrawStats& stats)
+    : _renderer(renderer), _stats(stats), _isSoftware(isSoftware(renderer))
+{
+}
 
 void Batcher::Polygon::ClipTo(const Rect& rect, Vec2 MeshVertex::*space)
 {
@@ -278,14 +301,17 @@ void Batcher::addQuad(const Region& region, const Rect& part, const Affine& toCa
     const Rect bounds = toCanvas.Bounds(part);
     if (covers(clip, bounds.min) && covers(clip, bounds.max)) {
         const SDL_Color color = pack(paint.color, paint.blend);
-        const std::size_t first = _vertices.size();
-        for (const Vec2& point : points) {
-            _vertices.push_back(vertexAt(toCanvas.Point(point), color, region.UvAt(point)));
+        std::array<SDL_Vertex, 4> corners{};
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            corners[i] = vertexAt(toCanvas.Point(points[i]), color, region.UvAt(points[i]));
         }
         // SDL's software renderer copies two triangles as a rectangle, many times faster than it fills them, when
         // they run from the top left clockwise as the target shows them. It rounds the rectangle to whole pixels,
         // which only an upright quad on whole pixels leaves as it is.
-        putInReadingOrder(std::span(_vertices).subspan(first));
+        if (!putInReadingOrder(corners) && _isSoftware && copyTurned(corners, paint.blend)) {
+            return;
+        }
+        _vertices.insert(_vertices.end(), corners.begin(), corners.end());
         addFan(int(points.size()));
         return;
     }
@@ -295,6 +321,77 @@ void Batcher::addQuad(const Region& region, const Rect& part, const Affine& toCa
     }
     _polygon.ClipTo(clip, &MeshVertex::position);
     addPolygon(region, paint.blend);
+}
+
+bool Batcher::copyTurned(const std::array<SDL_Vertex, 4>& corners, Blend blend)
+{
+    // Where the texture's top left, top right and bottom left land.
+    const auto [minU, maxU] =
+        std::ranges::minmax(corners | std::views::transform([](auto& v) { return v.tex_coord.x; }));
+    const auto [minV, maxV] =
+        std::ranges::minmax(corners | std::views::transform([](auto& v) { return v.tex_coord.y; }));
+    const auto cornerAt = [&](float u, float v) {
+        return std::ranges::find_if(corners, [&](auto& c) { return c.tex_coord.x == u && c.tex_coord.y == v; });
+    };
+    const auto topLeft = cornerAt(minU, minV);
+    const auto topRight = cornerAt(maxU, minV);
+    const auto bottomLeft = cornerAt(minU, maxV);
+    if (topLeft == corners.end() || topRight == corners.end() || bottomLeft == corners.end()) {
+        return false;
+    }
+    const Vec2 origin{topLeft->position.x, topLeft->position.y};
+    const Vec2 across = Vec2{topRight->position.x, topRight->position.y} - origin;
+    const Vec2 down = Vec2{bottomLeft->position.x, bottomLeft->position.y} - origin;
+    const float width = glm::length(across);
+    const float height = glm::length(down);
+    // An upright one, mirrored or not, is left as it is, so that the pieces of a nine-slice meet without a seam.
+    const bool upright = std::abs(across.y) < PixelTolerance && std::abs(down.x) < PixelTolerance;
+    if (upright || width < MinTurnedSide || height < MinTurnedSide ||
+        std::abs(glm::dot(across, down)) > SquareTolerance * width * height) {
+        return false;
+    }
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(_texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const Vec2 texels{float(textureWidth), float(textureHeight)};
+    const Vec2 from = Vec2{minU, minV} * texels;
+    const Vec2 to = Vec2{maxU, maxV} * texels;
+    if (glm::any(glm::greaterThan(glm::abs(from - glm::round(from)), Vec2{PixelTolerance})) ||
+        glm::any(glm::greaterThan(glm::abs(to - glm::round(to)), Vec2{PixelTolerance}))) {
+        return false;
+    }
+    const SDL_Rect source{int(std::round(from.x)), int(std::round(from.y)), int(std::round(to.x - from.x)),
+                          int(std::round(to.y - from.y))};
+    // SDL turns the picture clockwise about the middle of the rectangle, after flipping it across.
+    const bool mirrored = across.x * down.y - across.y * down.x < 0.0f;
+    const float degrees = std::atan2(-down.x, down.y) * (180.0f / std::numbers::pi_v<float>);
+    const Vec2 middle = origin + (across + down) * 0.5f;
+    // SDL cuts the rectangle to whole pixels.
+    const SDL_FRect target{std::round(middle.x - width * 0.5f), std::round(middle.y - height * 0.5f), std::round(width),
+                           std::round(height)};
+    const SDL_Color color = corners[0].color;
+    if (_fingerprint) {
+        const std::array state{reinterpret_cast<std::uintptr_t>(_texture),
+                               std::uintptr_t(blend),
+                               std::uintptr_t(source.x),
+                               std::uintptr_t(source.y),
+                               std::uintptr_t(source.w),
+                               std::uintptr_t(source.h)};
+        addToFingerprint(std::as_bytes(std::span(state)));
+        addToFingerprint(std::as_bytes(std::span(corners)));
+        return true;
+    }
+    flush();
+    SDL_SetTextureBlendMode(_texture, blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(_texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(_texture, color.a);
+    SDL_RenderCopyExF(&_renderer, _texture, &source, &target, degrees, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(_texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(_texture, 255);
+    ++_stats.drawCalls;
+    _stats.triangles += 2;
+    return true;
 }
 
 void Batcher::addPolygon(const Region& region, Blend blend)

@@ -10,7 +10,7 @@ namespace engine {
 /// it ahead of its turn when it overlaps none of the commands that it passes, which the eye cannot tell.
 class Batcher {
 public:
-    Batcher(SDL_Renderer& renderer, DrawStats& stats) : _renderer(renderer), _stats(stats) {}
+    Batcher(SDL_Renderer& renderer, DrawStats& stats);
 
     /// Sums up what `Draw` would send, drawing nothing: the same value means the same pixels, as long as the cache
     /// has stored nothing since.
@@ -53,6 +53,10 @@ private:
     void addMesh(const DrawCommand& mesh, std::span<const MeshVertex> vertices, std::span<const int> indices,
                  const Rect& clip, const Region& region);
     void addQuad(const Region& region, const Rect& part, const Affine& toCanvas, const Paint& paint, const Rect& clip);
+    /// Under SDL's software renderer, which fills triangles that are not an upright rectangle many times slower than
+    /// it turns and copies a picture: copies a quad that is a turned or mirrored rectangle of whole texels, and tells
+    /// whether it was one.
+    bool copyTurned(const std::array<SDL_Vertex, 4>& corners, Blend blend);
     void addPolygon(const Region& region, Blend blend);
     void addFan(int corners);
     SDL_Vertex vertexAt(Vec2 position, SDL_Color color, Vec2 uv) const;
@@ -63,6 +67,7 @@ private:
 
     SDL_Renderer& _renderer;
     DrawStats& _stats;
+    bool _isSoftware = false;
     /// Set while only summing up.
     std::optional<std::uint64_t> _fingerprint;
     Affine _toTarget;
