@@ -115,11 +115,23 @@ void WriteFile(const fs::path& path, std::string_view content)
     }
 }
 
-AppendedFile::AppendedFile(fs::path path, bool anew)
-    : _path(std::move(path)),
-      _file(::open(_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | (anew ? O_TRUNC : 0) | Guarded, PrivateFile))
+AppendedFile::AppendedFile(fs::path path, bool anew) : _path(std::move(path)), _file(-1)
 {
+    const auto open = [&] {
+        const int flags = O_WRONLY | O_APPEND | O_CREAT | (anew ? O_TRUNC : 0) | Guarded;
+        return FileDescriptor(::open(_path.c_str(), flags, PrivateFile));
+    };
+    _file = open();
+    if (!_file.IsOpen() && errno == ENOENT && DataFolder::MakeAgainIfGone(_path.parent_path())) {
+        _file = open();
+    }
     _size = static_cast<std::uintmax_t>(requireFile(_file, "write", _path));
+}
+
+bool AppendedFile::IsRemoved() const
+{
+    struct stat status = {};
+    return ::fstat(_file.Number(), &status) == 0 && status.st_nlink == 0;
 }
 
 void AppendedFile::Append(std::string_view text)

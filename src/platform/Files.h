@@ -29,10 +29,12 @@ void WriteFile(const std::filesystem::path& path, std::string_view content);
 /// A file that grows at its end, such as a journal. It is made if there is none.
 class AppendedFile {
 public:
-    /// `anew` empties it first. Throws `FileError`.
+    /// `anew` empties it first. A data folder that has gone is made again first. Throws `FileError`.
     AppendedFile(std::filesystem::path path, bool anew);
 
     std::uintmax_t Size() const { return _size; }
+    /// Whether the file has lost its name, as when its folder is removed, so that what is added is lost.
+    bool IsRemoved() const;
     /// Throws `FileError`.
     void Append(std::string_view text);
 

@@ -117,6 +117,16 @@ TEST_F(FilesTest, APlayersFileIsNeverReadOrWrittenThroughALinkOrAPipe)
                 testing::ThrowsMessage<FileError>(HasSubstr("it is a link")));
 }
 
+TEST_F(FilesTest, AJournalRemovedDuringPlayStartsAgain)
+{
+    JsonLinesFile journal("journal");
+    journal.Append({{"n", 1}});
+    fs::remove_all(PathOf(""));
+    journal.Append({{"n", 2}});
+    EXPECT_THAT(FileText("journal").value_or(""), EndsWith("\"n\":2}\n"));
+    EXPECT_EQ(Logged("is made again"), 1);
+}
+
 TEST_F(FilesTest, TheFolderThatTheGameMakesIsPrivate)
 {
     RestartEngine();
@@ -126,11 +136,15 @@ TEST_F(FilesTest, TheFolderThatTheGameMakesIsPrivate)
 
 TEST_F(FilesTest, AFolderRemovedDuringPlayIsMadeAgainForTheNextSave)
 {
+    JsonLinesFile journal("journal");
+    journal.Append({{"n", 1}});
     Preferences::SetInt("wins", 4);
     fs::remove_all(PathOf(""));
     Preferences::Save();
+    journal.Append({{"n", 2}});
 
     EXPECT_THAT(FileText("preferences.json").value_or(""), HasSubstr("\"wins\": 4"));
+    EXPECT_THAT(FileText("journal").value_or(""), EndsWith("\"n\":2}\n"));
     EXPECT_EQ(Logged("is made again"), 1);
     EXPECT_EQ(PermissionsOf(""), PrivateFolder);
     // The folder made again is held against a second copy of the game, as the first one was.

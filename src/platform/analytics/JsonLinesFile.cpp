@@ -21,7 +21,8 @@ void JsonLinesFile::Append(engine::Json::Object members)
     const std::string line = engine::Json(std::move(members)).Dump() + '\n';
 
     try {
-        if (!_file) {
+        if (!_file || _file->IsRemoved()) {
+            _file.reset();
             _file.emplace(open(false));
         }
         if (_file->Size() > 0 && _file->Size() + line.size() > _limit) {

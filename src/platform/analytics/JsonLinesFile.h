@@ -10,8 +10,8 @@ namespace platform {
 
 /// A journal in the data folder: one JSON object a line, each led by its "time". A full file becomes "<name>.1" and
 /// replaces the one before, so that the two never hold much more than twice the limit. What takes the journal's name
-/// and is no file, such as a pipe or a link, is kept aside as a damaged file. A folder that cannot be written costs one
-/// warning and the lines, never the game.
+/// and is no file, such as a pipe or a link, is kept aside as a damaged file; one that is removed starts again. A
+/// folder that cannot be written costs one warning and the lines, never the game.
 class JsonLinesFile {
 public:
     static constexpr std::uintmax_t DefaultLimit = 256 * 1024;
