@@ -68,7 +68,7 @@ std::vector<Screen> allScreens()
 {
     namespace S = C::Scenes;
     return {
-        {S::CardDraft, chapter::BuildCardDraft},
+        {S::CardDraft, chapter::BuildCardDraft, Launch::Popup},
         {S::ChapterSelect, hub::legacy::BuildChapterSelect, Launch::FullScreenView},
         {S::ChooseController, classic::BuildChooseController, Launch::Popup},
         {S::DailyReward, hub::legacy::BuildDailyReward, Launch::View},
