@@ -2,6 +2,7 @@
 
 #include "battle/Arena.h"
 #include "battle/blocks/Block.h"
+#include "battle/blocks/BlockKinds.h"
 #include "battle/health/Health.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/scene/Camera.h"
@@ -37,7 +38,7 @@ Json controls()
 std::string kindOf(battle::IBattleObject& object)
 {
     if (const battle::Block* block = object.AsBlock()) {
-        return std::string(data::BlockTypeNames.at(static_cast<std::size_t>(block->BlockType())));
+        return std::string(battle::NameOf(block->BlockType()));
     }
     return std::string(battle::BattleObjectKindNames.at(static_cast<std::size_t>(object.Kind())));
 }

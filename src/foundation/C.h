@@ -101,40 +101,6 @@ inline constexpr float FirstPowerUpDelay = 2.0f;
 inline constexpr float DelayTimeBetweenLoops = 0.5f;
 inline constexpr float DelayTimeBetweenLoopsBlockMerger = 0.5f;
 
-namespace BlockName {
-inline constexpr const char* Onigiri = "onigiri";
-inline constexpr const char* OnigiriSankaku = "onigiri_sankaku";
-inline constexpr const char* SalmonNigiri = "salmon_nigiri";
-inline constexpr const char* NegikiriSakura = "negikiri_sakura";
-inline constexpr const char* MochiMizuSakura = "mochi_mizu_sakura";
-inline constexpr const char* Tamago = "tamago";
-inline constexpr const char* Kakigori = "kakigori";
-inline constexpr const char* Gummybear = "gummybear";
-inline constexpr const char* Uni = "uni";
-inline constexpr const char* SalmonEggNigiri = "salmon_egg_nigiri";
-inline constexpr const char* SalmonEgg = "salmon_egg";
-inline constexpr const char* TakoNigiri = "tako_nigiri";
-inline constexpr const char* ZigZagSushi = "zigzag_sushi";
-inline constexpr const char* LaserSushi = "laser_sushi";
-inline constexpr const char* CaptainSushi = "captain_sushi";
-inline constexpr const char* ShieldSushi = "shield_sushi";
-inline constexpr const char* DashingRiceball = "dashing_riceball";
-} // namespace BlockName
-
-/// The order of the per-kind rows and weights in the tables. The salmon only comes from a merge and has no place here.
-inline constexpr std::array<std::string_view, 16> BlockOrder{
-    BlockName::Onigiri,         BlockName::OnigiriSankaku, BlockName::NegikiriSakura, BlockName::MochiMizuSakura,
-    BlockName::Tamago,          BlockName::Kakigori,       BlockName::Gummybear,      BlockName::Uni,
-    BlockName::SalmonEggNigiri, BlockName::SalmonEgg,      BlockName::TakoNigiri,     BlockName::ZigZagSushi,
-    BlockName::LaserSushi,      BlockName::CaptainSushi,   BlockName::ShieldSushi,    BlockName::DashingRiceball};
-
-/// The position of a name in `BlockOrder`, or -1.
-constexpr int BlockOrderIndex(std::string_view name)
-{
-    const auto found = std::ranges::find(BlockOrder, name);
-    return found == BlockOrder.end() ? -1 : static_cast<int>(found - BlockOrder.begin());
-}
-
 namespace ScoreToUnlockDojo {
 inline constexpr int PowerUp = 0;
 inline constexpr int Katana = 50;

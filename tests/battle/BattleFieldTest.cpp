@@ -253,7 +253,7 @@ TEST_F(BattleFieldTest, ARunStocksTheKindsItWillMeetAndTheTutorialStocksAllAlike
     constexpr int Stocked = 6;
     battle::Arena& tutorial = Object::Create("Tutorial").Add<battle::Arena>(battle::Arena::Mode::Tutorial);
     for (const BlockKind& kind : BlockKinds()) {
-        SCOPED_TRACE(data::BlockTypeNames.at(static_cast<std::size_t>(kind.Type)));
+        SCOPED_TRACE(kind.Name);
         EXPECT_EQ(Arena.PoolOf(kind.Type).Size(), static_cast<int>(kind.Type) < Stocked ? 5 : 1);
         EXPECT_EQ(tutorial.PoolOf(kind.Type).Size(), 5);
     }

@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 #include "app/TovikBootstrap.h"
+#include "battle/blocks/BlockKinds.h"
 #include "classic/dialogs/GameOver.h"
 #include "classic/dialogs/LoadingContent.h"
 #include "classic/dialogs/OneMoreChance.h"
@@ -85,7 +86,7 @@ protected:
 
 TEST_F(RunDialogsTest, EveryUnlockPositionIsAnnouncedAndTheNoticeClosesItself)
 {
-    for (int position = 0; position <= std::ssize(C::GameConfig::BlockOrder); ++position) {
+    for (int position = 0; position <= std::ssize(battle::BlockOrder()); ++position) {
         const auto data = std::make_shared<UnlockEnemy::Data>();
         data->BlockType = position;
         Open(Scenes::UnlockEnemy, data);

@@ -1,3 +1,4 @@
+#include "battle/blocks/BlockKinds.h"
 #include "data/quests/QuestData.h"
 #include "data/quests/QuestTier.h"
 #include "data/tables/BlockType.h"
@@ -66,10 +67,12 @@ protected:
     void CheckGameMode() const
     {
         const BlockConfig& blocks = Tables.BlockConfig();
-        ASSERT_EQ(blocks.BlockDatas.size(), C::GameConfig::BlockOrder.size() + 1);
-        for (std::size_t i = 0; i < C::GameConfig::BlockOrder.size(); ++i) {
-            EXPECT_EQ(blocks.BlockDatas[i].Name, C::GameConfig::BlockOrder[i]);
-            EXPECT_GT(blocks.BlockDatas[i].BlockSpeed, 0.0f);
+        // A row for each kind, found by its name, and no other.
+        EXPECT_EQ(blocks.BlockDatas.size(), battle::BlockOrder().size() + 1);
+        for (const battle::BlockKind& kind : battle::BlockKinds()) {
+            const BlockData* row = blocks.Row(kind.TableName);
+            ASSERT_NE(row, nullptr) << kind.TableName;
+            EXPECT_GT(row->BlockSpeed, 0.0f) << kind.TableName;
         }
         EXPECT_LE(blocks.TotalEnemies, 8);
         EXPECT_TRUE(std::ranges::is_sorted(blocks.ScoreToUnlockNewBlock));
@@ -218,7 +221,11 @@ TEST_F(ShippedTables, EveryKindOfBlockHasAnIdAndAFigure)
         kinds.push_back(enemy.EnumName);
         ExpectPicture("enemies/" + enemy.Id);
     }
-    EXPECT_THAT(kinds, UnorderedElementsAreArray(BlockTypeNames));
+    std::vector<std::string_view> names;
+    for (const battle::BlockKind& kind : battle::BlockKinds()) {
+        names.push_back(kind.Name);
+    }
+    EXPECT_THAT(kinds, UnorderedElementsAreArray(names));
 }
 
 TEST_F(ShippedTables, EveryGameModeIsComplete)

@@ -33,6 +33,19 @@ TEST(TableRecords, BlockRowsFallBackToTheirDefaults)
     EXPECT_EQ(read<BlockData>(required + R"("boss_path_type": 2)").BossPathType, MovePathType::Straight);
 }
 
+TEST(TableRecords, BlockRowsAreFoundByTheirNamesInAnyOrder)
+{
+    const std::string required = R"("block_speed": 1, "width": 1.5, "height": 1.5)";
+    BlockConfig config;
+    for (const char* name : {"salmon_nigiri", "uni", "onigiri"}) {
+        config.BlockDatas.push_back(read<BlockData>(fmt::format(R"("name": "{}", {})", name, required)));
+    }
+    ASSERT_NE(config.Row("salmon_nigiri"), nullptr);
+    EXPECT_EQ(config.Row("salmon_nigiri"), &config.BlockDatas.front());
+    EXPECT_EQ(config.Row("onigiri"), &config.BlockDatas.back());
+    EXPECT_EQ(config.Row("tamago"), nullptr);
+}
+
 TEST(TableRecords, NotificationsTakeOnlyExactTimesAndWholeDays)
 {
     const std::pair<std::string, int> cases[] = {{"07:30", 450}, {"7:30", 0}, {"24:10", 0}, {"-1:30", 0}, {"07:3x", 0}};

@@ -97,7 +97,7 @@ TEST_F(SkillTest, AFelledDummyBringsANewFormationOnceAMomentLater)
 TEST_F(EnemyTest, EveryKindSpawnsByItselfAndEveryScenarioPlaysToItsEnd)
 {
     auto& config = *engine::Scene::Find<EnemyTestConfig>();
-    for (int kind = 0; kind < static_cast<int>(data::BlockTypeNames.size()); ++kind) {
+    for (int kind = 0; kind < static_cast<int>(data::BlockTypeCount); ++kind) {
         config.SelectedEnemy = static_cast<data::BlockType>(kind);
         config.TriggerSpawnSelected = true;
         const std::string line = "spawn " + EnemyTestController::Label(config.SelectedEnemy);

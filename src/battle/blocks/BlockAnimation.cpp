@@ -128,7 +128,7 @@ bool BlockAnimation::has(const std::string& name, std::string_view otherwise) co
     const bool found = _rig.HasAnimation(name);
     if (!found) {
         engine::Log::Warning("[BlockAnimation] missing anim '{}' on {} — {}. The rig {} has none of that name.", name,
-                             data::BlockTypeNames.at(static_cast<std::size_t>(_kind.Type)), otherwise, _kind.Rig);
+                             _kind.Name, otherwise, _kind.Rig);
     }
     return found;
 }

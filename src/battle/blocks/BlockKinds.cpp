@@ -1,138 +1,417 @@
 #include "battle/blocks/BlockKinds.h"
 
+#include "battle/Layers.h"
+#include "battle/blocks/Block.h"
+#include "battle/enemies/BlockAbsorb.h"
+#include "battle/enemies/BlockCrossLaser.h"
+#include "battle/enemies/BlockDanceVariant.h"
+#include "battle/enemies/BlockDashSmoke.h"
+#include "battle/enemies/BlockEggSpawner.h"
+#include "battle/enemies/BlockInvisible.h"
+#include "battle/enemies/BlockMerge.h"
+#include "battle/enemies/BlockPusher.h"
+#include "battle/enemies/BlockScale.h"
+#include "battle/enemies/BlockShield.h"
+#include "battle/enemies/BlockSpiral.h"
+#include "battle/enemies/BlockSplit.h"
+#include "battle/enemies/BlockTeleport.h"
+#include "battle/enemies/BlockZigZagMover.h"
+#include "battle/enemies/BossInkCaster.h"
+#include "battle/enemies/CenterWeaveStrategy.h"
+#include "battle/enemies/LaserCross.h"
+#include "battle/enemies/SpawnerBreakAnimation.h"
+#include "engine/render/Particles.h"
+#include "engine/scene/Object.h"
+
 namespace battle {
 
-using engine::Shape;
-using engine::Vec2;
+using namespace engine;
 
 namespace {
 
 using Type = data::BlockType;
 using Burst = Effect::Type;
+using Form = BlockOutline::Form;
+
+constexpr BlockOutline circle(float radius)
+{
+    return {.Kind = Form::Circle, .X = radius};
+}
+
+constexpr BlockOutline box(float width, float height)
+{
+    return {.Kind = Form::Box, .X = width, .Y = height};
+}
 
 /// Half of a square, with the right angle at the corner that has these signs.
-Shape triangle(float x, float y)
+constexpr BlockOutline triangle(float x, float y)
 {
-    constexpr float HalfSide = 0.75f;
-    return Shape::Polygon({Vec2{x, y} * HalfSide, Vec2{-x, y} * HalfSide, Vec2{x, -y} * HalfSide});
+    return {.Kind = Form::Triangle, .X = x, .Y = y};
 }
+
+constexpr float TriangleHalfSide = 0.75f;
+/// Where the tamago's animation leaves its halves.
+constexpr std::array<Vec2, 2> HalfAnchors{{{-0.7f, 0.0f}, {0.7f, 0.0f}}};
+constexpr Vec2 TakoMouth{0.0f, -0.19f};
+constexpr Vec2 RunnerFeet{0.0f, -0.55f};
+
+std::vector<Picture> inkSplats()
+{
+    std::vector<Picture> splats;
+    for (const char* name : {"effects/ink_splat1", "effects/ink_splat2", "effects/ink_splat3"}) {
+        Picture::Preload(name);
+        splats.push_back(Picture::Load(name));
+    }
+    return splats;
+}
+
+LaserCross& addBeams(Object& block)
+{
+    Picture::Preload("effects/laser");
+    return block.AddChild("Beams").Add<LaserCross>(2.0f * BlockCrossLaser::BeamHalfThickness, SortingLayer::Effects);
+}
+
+Particles& addPuffs(Object& block)
+{
+    return block.AddChild("Puffs", RunnerFeet)
+        .Add<Particles>({.pictures = {"effects/particles#smoke"},
+                         .playOnEnable = false,
+                         .box = {0.6f, 0.1f},
+                         .speed = {0.1f, 0.5f},
+                         .lifetime = {0.7f, 1.0f},
+                         .size = {0.7f, 1.1f},
+                         .rotation = {0.0f, 360.0f},
+                         .sizeOverLife = {0.5f, 1.0f, 1.2f},
+                         .alphaOverLife = {0.9f, 0.7f, 0.0f},
+                         .layer = SortingLayer::GroundEffects});
+}
+
+// One row a kind, in the order of its value. The zig-zag and the laser sushi are drawn in their own colours, which a
+// tint would only bleach.
+constexpr std::array<BlockKind, data::BlockTypeCount> Kinds{{
+    {.Type = Type::SalmonNigiri,
+     .Name = "SalmonNigiri",
+     .TableName = "salmon_nigiri",
+     .Rig = "enemies/salmon_nigiri",
+     .AnimPrefix = "salmon_",
+     .Outline = box(1.5f, 1.25f),
+     .DestroyEffect = Burst::BLOCK_DESTROY_SALMON,
+     .AddBehaviours = [](Block& block) { block.GetObject().Add<BlockMerge>(); }},
+    {.Type = Type::Onigiri,
+     .Name = "Onigiri",
+     .TableName = "onigiri",
+     .Order = 0,
+     .Rig = "enemies/onigiri",
+     .AnimPrefix = "sushi_",
+     .Outline = circle(0.7f),
+     .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL},
+    {.Type = Type::OnigiriSankakuBottomLeft,
+     .Name = "OnigiriSankakuBottomLeft",
+     .TableName = "onigiri_sankaku",
+     .Order = 1,
+     .Rig = "enemies/onigiri_sankaku_bottom_left",
+     .AnimPrefix = "riceball1_",
+     .Outline = triangle(-1, -1),
+     .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL},
+    {.Type = Type::OnigiriSankakuTopLeft,
+     .Name = "OnigiriSankakuTopLeft",
+     .TableName = "onigiri_sankaku",
+     .Order = 1,
+     .Rig = "enemies/onigiri_sankaku_top_left",
+     .AnimPrefix = "riceball2_",
+     .Outline = triangle(-1, 1),
+     .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL},
+    {.Type = Type::OnigiriSankakuTopRight,
+     .Name = "OnigiriSankakuTopRight",
+     .TableName = "onigiri_sankaku",
+     .Order = 1,
+     .Rig = "enemies/onigiri_sankaku_top_right",
+     .AnimPrefix = "riceball3_",
+     .Outline = triangle(1, 1),
+     .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL},
+    {.Type = Type::OnigiriSankakuBottomRight,
+     .Name = "OnigiriSankakuBottomRight",
+     .TableName = "onigiri_sankaku",
+     .Order = 1,
+     .Rig = "enemies/onigiri_sankaku_bottom_right",
+     .AnimPrefix = "riceball4_",
+     .Outline = triangle(1, -1),
+     .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL},
+    {.Type = Type::MochiMizuSakura,
+     .Name = "MochiMizuSakura",
+     .TableName = "mochi_mizu_sakura",
+     .Order = 3,
+     .Rig = "enemies/mochi_mizu_sakura",
+     .AnimPrefix = "mochi_",
+     .Outline = circle(0.72f),
+     .DestroyEffect = Burst::BLOCK_DESTROY_MOCHI,
+     .DrivesOwnAnimations = true,
+     .AddBehaviours = [](Block& block) { block.GetObject().Add<BlockInvisible>(block); }},
+    {.Type = Type::NegikiriSakura,
+     .Name = "NegikiriSakura",
+     .TableName = "negikiri_sakura",
+     .Order = 2,
+     .Rig = "enemies/negikiri_sakura",
+     .AnimPrefix = "sakura_",
+     .Outline = circle(0.72f),
+     .DestroyEffect = Burst::BLOCK_DESTROY_SAKURA,
+     .DrivesOwnAnimations = true,
+     .AddBehaviours = [](Block& block) { block.GetObject().Add<BlockTeleport>(block); }},
+    {.Type = Type::Tamago,
+     .Name = "Tamago",
+     .TableName = "tamago",
+     .Order = 4,
+     .Rig = "enemies/tamago",
+     .AnimPrefix = "egg_",
+     .Outline = box(1.5f, 1.3f),
+     .DestroyEffect = Burst::BLOCK_DESTROY_EGG,
+     .DrivesOwnAnimations = true,
+     .AddBehaviours = [](Block& block) { block.GetObject().Add<BlockSplit>(block, HalfAnchors); }},
+    {.Type = Type::Kakigori,
+     .Name = "Kakigori",
+     .TableName = "kakigori",
+     .Order = 5,
+     .Rig = "enemies/kakigori",
+     .AnimPrefix = "kakigori_",
+     .Outline = circle(0.72f),
+     .DestroyEffect = Burst::BLOCK_DESTROY_KAKIGORI,
+     .AddBehaviours = [](Block& block) { block.GetObject().Add<BlockSpiral>(block); }},
+    {.Type = Type::Gummybear,
+     .Name = "Gummybear",
+     .TableName = "gummybear",
+     .Order = 6,
+     .Rig = "enemies/gummybear",
+     .AnimPrefix = "gummybear_",
+     .Outline = box(1.2f, 1.45f),
+     .DestroyEffect = Burst::BLOCK_DESTROY_GUMMYBEAR,
+     .DrivesOwnAnimations = true,
+     .AddBehaviours = [](Block& block) { block.GetObject().Add<BlockAbsorb>(block); }},
+    {.Type = Type::Uni,
+     .Name = "Uni",
+     .TableName = "uni",
+     .Order = 7,
+     .Rig = "enemies/uni",
+     .AnimPrefix = "uni_",
+     .Outline = circle(0.72f),
+     .DestroyEffect = Burst::BLOCK_DESTROY_UNI,
+     .AddBehaviours = [](Block& block) { block.GetObject().Add<BlockPusher>(block); }},
+    {.Type = Type::SalmonEggNigiri,
+     .Name = "SalmonEggNigiri",
+     .TableName = "salmon_egg_nigiri",
+     .Order = 8,
+     .Rig = "enemies/salmon_egg_nigiri",
+     .AnimPrefix = "salmon_egg_sushi_",
+     .Outline = box(1.4f, 1.4f),
+     .DestroyEffect = Burst::BLOCK_DESTROY_ROE,
+     .AddBehaviours =
+         [](Block& block) {
+             block.GetObject().Add<BlockEggSpawner>(block);
+             block.GetObject().Add<SpawnerBreakAnimation>(block);
+         }},
+    {.Type = Type::SalmonEgg,
+     .Name = "SalmonEgg",
+     .TableName = "salmon_egg",
+     .Order = 9,
+     .Rig = "enemies/salmon_egg",
+     .AnimPrefix = "salmon_egg_",
+     .Outline = circle(0.55f),
+     .DestroyEffect = Burst::BLOCK_DESTROY_ROE},
+    {.Type = Type::TakoNigiri,
+     .Name = "TakoNigiri",
+     .TableName = "tako_nigiri",
+     .Order = 10,
+     .Rig = "enemies/tako_nigiri",
+     .AnimPrefix = "tako_",
+     .Outline = circle(0.82f),
+     .DestroyEffect = Burst::BLOCK_DESTROY_TAKO,
+     .AddBehaviours =
+         [](Block& block) {
+             block.GetObject().Add<BossInkCaster>(block, inkSplats(), TakoMouth);
+             block.GetObject().Add<CenterWeaveStrategy>(block);
+         }},
+    {.Type = Type::ZigZagSushi,
+     .Name = "ZigZagSushi",
+     .TableName = "zigzag_sushi",
+     .Order = 11,
+     .Rig = "enemies/zigzag_sushi",
+     .AnimPrefix = "sushi_",
+     .Outline = box(1.45f, 1.25f),
+     .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL,
+     .AddBehaviours = [](Block& block) { block.GetObject().Add<BlockZigZagMover>(block, TintPreset::None); }},
+    {.Type = Type::LaserSushi,
+     .Name = "LaserSushi",
+     .TableName = "laser_sushi",
+     .Order = 12,
+     .Rig = "enemies/laser_sushi",
+     .AnimPrefix = "laser_sushi_",
+     .Outline = circle(0.7f),
+     .DestroyEffect = Burst::BLOCK_DESTROY_SALMON,
+     .AddBehaviours =
+         [](Block& block) {
+             Object& object = block.GetObject();
+             object.Add<BlockCrossLaser>(block, addBeams(object), TintPreset::None);
+         }},
+    {.Type = Type::CaptainSushi,
+     .Name = "CaptainSushi",
+     .TableName = "captain_sushi",
+     .Order = 13,
+     .Rig = "enemies/captain_sushi",
+     .AnimPrefix = "captain_sushi_",
+     .Outline = box(1.5f, 1.4f),
+     .DestroyEffect = Burst::BLOCK_DESTROY_SALMON},
+    {.Type = Type::ShieldSushi,
+     .Name = "ShieldSushi",
+     .TableName = "shield_sushi",
+     .Order = 14,
+     .Rig = "enemies/shield_sushi",
+     .AnimPrefix = "shield_sushi1_",
+     .Outline = circle(0.75f),
+     .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL,
+     .AddBehaviours = [](Block& block) { block.GetObject().Add<BlockShield>(block); }},
+    {.Type = Type::DashingRiceball,
+     .Name = "DashingRiceball",
+     .TableName = "dashing_riceball",
+     .Order = 15,
+     .Rig = "enemies/dashing_riceball",
+     .AnimPrefix = "dancing_riceball1_",
+     .Outline = circle(0.62f),
+     .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL,
+     .AddBehaviours =
+         [](Block& block) {
+             Object& object = block.GetObject();
+             object.Add<BlockDanceVariant>(block);
+             object.Add<BlockDashSmoke>(block, addPuffs(object));
+         }},
+}};
+
+/// The rows' positions run from 0 with no gap.
+constexpr int OrderSize = [] {
+    int most = -1;
+    for (const BlockKind& kind : Kinds) {
+        most = std::max(most, kind.Order);
+    }
+    return most + 1;
+}();
+
+constexpr bool rowsAreInTheOrderOfTheirValues()
+{
+    for (std::size_t i = 0; i < Kinds.size(); ++i) {
+        if (static_cast<std::size_t>(Kinds[i].Type) != i || Kinds[i].Name.empty() || Kinds[i].TableName.empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Each position of the order has one table name, and each table name one position; only the salmon has none.
+constexpr bool orderIsOneToOne()
+{
+    for (int position = 0; position < OrderSize; ++position) {
+        std::string_view name;
+        for (const BlockKind& kind : Kinds) {
+            if (kind.Order == position && !name.empty() && name != kind.TableName) {
+                return false;
+            }
+            if (kind.Order == position) {
+                name = kind.TableName;
+            }
+        }
+        if (name.empty()) {
+            return false;
+        }
+    }
+    for (const BlockKind& a : Kinds) {
+        for (const BlockKind& b : Kinds) {
+            if (a.TableName == b.TableName && a.Order != b.Order) {
+                return false;
+            }
+        }
+        if (a.Order < 0 && a.Type != Type::SalmonNigiri) {
+            return false;
+        }
+    }
+    return true;
+}
+
+static_assert(rowsAreInTheOrderOfTheirValues(), "each row of Kinds stands at its kind's value, with its names");
+static_assert(orderIsOneToOne(), "the positions in the tables run from 0, one table name each");
+static_assert(Kinds[static_cast<std::size_t>(Type::Gummybear)].Order == ClassicKindCount - 1,
+              "the gummy bear is the last kind that the classic mode unlocks");
+
+constexpr std::array<std::string_view, OrderSize> Order = [] {
+    std::array<std::string_view, OrderSize> order{};
+    for (const BlockKind& kind : Kinds) {
+        if (kind.Order >= 0) {
+            order[static_cast<std::size_t>(kind.Order)] = kind.TableName;
+        }
+    }
+    return order;
+}();
 
 } // namespace
 
-const std::vector<BlockKind>& BlockKinds()
+Shape BlockOutline::ToShape() const
 {
-    static const std::vector<BlockKind> kinds{
-        {.Type = Type::SalmonNigiri,
-         .Rig = "enemies/salmon_nigiri",
-         .AnimPrefix = "salmon_",
-         .Shape = Shape::Box({1.5f, 1.25f}),
-         .DestroyEffect = Burst::BLOCK_DESTROY_SALMON},
-        {.Type = Type::Onigiri,
-         .Rig = "enemies/onigiri",
-         .AnimPrefix = "sushi_",
-         .Shape = Shape::Circle(0.7f),
-         .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL},
-        {.Type = Type::OnigiriSankakuBottomLeft,
-         .Rig = "enemies/onigiri_sankaku_bottom_left",
-         .AnimPrefix = "riceball1_",
-         .Shape = triangle(-1, -1),
-         .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL},
-        {.Type = Type::OnigiriSankakuTopLeft,
-         .Rig = "enemies/onigiri_sankaku_top_left",
-         .AnimPrefix = "riceball2_",
-         .Shape = triangle(-1, 1),
-         .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL},
-        {.Type = Type::OnigiriSankakuTopRight,
-         .Rig = "enemies/onigiri_sankaku_top_right",
-         .AnimPrefix = "riceball3_",
-         .Shape = triangle(1, 1),
-         .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL},
-        {.Type = Type::OnigiriSankakuBottomRight,
-         .Rig = "enemies/onigiri_sankaku_bottom_right",
-         .AnimPrefix = "riceball4_",
-         .Shape = triangle(1, -1),
-         .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL},
-        {.Type = Type::MochiMizuSakura,
-         .Rig = "enemies/mochi_mizu_sakura",
-         .AnimPrefix = "mochi_",
-         .Shape = Shape::Circle(0.72f),
-         .DestroyEffect = Burst::BLOCK_DESTROY_MOCHI,
-         .DrivesOwnAnimations = true},
-        {.Type = Type::NegikiriSakura,
-         .Rig = "enemies/negikiri_sakura",
-         .AnimPrefix = "sakura_",
-         .Shape = Shape::Circle(0.72f),
-         .DestroyEffect = Burst::BLOCK_DESTROY_SAKURA,
-         .DrivesOwnAnimations = true},
-        {.Type = Type::Tamago,
-         .Rig = "enemies/tamago",
-         .AnimPrefix = "egg_",
-         .Shape = Shape::Box({1.5f, 1.3f}),
-         .DestroyEffect = Burst::BLOCK_DESTROY_EGG,
-         .DrivesOwnAnimations = true},
-        {.Type = Type::Kakigori,
-         .Rig = "enemies/kakigori",
-         .AnimPrefix = "kakigori_",
-         .Shape = Shape::Circle(0.72f),
-         .DestroyEffect = Burst::BLOCK_DESTROY_KAKIGORI},
-        {.Type = Type::Gummybear,
-         .Rig = "enemies/gummybear",
-         .AnimPrefix = "gummybear_",
-         .Shape = Shape::Box({1.2f, 1.45f}),
-         .DestroyEffect = Burst::BLOCK_DESTROY_GUMMYBEAR,
-         .DrivesOwnAnimations = true},
-        {.Type = Type::Uni,
-         .Rig = "enemies/uni",
-         .AnimPrefix = "uni_",
-         .Shape = Shape::Circle(0.72f),
-         .DestroyEffect = Burst::BLOCK_DESTROY_UNI},
-        {.Type = Type::SalmonEggNigiri,
-         .Rig = "enemies/salmon_egg_nigiri",
-         .AnimPrefix = "salmon_egg_sushi_",
-         .Shape = Shape::Box({1.4f, 1.4f}),
-         .DestroyEffect = Burst::BLOCK_DESTROY_ROE},
-        {.Type = Type::SalmonEgg,
-         .Rig = "enemies/salmon_egg",
-         .AnimPrefix = "salmon_egg_",
-         .Shape = Shape::Circle(0.55f),
-         .DestroyEffect = Burst::BLOCK_DESTROY_ROE},
-        {.Type = Type::TakoNigiri,
-         .Rig = "enemies/tako_nigiri",
-         .AnimPrefix = "tako_",
-         .Shape = Shape::Circle(0.82f),
-         .DestroyEffect = Burst::BLOCK_DESTROY_TAKO},
-        {.Type = Type::ZigZagSushi,
-         .Rig = "enemies/zigzag_sushi",
-         .AnimPrefix = "sushi_",
-         .Shape = Shape::Box({1.45f, 1.25f}),
-         .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL},
-        {.Type = Type::LaserSushi,
-         .Rig = "enemies/laser_sushi",
-         .AnimPrefix = "laser_sushi_",
-         .Shape = Shape::Circle(0.7f),
-         .DestroyEffect = Burst::BLOCK_DESTROY_SALMON},
-        {.Type = Type::CaptainSushi,
-         .Rig = "enemies/captain_sushi",
-         .AnimPrefix = "captain_sushi_",
-         .Shape = Shape::Box({1.5f, 1.4f}),
-         .DestroyEffect = Burst::BLOCK_DESTROY_SALMON},
-        {.Type = Type::ShieldSushi,
-         .Rig = "enemies/shield_sushi",
-         .AnimPrefix = "shield_sushi1_",
-         .Shape = Shape::Circle(0.75f),
-         .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL},
-        {.Type = Type::DashingRiceball,
-         .Rig = "enemies/dashing_riceball",
-         .AnimPrefix = "dancing_riceball1_",
-         .Shape = Shape::Circle(0.62f),
-         .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL},
-    };
-    return kinds;
+    switch (Kind) {
+    case Form::Box:
+        return Shape::Box({X, Y});
+    case Form::Triangle:
+        return Shape::Polygon(
+            {Vec2{X, Y} * TriangleHalfSide, Vec2{-X, Y} * TriangleHalfSide, Vec2{X, -Y} * TriangleHalfSide});
+    case Form::Circle:
+        break;
+    }
+    return Shape::Circle(X);
+}
+
+const std::array<BlockKind, data::BlockTypeCount>& BlockKinds()
+{
+    return Kinds;
 }
 
 const BlockKind& KindOf(data::BlockType type)
 {
-    return BlockKinds().at(static_cast<std::size_t>(type));
+    return Kinds.at(static_cast<std::size_t>(type));
+}
+
+std::string_view NameOf(data::BlockType type)
+{
+    return KindOf(type).Name;
+}
+
+std::span<const std::string_view> BlockOrder()
+{
+    return Order;
+}
+
+int BlockOrderIndex(std::string_view tableName)
+{
+    const auto found = std::ranges::find(Order, tableName);
+    return found == Order.end() ? -1 : static_cast<int>(found - Order.begin());
+}
+
+const std::vector<data::BlockType>& KindsOfRow(std::string_view tableName)
+{
+    static const std::vector<std::vector<Type>> rows = [] {
+        std::vector<std::vector<Type>> kinds(Order.size());
+        for (const BlockKind& kind : Kinds) {
+            if (kind.Order >= 0) {
+                kinds[static_cast<std::size_t>(kind.Order)].push_back(kind.Type);
+            }
+        }
+        return kinds;
+    }();
+    static const std::vector<Type> none;
+    const int position = BlockOrderIndex(tableName);
+    return position < 0 ? none : rows[static_cast<std::size_t>(position)];
+}
+
+void AddKindBehaviours(Block& block)
+{
+    block.GetObject().Add<BlockScale>(block);
+    if (const auto add = KindOf(block.BlockType()).AddBehaviours) {
+        add(block);
+    }
 }
 
 } // namespace battle

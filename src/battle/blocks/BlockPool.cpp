@@ -6,7 +6,7 @@
 namespace battle {
 
 BlockPool::BlockPool(Arena& arena, engine::Object& poolParent, Block::Type type, foundation::PoolSettings settings)
-    : GameComponentPool(poolParent, std::string(data::BlockTypeNames.at(static_cast<std::size_t>(type))), settings,
+    : GameComponentPool(poolParent, std::string(NameOf(type)), settings,
                         [this, &arena, type](engine::Object& object) -> Block& {
                             return BuildBlock(object, KindOf(type), arena, *this);
                         }),

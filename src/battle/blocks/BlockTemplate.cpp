@@ -10,7 +10,6 @@
 #include "battle/blocks/BlockRenderer.h"
 #include "battle/effects/DangerEffect.h"
 #include "battle/effects/HitSparks.h"
-#include "battle/enemies/KindBehaviours.h"
 #include "battle/health/DamageFlash.h"
 #include "engine/animation/BoneFollower.h"
 #include "engine/animation/Rig.h"
@@ -24,7 +23,7 @@ Block& BuildBlock(engine::Object& object, const BlockKind& kind, Arena& arena, B
     engine::Rig::Preload(kind.Rig, engine::Picture::Variants::WithSilhouettes);
     object.SetTag(Tags::Block);
     auto& rig = object.Add<engine::Rig>({.name = kind.Rig, .layer = SortingLayer::Figures});
-    const BattleParts common = AddBattleParts(object, rig, kind.Shape);
+    const BattleParts common = AddBattleParts(object, rig, kind.Outline.ToShape());
     common.Number.GetObject().Add<engine::BoneFollower>(rig, "hp");
 
     const Block::Parts parts{common, rig, object.Add<BlockMove>(common.Destroyer, rig),

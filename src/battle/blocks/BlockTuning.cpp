@@ -1,8 +1,8 @@
 #include "battle/blocks/Block.h"
 
+#include "battle/blocks/BlockKinds.h"
 #include "data/saves/GameDataService.h"
 #include "data/tables/DataService.h"
-#include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/utils/BlockLevel.h"
 #include "foundation/utils/StringHelper.h"
@@ -15,81 +15,25 @@ constexpr float HealthPerLevel = 3.0f;
 /// Waves come much faster in that mode.
 constexpr float HealthPerLevelAtSpeedX2 = 0.75f;
 
-std::string_view enumName(Block::Type type)
-{
-    return data::BlockTypeNames.at(static_cast<std::size_t>(type));
-}
-
 /// The last row of the enemy table that names the kind.
 const data::Enemy* enemyOf(Block::Type type)
 {
     const std::vector<data::Enemy>& enemies = G::DataService().Enemies();
     const auto found = std::find_if(enemies.rbegin(), enemies.rend(),
-                                    [&](const data::Enemy& enemy) { return enemy.EnumName == enumName(type); });
+                                    [&](const data::Enemy& enemy) { return enemy.EnumName == NameOf(type); });
     return found == enemies.rend() ? nullptr : &*found;
-}
-
-std::string_view orderName(Block::Type type)
-{
-    namespace Name = C::GameConfig::BlockName;
-    using enum Block::Type;
-    switch (type) {
-    case SalmonNigiri:
-        return Name::SalmonNigiri;
-    case Onigiri:
-        return Name::Onigiri;
-    case OnigiriSankakuBottomLeft:
-    case OnigiriSankakuTopLeft:
-    case OnigiriSankakuTopRight:
-    case OnigiriSankakuBottomRight:
-        return Name::OnigiriSankaku;
-    case MochiMizuSakura:
-        return Name::MochiMizuSakura;
-    case NegikiriSakura:
-        return Name::NegikiriSakura;
-    case Tamago:
-        return Name::Tamago;
-    case Kakigori:
-        return Name::Kakigori;
-    case Gummybear:
-        return Name::Gummybear;
-    case Uni:
-        return Name::Uni;
-    case SalmonEggNigiri:
-        return Name::SalmonEggNigiri;
-    case SalmonEgg:
-        return Name::SalmonEgg;
-    case TakoNigiri:
-        return Name::TakoNigiri;
-    case ZigZagSushi:
-        return Name::ZigZagSushi;
-    case LaserSushi:
-        return Name::LaserSushi;
-    case CaptainSushi:
-        return Name::CaptainSushi;
-    case ShieldSushi:
-        return Name::ShieldSushi;
-    case DashingRiceball:
-        return Name::DashingRiceball;
-    }
-    return {};
 }
 
 } // namespace
 
 int Block::ConfigIndex(Type type)
 {
-    return std::max(0, C::GameConfig::BlockOrderIndex(orderName(type)));
+    return std::max(0, KindOf(type).Order);
 }
 
 const data::BlockData* Block::ConfigDataFor(Type type)
 {
-    const std::vector<data::BlockData>& rows = G::DataService().BlockConfig().BlockDatas;
-    if (type == Type::SalmonNigiri) {
-        return rows.empty() ? nullptr : &rows.back();
-    }
-    const auto index = static_cast<std::size_t>(ConfigIndex(type));
-    return index < rows.size() ? &rows[index] : nullptr;
+    return G::DataService().BlockConfig().Row(KindOf(type).TableName);
 }
 
 std::optional<Block::Type> Block::TryTypeFromId(std::string_view id)
@@ -97,9 +41,9 @@ std::optional<Block::Type> Block::TryTypeFromId(std::string_view id)
     const std::string wanted = foundation::StringHelper::ToLower(foundation::StringHelper::Trim(id));
     std::optional<Type> type;
     for (const data::Enemy& enemy : G::DataService().Enemies()) {
-        const auto name = std::ranges::find(data::BlockTypeNames, enemy.EnumName);
-        if (enemy.Id == wanted && name != data::BlockTypeNames.end()) {
-            type = static_cast<Type>(name - data::BlockTypeNames.begin());
+        const auto kind = std::ranges::find(BlockKinds(), std::string_view(enemy.EnumName), &BlockKind::Name);
+        if (enemy.Id == wanted && kind != BlockKinds().end()) {
+            type = kind->Type;
         }
     }
     return type;
@@ -108,13 +52,13 @@ std::optional<Block::Type> Block::TryTypeFromId(std::string_view id)
 std::string Block::IdFromType(Type type)
 {
     const data::Enemy* enemy = enemyOf(type);
-    return enemy ? enemy->Id : std::string(enumName(type));
+    return enemy ? enemy->Id : std::string(NameOf(type));
 }
 
 std::string Block::DisplayNameFromType(Type type)
 {
     const data::Enemy* enemy = enemyOf(type);
-    return enemy ? enemy->Name : std::string(enumName(type));
+    return enemy ? enemy->Name : std::string(NameOf(type));
 }
 
 float Block::HpMultiply() const

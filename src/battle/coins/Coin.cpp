@@ -1,6 +1,7 @@
 #include "battle/coins/Coin.h"
 
 #include "battle/blocks/Block.h"
+#include "battle/blocks/BlockKinds.h"
 #include "battle/coins/CoinCollectEffect.h"
 #include "battle/effects/EffectSpawner.h"
 #include "battle/field/BattleField.h"
@@ -25,9 +26,8 @@ constexpr float LongestCoinDelay = 0.3f;
 /// The kinds that came after the gummy bear pay what the rice ball does.
 int amountOf(const Block& block)
 {
-    using namespace C::GameConfig;
     const int index = Block::ConfigIndex(block.BlockType());
-    const bool hasOwn = index <= BlockOrderIndex(BlockName::Gummybear);
+    const bool hasOwn = index < ClassicKindCount;
     return G::DataService().BlockConfig().DropCointAmountPerMonster.at(hasOwn ? index : 0);
 }
 

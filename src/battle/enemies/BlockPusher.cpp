@@ -3,6 +3,7 @@
 #include "battle/Arena.h"
 #include "battle/blocks/Block.h"
 #include "battle/blocks/BlockAnimation.h"
+#include "battle/blocks/BlockKinds.h"
 #include "battle/blocks/BlockMove.h"
 #include "battle/field/BattleField.h"
 #include "battle/field/Destroyer.h"
@@ -117,7 +118,7 @@ Task<> BlockPusher::shove(std::vector<Ref<Block>> targets)
     }
     if (pushed > 0) {
         Log::Info("[PUSH-DBG] UNI enemy ({}) shoved {} neighbor(s) by proximity (no shuriken hit)",
-                  data::BlockTypeNames.at(std::size_t(_block.BlockType())), pushed);
+                  NameOf(_block.BlockType()), pushed);
     }
 }
 

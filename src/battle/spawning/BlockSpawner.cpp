@@ -2,12 +2,12 @@
 
 #include "battle/Arena.h"
 #include "battle/blocks/Block.h"
+#include "battle/blocks/BlockKinds.h"
 #include "battle/blocks/BlockPool.h"
 #include "battle/spawning/BlockSpawnerHolder.h"
 #include "battle/spawning/IScore.h"
 #include "data/profile/ProfileService.h"
 #include "data/tables/DataService.h"
-#include "foundation/C.h"
 #include "foundation/G.h"
 
 namespace battle {
@@ -107,15 +107,14 @@ Block& BlockSpawner::place(BlockType type, engine::Object& point, engine::Vec2 o
 
 BlockType BlockSpawner::pickBlockType() const
 {
-    using namespace C::GameConfig;
-    const int position = RandomHelper::WeightedChoice(_blockPoolWeights);
-    const std::string_view id = BlockOrder.at(std::min<std::size_t>(position, BlockOrder.size() - 1));
-    if (id == BlockName::OnigiriSankaku) {
-        return RandomHelper::Choice(RiceBallVariants);
-    }
+    const int position = std::min(RandomHelper::WeightedChoice(_blockPoolWeights), int(BlockOrder().size()) - 1);
+    const std::vector<BlockType>& kinds = KindsOfRow(BlockOrder()[static_cast<std::size_t>(position)]);
     // Only the kinds that the classic mode unlocks come by weight.
-    const bool isClassic = BlockOrderIndex(id) <= BlockOrderIndex(BlockName::Gummybear);
-    return isClassic ? Block::TryTypeFromId(id).value_or(BlockType::Onigiri) : BlockType::Onigiri;
+    if (position >= ClassicKindCount) {
+        return BlockType::Onigiri;
+    }
+    // The four rice balls share a row, and a weight.
+    return kinds.size() > 1 ? RandomHelper::Choice(kinds) : kinds.front();
 }
 
 void BlockSpawner::setRatio(float ratio)

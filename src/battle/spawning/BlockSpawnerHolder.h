@@ -16,11 +16,6 @@ class BlockSpawner;
 class IBattleObject;
 class IScore;
 
-/// The four triangular rice balls, which tables treat as one kind.
-inline constexpr std::array RiceBallVariants{
-    data::BlockType::OnigiriSankakuBottomLeft, data::BlockType::OnigiriSankakuTopLeft,
-    data::BlockType::OnigiriSankakuTopRight, data::BlockType::OnigiriSankakuBottomRight};
-
 /// The ring of 38 spawn points just out of sight, clockwise from the bottom of the left side, through which every
 /// enemy enters. In a classic run its spawners follow the timeline by score; other modes switch them off and spawn by
 /// index. Whoever listens to `OnSpawnBlock` puts the blocks on the field.

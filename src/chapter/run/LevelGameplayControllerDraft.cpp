@@ -1,5 +1,6 @@
 #include "battle/Arena.h"
 #include "battle/blocks/Block.h"
+#include "battle/blocks/BlockKinds.h"
 #include "chapter/LevelData.h"
 #include "chapter/draft/LevelUpDraftScheduler.h"
 #include "chapter/draft/LevelXpConfig.h"
@@ -55,7 +56,7 @@ void LevelGameplayController::setupDrafts()
 void LevelGameplayController::onEnemyRemoved(battle::IBattleObject& obj)
 {
     const battle::Block* block = obj.AsBlock();
-    _runXp.AddXp(LevelData::Xp().GetXpForBlock(block ? data::NameOf(block->BlockType()) : std::string_view{}));
+    _runXp.AddXp(LevelData::Xp().GetXpForBlock(block ? battle::NameOf(block->BlockType()) : std::string_view{}));
 }
 
 void LevelGameplayController::refreshXpUi()

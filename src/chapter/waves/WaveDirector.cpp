@@ -1,6 +1,7 @@
 #include "chapter/waves/WaveDirector.h"
 
 #include "battle/blocks/Block.h"
+#include "battle/blocks/BlockKinds.h"
 #include "battle/field/BattleField.h"
 #include "battle/field/Destroyer.h"
 #include "battle/spawning/BlockSpawnerHolder.h"
@@ -139,7 +140,7 @@ Task<> WaveDirector::strayWatchdog()
                 continue;
             }
             Log::Warning("[WaveDirector] stray cull: {} off-field {:.1f}s -> force destroy",
-                         data::NameOf(block->BlockType()), seconds);
+                         battle::NameOf(block->BlockType()), seconds);
             block->Destroyer().DoDestroy();
         }
     }

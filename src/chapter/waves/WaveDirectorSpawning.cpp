@@ -21,8 +21,8 @@
 namespace chapter {
 
 using battle::Block;
+using battle::NameOf;
 using data::BlockType;
-using data::NameOf;
 using engine::Log;
 using engine::Task;
 using foundation::RandomHelper;
@@ -50,16 +50,18 @@ std::string idOf(std::string_view name)
     return ToLower(Trim(name));
 }
 
-bool isAnyRiceBall(std::string_view id)
+/// The kinds that share the row of that name in the balance tables: the four rice balls, which a wave table may also
+/// name "onigiri_sankaku_random".
+const std::vector<BlockType>& kindsOfRow(std::string_view id)
 {
-    return id == "onigiri_sankaku" || id == "onigiri_sankaku_random";
+    return battle::KindsOfRow(id == "onigiri_sankaku_random" ? "onigiri_sankaku" : id);
 }
 
 BlockType resolveType(std::string_view name)
 {
     const std::string id = idOf(name);
-    if (isAnyRiceBall(id)) {
-        return RandomHelper::Choice(battle::RiceBallVariants);
+    if (const auto& kinds = kindsOfRow(id); kinds.size() > 1) {
+        return RandomHelper::Choice(kinds);
     }
     return Block::TryTypeFromId(id).value_or(BlockType::Onigiri);
 }
@@ -73,8 +75,8 @@ BlockType pickType(const std::vector<std::string>& names)
 std::vector<BlockType> typesNamed(std::string_view name)
 {
     const std::string id = idOf(name);
-    if (isAnyRiceBall(id)) {
-        return {battle::RiceBallVariants.begin(), battle::RiceBallVariants.end()};
+    if (const auto& kinds = kindsOfRow(id); kinds.size() > 1) {
+        return kinds;
     }
     return {Block::TryTypeFromId(id).value_or(BlockType::Onigiri)};
 }

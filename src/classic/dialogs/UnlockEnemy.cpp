@@ -15,12 +15,12 @@ namespace {
 
 constexpr float ShownSeconds = 2.0f;
 
-/// The two first kinds count as one.
+/// The two first kinds count as one: the rice balls show as the sushi roll.
 std::string_view enemyAt(int position)
 {
-    const auto& order = C::GameConfig::BlockOrder;
-    const std::string_view id = order[static_cast<std::size_t>(std::clamp(position, 0, int{order.size()} - 1))];
-    return id == "onigiri_sankaku" ? "onigiri" : id;
+    const auto order = battle::BlockOrder();
+    const int shown = std::clamp(position, 0, int(order.size()) - 1);
+    return order[static_cast<std::size_t>(shown == 1 ? 0 : shown)];
 }
 
 /// Lets the enemy's figure breathe as it does on the field.

@@ -161,7 +161,7 @@ void GameData::Members(engine::JsonMembers& json)
         keepInReach("The coins collected", TotalCoinCollectedInGame, 0, MostScore);
         LevelSpawnBlock = std::clamp(LevelSpawnBlock, 0, MostSpawnTurns);
         const auto unknown = std::ranges::remove_if(
-            Blocks, [](const Block& block) { return static_cast<std::size_t>(block.Type) >= BlockTypeNames.size(); });
+            Blocks, [](const Block& block) { return static_cast<std::size_t>(block.Type) >= BlockTypeCount; });
         if (!unknown.empty()) {
             engine::Log::Warning("[GameData] {} enemies of no known kind are left out", unknown.size());
             Blocks.erase(unknown.begin(), unknown.end());

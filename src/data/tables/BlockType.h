@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <string_view>
+#include <cstddef>
 
 namespace data {
 
@@ -29,31 +28,7 @@ enum class BlockType {
     DashingRiceball = 19,
 };
 
-/// How the tables spell the values, in their order.
-inline constexpr std::array<std::string_view, 20> BlockTypeNames{"SalmonNigiri",
-                                                                 "Onigiri",
-                                                                 "OnigiriSankakuBottomLeft",
-                                                                 "OnigiriSankakuTopLeft",
-                                                                 "OnigiriSankakuTopRight",
-                                                                 "OnigiriSankakuBottomRight",
-                                                                 "MochiMizuSakura",
-                                                                 "NegikiriSakura",
-                                                                 "Tamago",
-                                                                 "Kakigori",
-                                                                 "Gummybear",
-                                                                 "Uni",
-                                                                 "SalmonEggNigiri",
-                                                                 "SalmonEgg",
-                                                                 "TakoNigiri",
-                                                                 "ZigZagSushi",
-                                                                 "LaserSushi",
-                                                                 "CaptainSushi",
-                                                                 "ShieldSushi",
-                                                                 "DashingRiceball"};
-
-constexpr std::string_view NameOf(BlockType type)
-{
-    return BlockTypeNames.at(static_cast<std::size_t>(type));
-}
+/// The number of kinds. `battle/blocks/BlockKinds.cpp` has a row for each, with its names.
+inline constexpr std::size_t BlockTypeCount = 20;
 
 } // namespace data

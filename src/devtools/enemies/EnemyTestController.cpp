@@ -2,6 +2,7 @@
 
 #include "battle/Arena.h"
 #include "battle/blocks/Block.h"
+#include "battle/blocks/BlockKinds.h"
 #include "battle/enemies/BlockCombine.h"
 #include "battle/shuriken/AimSupport.h"
 #include "battle/shuriken/Ball.h"
@@ -60,8 +61,7 @@ std::string EnemyTestController::Label(BlockType type)
         {BlockType::DashingRiceball, "Dashing Riceball (fast/fragile)"},
     };
     const auto found = labels.find(type);
-    return found == labels.end() ? std::string(data::BlockTypeNames.at(static_cast<std::size_t>(type)))
-                                 : std::string(found->second);
+    return found == labels.end() ? std::string(battle::NameOf(type)) : std::string(found->second);
 }
 
 const std::vector<BlockType>& EnemyTestController::HordeTypes()

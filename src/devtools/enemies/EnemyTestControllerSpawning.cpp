@@ -2,6 +2,7 @@
 
 #include "battle/Arena.h"
 #include "battle/blocks/Block.h"
+#include "battle/blocks/BlockKinds.h"
 #include "battle/blocks/BlockMove.h"
 #include "battle/enemies/BlockAbsorb.h"
 #include "battle/enemies/BlockInvisible.h"
@@ -55,7 +56,7 @@ Block* EnemyTestController::spawnOne(BlockType type)
         engine::Log::Warning("[EnemyTest] {}", error.what());
     }
     if (!block) {
-        log("spawn FAILED: " + std::string(data::BlockTypeNames.at(static_cast<std::size_t>(type))));
+        log("spawn FAILED: " + std::string(battle::NameOf(type)));
         return nullptr;
     }
     applyMovement(*block);

@@ -81,7 +81,7 @@ void EnemyTestPanel::drawSpawning()
     const std::string current = EnemyTestController::Label(_cfg.SelectedEnemy);
     // Every kind in view at once.
     if (ImGui::BeginCombo("SelectedEnemy", current.c_str(), ImGuiComboFlags_HeightLargest)) {
-        for (int i = 0; i < static_cast<int>(data::BlockTypeNames.size()); ++i) {
+        for (int i = 0; i < static_cast<int>(data::BlockTypeCount); ++i) {
             const std::string label = EnemyTestController::Label(static_cast<data::BlockType>(i));
             if (ImGui::Selectable(label.c_str(), i == kind)) {
                 _cfg.SelectedEnemy = static_cast<data::BlockType>(i);

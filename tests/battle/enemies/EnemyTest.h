@@ -15,7 +15,10 @@ protected:
     static data::BlockData& Tune(Kind kind)
     {
         auto& record = const_cast<data::BlockData&>(*battle::Block::ConfigDataFor(kind));
+        // The name is how the kind finds its row again.
+        std::string name = std::move(record.Name);
         record = {};
+        record.Name = std::move(name);
         record.BlockSpeed = 1.0f;
         return record;
     }

@@ -1,4 +1,5 @@
 #include "EnemyTest.h"
+#include "battle/blocks/BlockKinds.h"
 #include "battle/blocks/BlockPool.h"
 #include "battle/effects/EffectSpawner.h"
 #include "engine/core/Random.h"
@@ -10,7 +11,7 @@ using SoakTest = EnemyTest;
 
 TEST_F(SoakTest, MinutesOfEveryKindUnderHeavyFireLeaveThePoolsWhole)
 {
-    constexpr int KindCount = int(data::BlockTypeNames.size());
+    constexpr int KindCount = int(data::BlockTypeCount);
     Random random(7);
     std::set<Kind> killed;
     Field.OnRemoved.Subscribe(&Arena, [&](IBattleObject& gone) {
@@ -65,7 +66,7 @@ TEST_F(SoakTest, MinutesOfEveryKindUnderHeavyFireLeaveThePoolsWhole)
             EXPECT_FALSE(block.Destroyer().IsWaitToCombine());
             blocks.insert(&block);
         }
-        EXPECT_EQ(int(blocks.size()), size) << data::BlockTypeNames.at(kind);
-        EXPECT_EQ(pool.Size(), size) << data::BlockTypeNames.at(kind);
+        EXPECT_EQ(int(blocks.size()), size) << battle::NameOf(Kind(kind));
+        EXPECT_EQ(pool.Size(), size) << battle::NameOf(Kind(kind));
     }
 }

@@ -1,3 +1,4 @@
+#include "battle/blocks/BlockKinds.h"
 #include "chapter/LevelData.h"
 #include "chapter/draft/LevelUpDraftScheduler.h"
 #include "chapter/draft/LevelXpConfig.h"
@@ -53,7 +54,8 @@ TEST_F(LevelUpTest, OneGainCanRaiseSeveralLevels)
 TEST_F(LevelUpTest, TheShippedRewardsNameRealEnemies)
 {
     for (const BlockXpReward& reward : LevelData::Xp().BlockXpRewards) {
-        EXPECT_THAT(data::BlockTypeNames, testing::Contains(reward.BlockType));
+        EXPECT_THAT(battle::BlockKinds(),
+                    testing::Contains(testing::Field(&battle::BlockKind::Name, reward.BlockType)));
         EXPECT_EQ(LevelData::Xp().GetXpForBlock(reward.BlockType), reward.Xp);
     }
     EXPECT_EQ(LevelData::Xp().GetXpForBlock(""), LevelData::Xp().DefaultBlockXp);

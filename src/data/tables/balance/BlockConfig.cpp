@@ -46,4 +46,10 @@ BlockConfig::BlockConfig(const JsonValue& json)
     FinishChapterCoin = parseJsonInt(json, "finish_chapter_coin");
 }
 
+const BlockData* BlockConfig::Row(std::string_view name) const
+{
+    const auto found = std::ranges::find(BlockDatas, name, &BlockData::Name);
+    return found == BlockDatas.end() ? nullptr : &*found;
+}
+
 } // namespace data

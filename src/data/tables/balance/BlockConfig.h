@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace data {
@@ -12,6 +13,9 @@ namespace data {
 struct BlockConfig {
     BlockConfig() = default;
     explicit BlockConfig(const JsonValue& json);
+
+    /// The first row of `BlockDatas` with that name, or null.
+    const BlockData* Row(std::string_view name) const;
 
     float StartBlockHp = 0.0f;
     float BossBaseHp = 0.0f;
@@ -28,7 +32,7 @@ struct BlockConfig {
     float BlockAbsorbRate = 0.0f;
     int TotalEnemies = 0;
     std::vector<int> DropCointAmountPerMonster;
-    /// In the order of `C::GameConfig::BlockOrder`.
+    /// In the order of `battle::BlockOrder`.
     std::vector<int> BlockScores;
     /// Ascending best scores, one for each kind of the classic mode.
     std::vector<int> ScoreToUnlockNewBlock;
@@ -43,7 +47,7 @@ struct BlockConfig {
     bool SpiralCanMergeWhenSpawn = false;
     bool SpiralFixedRandomSpawn = false;
 
-    /// In the order of `C::GameConfig::BlockOrder`, and the salmon's last.
+    /// One row a kind, found by its name: see `Row`.
     std::vector<BlockData> BlockDatas;
     int SalmonScore = 0;
 
