@@ -322,6 +322,22 @@ TEST_F(ChapterRunTest, AnEnemyOnceFrozenStopsWithTheRestWhenTheRunIsLost)
     EXPECT_NE(block.Position(), before);
 }
 
+TEST_F(ChapterRunTest, ALeftRunHearsNothingMoreFromItsStageAndField)
+{
+    Start();
+    const auto balls = [&] { return Controller->GetObject().FindAllInChildren<battle::Ball>(true).size(); };
+    const std::size_t before = balls();
+    Controller->OnHidden();
+
+    Part<player::Gun>().Shoot.Raise();
+    Spawn({5.0f, 5.0f}).Destroyer().DoDestroy();
+    Part<player::EnergyBar>().OnMaxEnergy.Raise();
+    Frames(2);
+    EXPECT_EQ(balls(), before);
+    EXPECT_EQ(Controller->Xp().Progress(), 0.0f);
+    EXPECT_EQ(Controller->Xp().Level(), 1);
+}
+
 TEST_F(ChapterRunTest, GoingHomeLeavesNothingOfTheRun)
 {
     Start();

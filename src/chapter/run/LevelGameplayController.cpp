@@ -32,6 +32,7 @@
 #include "player/Gun.h"
 #include "player/InputController.h"
 #include "player/Joystick.h"
+#include "player/RunWiring.h"
 #include "player/attacks/SpecialAttackController.h"
 #include "player/attacks/SpecialAttackOverlay.h"
 #include "player/pickups/UpgradeGunSpawner.h"
@@ -89,7 +90,7 @@ bool LevelGameplayController::setupRun()
     if (!G::ChapterService().GetChapter(_chapterId)) {
         return false;
     }
-    _wired = true;
+    _wiring = std::make_unique<player::RunWiring>();
     _currentLives = _startLives;
     setupField();
     setupSpecialAttack();
@@ -98,7 +99,7 @@ bool LevelGameplayController::setupRun()
     setupSkills();
     setupDrafts();
     setupWaves();
-    _hud.PauseButton().OnClicked.Subscribe(this, &LevelGameplayController::onPauseClicked);
+    _wiring->Connect(_hud.PauseButton().OnClicked, this, &LevelGameplayController::onPauseClicked);
     G::AdsService().LoadInterstitial();
     _analytics = std::make_unique<RunAnalytics>(_chapterId, *_director);
     return true;
@@ -112,13 +113,13 @@ void LevelGameplayController::setupField()
     ring.Init(characterPosition());
     // Only the wave director spawns here.
     ring.SetActiveAll(false);
-    ring.OnSpawnBlock.Subscribe(this, &LevelGameplayController::onAddBattleObj);
+    _wiring->Connect(ring.OnSpawnBlock, this, &LevelGameplayController::onAddBattleObj);
 }
 
 void LevelGameplayController::setupWaves()
 {
     _director = std::make_unique<WaveDirector>(_arena.Ring(), _arena.Field());
-    _director->OnWaveChanged.Subscribe(this, [this] {
+    _wiring->Connect(_director->OnWaveChanged, [this] {
         _hud.ShowWave(_director->CurrentWave(), _director->TotalWaves());
         _analytics->TrackWaveMilestone();
     });
@@ -234,7 +235,8 @@ void LevelGameplayController::leave(foundation::DataPtr menuData)
 
 void LevelGameplayController::unwire()
 {
-    if (!std::exchange(_wired, false)) {
+    auto wiring = std::move(_wiring);
+    if (!wiring) {
         return;
     }
     _levelTasks.Cancel();
@@ -245,26 +247,8 @@ void LevelGameplayController::unwire()
     G::AudioPlayer().StopLoopBackgroundMusic();
     G::AudioPlayer().StopBackgroundMusic();
 
-    const std::initializer_list<engine::EventBase*> events{
-        &_stage.EnergyBar.OnMaxEnergy,
-        &_stage.EnergyBar.OnFinishCooldown,
-        &_stage.SpecialAttackOverlay.OnOKClicked,
-        &_stage.SpecialAttackController.OnStartAttack,
-        &_stage.SpecialAttackController.OnActiveAttack,
-        &_stage.Gun.Shoot,
-        &_stage.Gun.OnLose,
-        &_stage.Joystick.OnDirectionChanged,
-        &_stage.PowerUpItemsSpawner.OnCreated,
-        &_stage.PowerUpItemsSpawner.OnPowerUp,
-        &_stage.UpgradeGunSpawner.OnCreated,
-        &_stage.UpgradeGunSpawner.OnUpgradeGun,
-        &_arena.Ring().OnSpawnBlock,
-        &_arena.Field().OnRemoved,
-        &_hud.PauseButton().OnClicked,
-    };
-    for (engine::EventBase* event : events) {
-        event->Unsubscribe(this);
-    }
+    // Ends every subscription of the run.
+    wiring.reset();
     _stage.EnergyBar.Destroy();
     _stage.SpecialAttackController.Destroy();
     _stage.Gun.StopCurrentPowerUp();
@@ -277,7 +261,7 @@ void LevelGameplayController::unwire()
 void LevelGameplayController::OnAppPause(bool paused)
 {
     // A run whose set-up failed half-way has no analytics.
-    if (_wired && !_levelEnded && _analytics) {
+    if (_wiring && !_levelEnded && _analytics) {
         _analytics->TrackAppPause(paused, acquiredSkillsForTracking());
     }
 }

@@ -21,6 +21,7 @@ class IBattleObject;
 
 namespace player {
 class PowerUp;
+class RunWiring;
 class UpgradeGun;
 } // namespace player
 
@@ -61,6 +62,7 @@ public:
     void SetStartLives(int lives) { _startLives = lives; }
 
 private:
+    friend class player::RunWiring;
     enum class AttackPhase { Charging, Preparing, Attacking };
 
     /// For a screen's record, which can outlive the run: the action does nothing once the run has been left.
@@ -69,7 +71,7 @@ private:
     {
         return [run = engine::Ref<LevelGameplayController>(this), action](const auto&... arguments) {
             using Result = decltype(action(arguments...));
-            return run && run->_wired ? action(arguments...) : Result();
+            return run && run->_wiring ? action(arguments...) : Result();
         };
     }
 
@@ -170,7 +172,8 @@ private:
     std::unique_ptr<RunAnalytics> _analytics;
 
     /// From the set-up until the run is left.
-    bool _wired = false;
+    /// The run's subscriptions, from its start until it is left; null outside a run.
+    std::unique_ptr<player::RunWiring> _wiring;
     bool _paused = false;
     /// Won or lost. A revive takes a loss back.
     bool _levelEnded = false;

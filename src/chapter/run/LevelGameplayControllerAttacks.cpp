@@ -10,6 +10,7 @@
 #include "player/Gun.h"
 #include "player/InputController.h"
 #include "player/Joystick.h"
+#include "player/RunWiring.h"
 #include "player/attacks/SpecialAttackController.h"
 #include "player/attacks/SpecialAttackOverlay.h"
 
@@ -42,11 +43,9 @@ void LevelGameplayController::setupSpecialAttack()
     _stage.EnergyCircle.Init();
     _stage.InputController.UpdateCircleRadius(_stage.EnergyCircle.GetRadiusSize());
 
-    _stage.EnergyBar.OnMaxEnergy.Subscribe(this, &LevelGameplayController::onMaxEnergy);
-    _stage.EnergyBar.OnFinishCooldown.Subscribe(this, &LevelGameplayController::onFinishCooldown);
-    _stage.SpecialAttackController.OnStartAttack.Subscribe(this, &LevelGameplayController::onStartAttack);
-    _stage.SpecialAttackController.OnActiveAttack.Subscribe(
-        this, [this, type](bool active) { _stage.Gun.UseSpecialAttack(type, active); });
+    _wiring->ConnectEnergy(_stage, this);
+    _wiring->Connect(_stage.SpecialAttackController.OnActiveAttack,
+                     [this, type](bool active) { _stage.Gun.UseSpecialAttack(type, active); });
 }
 
 void LevelGameplayController::onMaxEnergy()
@@ -77,15 +76,15 @@ engine::Task<> LevelGameplayController::beginSA()
     co_await engine::Seconds(PreparationSeconds);
     const bool explains = SpecialAttackOverlay::NeedsIntro(SpecialAttackController::EquippedType());
     if (explains) {
-        _stage.SpecialAttackOverlay.OnOKClicked.Subscribe(this,
-                                                          &LevelGameplayController::onSpecialAttackOverlayOKClicked);
+        _wiring->Connect(_stage.SpecialAttackOverlay.OnOKClicked, this,
+                         &LevelGameplayController::onSpecialAttackOverlayOKClicked);
     }
     _stage.SpecialAttackController.SetReadyToAttack(!explains);
 }
 
 void LevelGameplayController::onSpecialAttackOverlayOKClicked()
 {
-    _stage.SpecialAttackOverlay.OnOKClicked.Unsubscribe(this);
+    _wiring->Disconnect(_stage.SpecialAttackOverlay.OnOKClicked);
     _stage.SpecialAttackController.SetReadyToAttack(true);
 }
 
@@ -102,7 +101,10 @@ void LevelGameplayController::onFinishCooldown()
 {
     _attackPhase = AttackPhase::Charging;
     _attackPreparation.Cancel();
-    _stage.SpecialAttackOverlay.OnOKClicked.Unsubscribe(this);
+    // Also when the run's end aborts the attack.
+    if (_wiring) {
+        _wiring->Disconnect(_stage.SpecialAttackOverlay.OnOKClicked);
+    }
     _stage.SpecialAttackOverlay.Hide();
     _stage.SpecialAttackController.SetReadyToAttack(false);
     _stage.Gun.CancelSpecialAttack();

@@ -20,6 +20,7 @@
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/screens/SceneManager.h"
 #include "player/Gun.h"
+#include "player/RunWiring.h"
 #include "player/pickups/LevelUpEffect.h"
 
 #include <algorithm>
@@ -42,14 +43,14 @@ void LevelGameplayController::setupDrafts()
     conditions.isEnded = [this] { return _levelEnded; };
     _scheduler = std::make_unique<LevelUpDraftScheduler>(_arena.Field(), _stage.Gun.GetObject(),
                                                          LevelData::SkillConfig(), std::move(conditions));
-    _scheduler->OnTelegraph.Subscribe(this, &LevelGameplayController::onLevelUpTelegraph);
-    _scheduler->OnOpenDraft.Subscribe(this, &LevelGameplayController::openCardDraft);
-    _scheduler->OnPendingChanged.Subscribe(this, &LevelGameplayController::refreshLvUpBadge);
+    _wiring->Connect(_scheduler->OnTelegraph, this, &LevelGameplayController::onLevelUpTelegraph);
+    _wiring->Connect(_scheduler->OnOpenDraft, this, &LevelGameplayController::openCardDraft);
+    _wiring->Connect(_scheduler->OnPendingChanged, this, &LevelGameplayController::refreshLvUpBadge);
 
     _runXp.Configure(&LevelData::Xp());
     _runXp.OnLevelUp.Subscribe(_scheduler.get(), &LevelUpDraftScheduler::NotifyLevelUp);
-    _runXp.OnChanged.Subscribe(this, &LevelGameplayController::refreshXpUi);
-    _arena.Field().OnRemoved.Subscribe(this, &LevelGameplayController::onEnemyRemoved);
+    _wiring->Connect(_runXp.OnChanged, this, &LevelGameplayController::refreshXpUi);
+    _wiring->Connect(_arena.Field().OnRemoved, this, &LevelGameplayController::onEnemyRemoved);
     refreshXpUi();
 }
 

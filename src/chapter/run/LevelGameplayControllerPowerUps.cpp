@@ -4,6 +4,7 @@
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "player/Gun.h"
+#include "player/RunWiring.h"
 #include "player/pickups/UpgradeGunSpawner.h"
 #include "player/powerups/PowerUpItemsSpawner.h"
 
@@ -15,11 +16,8 @@ namespace Sound = C::AudioIds::Sound;
 void LevelGameplayController::setupPowerUps()
 {
     _stage.PowerUpItemsSpawner.Init();
-    _stage.PowerUpItemsSpawner.OnCreated.Subscribe(this, &LevelGameplayController::onAddBattleObj);
-    _stage.PowerUpItemsSpawner.OnPowerUp.Subscribe(this, &LevelGameplayController::onPowerUp);
     _stage.UpgradeGunSpawner.Init();
-    _stage.UpgradeGunSpawner.OnCreated.Subscribe(this, &LevelGameplayController::onAddBattleObj);
-    _stage.UpgradeGunSpawner.OnUpgradeGun.Subscribe(this, &LevelGameplayController::onUpgradeGun);
+    _wiring->ConnectPowerUps(_stage, this);
 }
 
 void LevelGameplayController::onPowerUp(player::PowerUp& item)

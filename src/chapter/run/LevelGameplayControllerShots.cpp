@@ -12,6 +12,7 @@
 #include "foundation/G.h"
 #include "player/Gun.h"
 #include "player/Joystick.h"
+#include "player/RunWiring.h"
 
 #include <algorithm>
 
@@ -53,10 +54,8 @@ void LevelGameplayController::setupGun()
     _stage.Gun.Init(_currentShurikenData.FireRate, StraightDown, 1, 0.0f);
     applyStatsToGun();
 
-    _runStats.OnChanged.Subscribe(this, &LevelGameplayController::applyStatsToGun);
-    _stage.Gun.Shoot.Subscribe(this, &LevelGameplayController::shoot);
-    _stage.Gun.OnLose.Subscribe(this, &LevelGameplayController::onLose);
-    _stage.Joystick.OnDirectionChanged.Subscribe(this, &LevelGameplayController::joystickChangeDirection);
+    _wiring->Connect(_runStats.OnChanged, this, &LevelGameplayController::applyStatsToGun);
+    _wiring->ConnectShots(_stage, this);
 }
 
 void LevelGameplayController::joystickChangeDirection(Vec2 direction)

@@ -171,49 +171,21 @@ void GameplayController::initBattleParts()
 
 void GameplayController::wire()
 {
-    _stage.Gun.Shoot.Subscribe(this, &GameplayController::shoot);
-    _stage.Gun.OnLose.Subscribe(this, &GameplayController::onLose);
-    _stage.Joystick.OnDirectionChanged.Subscribe(this, &GameplayController::joystickChangeDirection);
-    _stage.PowerUpItemsSpawner.OnCreated.Subscribe(this, &GameplayController::onAddBattleObj);
-    _stage.PowerUpItemsSpawner.OnPowerUp.Subscribe(this, &GameplayController::onPowerUp);
-    _stage.UpgradeGunSpawner.OnCreated.Subscribe(this, &GameplayController::onAddBattleObj);
-    _stage.UpgradeGunSpawner.OnUpgradeGun.Subscribe(this, &GameplayController::onUpgradeGun);
-    _stage.EnergyBar.OnMaxEnergy.Subscribe(this, &GameplayController::onMaxEnergy);
-    _stage.EnergyBar.OnFinishCooldown.Subscribe(this, &GameplayController::onFinishCooldown);
-    _stage.SpecialAttackController.OnStartAttack.Subscribe(this, &GameplayController::onStartAttack);
-    _stage.SpecialAttackController.OnActiveAttack.Subscribe(
-        this, [this](bool active) { _stage.Gun.UseSpecialAttack(_attackType, active); });
-    _arena.Ring().OnSpawnBlock.Subscribe(this, &GameplayController::onAddBattleObj);
-    _arena.Ring().OnUnlockNewBlock.Subscribe(this, &GameplayController::onUnlockNewBlock);
-    _arena.Field().OnAdded.Subscribe(this, &GameplayController::onObjectAdded);
-    _arena.Field().OnRemoved.Subscribe(this, &GameplayController::onObjectRemoved);
+    _wiring = std::make_unique<player::RunWiring>();
+    _wiring->ConnectShots(_stage, this);
+    _wiring->ConnectPowerUps(_stage, this);
+    _wiring->ConnectEnergy(_stage, this);
+    _wiring->Connect(_stage.SpecialAttackController.OnActiveAttack,
+                     [this](bool active) { _stage.Gun.UseSpecialAttack(_attackType, active); });
+    _wiring->Connect(_arena.Ring().OnSpawnBlock, this, &GameplayController::onAddBattleObj);
+    _wiring->Connect(_arena.Ring().OnUnlockNewBlock, this, &GameplayController::onUnlockNewBlock);
+    _wiring->Connect(_arena.Field().OnAdded, this, &GameplayController::onObjectAdded);
+    _wiring->Connect(_arena.Field().OnRemoved, this, &GameplayController::onObjectRemoved);
 }
 
 void GameplayController::unwire()
 {
-    const std::initializer_list<engine::EventBase*> events{
-        &_stage.Gun.Shoot,
-        &_stage.Gun.OnLose,
-        &_stage.Gun.OnActiveCharacter,
-        &_stage.Joystick.OnDirectionChanged,
-        &_stage.PowerUpItemsSpawner.OnCreated,
-        &_stage.PowerUpItemsSpawner.OnPowerUp,
-        &_stage.UpgradeGunSpawner.OnCreated,
-        &_stage.UpgradeGunSpawner.OnUpgradeGun,
-        &_stage.EnergyBar.OnMaxEnergy,
-        &_stage.EnergyBar.OnFinishCooldown,
-        &_stage.SpecialAttackController.OnStartAttack,
-        &_stage.SpecialAttackController.OnActiveAttack,
-        &_stage.SpecialAttackController.OnDoubleTap,
-        &_stage.SpecialAttackOverlay.OnOKClicked,
-        &_arena.Ring().OnSpawnBlock,
-        &_arena.Ring().OnUnlockNewBlock,
-        &_arena.Field().OnAdded,
-        &_arena.Field().OnRemoved,
-    };
-    for (engine::EventBase* event : events) {
-        event->Unsubscribe(this);
-    }
+    _wiring.reset();
 }
 
 /// What a game over and a run that is given up have in common.

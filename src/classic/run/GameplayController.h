@@ -8,9 +8,11 @@
 #include "data/tables/items/Shuriken.h"
 #include "engine/core/Math.h"
 #include "foundation/screens/Controller.h"
+#include "player/RunWiring.h"
 #include "player/Stage.h"
 
 #include <map>
+#include <memory>
 
 namespace battle {
 class Ball;
@@ -77,6 +79,8 @@ public:
     void OnKeyBack() override { showPauseMenu(); }
 
 private:
+    friend class player::RunWiring;
+
     /// For a dialog or a service, which can outlive the run: the action does nothing once the screen is gone.
     template <class Action>
     auto whileAlive(Action action)
@@ -180,6 +184,8 @@ private:
     battle::Arena& _arena;
     player::Stage _stage;
     Layout _view;
+    /// The run's subscriptions, from its start until its end; null outside a run.
+    std::unique_ptr<player::RunWiring> _wiring;
 
     // Each stops game time for a reason of its own.
     foundation::TimeFreeze& _helpFreeze;

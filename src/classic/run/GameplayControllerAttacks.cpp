@@ -38,7 +38,7 @@ void GameplayController::onMaxEnergy()
     _isMaxEnergy = true;
     if (_attackType == data::SpecialAttackType::KATANA_ADVANCED) {
         _stage.SpecialAttackOverlay.Show(SpecialAttackOverlay::WaitForDoubleTap);
-        _stage.SpecialAttackController.OnDoubleTap.Subscribe(this, &GameplayController::prepareSA);
+        _wiring->Connect(_stage.SpecialAttackController.OnDoubleTap, this, &GameplayController::prepareSA);
     } else {
         prepareSA();
     }
@@ -46,7 +46,7 @@ void GameplayController::onMaxEnergy()
 
 void GameplayController::prepareSA()
 {
-    _stage.SpecialAttackController.OnDoubleTap.Unsubscribe(this);
+    _wiring->Disconnect(_stage.SpecialAttackController.OnDoubleTap);
     _arena.Field().UseSpecialAttack(true);
     _stage.Gun.SetEnable(false);
     _stage.Gun.StopCurrentPowerUp();
@@ -67,7 +67,8 @@ engine::Task<> GameplayController::waitToStartSA()
     _stage.Gun.PrepareSpecialAttack();
     co_await engine::Seconds(ArmingSeconds);
     if (SpecialAttackOverlay::NeedsIntro(_attackType)) {
-        _stage.SpecialAttackOverlay.OnOKClicked.Subscribe(this, &GameplayController::onSpecialAttackOverlayOKClicked);
+        _wiring->Connect(_stage.SpecialAttackOverlay.OnOKClicked, this,
+                         &GameplayController::onSpecialAttackOverlayOKClicked);
     } else {
         _stage.SpecialAttackController.SetReadyToAttack(true);
     }
@@ -77,7 +78,7 @@ engine::Task<> GameplayController::waitToStartSA()
 
 void GameplayController::onSpecialAttackOverlayOKClicked()
 {
-    _stage.SpecialAttackOverlay.OnOKClicked.Unsubscribe(this);
+    _wiring->Disconnect(_stage.SpecialAttackOverlay.OnOKClicked);
     _stage.SpecialAttackController.SetReadyToAttack(true);
 }
 
@@ -122,9 +123,12 @@ engine::Task<> GameplayController::releaseField(float delay, bool withControls)
 void GameplayController::endSpecialAttack()
 {
     _attackTasks.Cancel();
-    _stage.SpecialAttackOverlay.OnOKClicked.Unsubscribe(this);
+    // Also when the run has ended.
+    if (_wiring) {
+        _wiring->Disconnect(_stage.SpecialAttackOverlay.OnOKClicked);
+        _wiring->Disconnect(_stage.SpecialAttackController.OnDoubleTap);
+    }
     _stage.SpecialAttackOverlay.Hide();
-    _stage.SpecialAttackController.OnDoubleTap.Unsubscribe(this);
     _stage.SpecialAttackController.SetReadyToAttack(false);
     _isOnSpecialAttack = false;
     _isStartSpecialAttack = false;

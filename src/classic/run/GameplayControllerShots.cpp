@@ -68,7 +68,7 @@ void GameplayController::initOutfit()
         _arena.Aim().SetBounceNumber(LongAimBounces, false);
         break;
     case OutfitType::OUTFIT_9:
-        _stage.Gun.OnActiveCharacter.Subscribe(this, &GameplayController::activeFireRateCharacter);
+        _wiring->Connect(_stage.Gun.OnActiveCharacter, this, &GameplayController::activeFireRateCharacter);
         _stage.EnergyBar.InitPointOfMaskInBar();
         break;
     default:
