@@ -29,13 +29,15 @@ EnergyCircle& BuildEnergyCircle(Object& parent, battle::EffectSpawner& effectSpa
     auto& collider = circle.Add<Collider>(
         {.shape = Shape::Circle(radius), .trigger = true, .meets = MaskOf(battle::PhysicsLayer::Block)});
 
-    // Under everything else that lies on the ground.
+    // Under everything else that lies on the ground. Only the dashes turn: a disc turned looks the same, and costs
+    // many times as much to draw without OpenGL.
     Object& image = circle.AddChild("Rope");
     image.Add<Sprite>(
         {.picture = "ui/circle", .color = Floor, .size = Vec2(radius * 2.0f), .layer = Layer, .order = -2});
-    image.Add<Arc>(
+    Object& dashes = image.AddChild("Dashes");
+    dashes.Add<Arc>(
         {.radius = radius, .width = RopeWidth, .color = Rope, .dashes = RopeDashes, .layer = Layer, .order = -1});
-    tween::RotateBy(image, -360.0f, SecondsPerTurn).SetEase(Ease::Linear).SetLoops(Tween::Endless);
+    tween::RotateBy(dashes, -360.0f, SecondsPerTurn).SetEase(Ease::Linear).SetLoops(Tween::Endless);
     return circle.Add<EnergyCircle>(effectSpawner, collider, image, bar);
 }
 
