@@ -17,6 +17,8 @@
 #include "services/tracking/TrackingManager.h"
 #include "support/GameTest.h"
 
+#include <fmt/core.h>
+
 using platform::Preferences;
 using services::TrackingManager;
 
@@ -69,6 +71,34 @@ TEST_F(GameServicesTest, APurchaseIsGrantedExactlyOnceWheneverTheGameIsKilled)
         EXPECT_EQ(Profile().Coin(), coins) << frames;
     }
     EXPECT_EQ(Logged("coins_handful-"), 0) << "A token was logged";
+}
+
+TEST_F(GameServicesTest, PurchasesLeftByAnEarlierRunAreGrantedWithOneSave)
+{
+    const auto saves = [this] {
+        const std::string crumbs = FileText("breadcrumbs.jsonl").value_or("");
+        int count = 0;
+        for (std::size_t at = crumbs.find("Save Data"); at != std::string::npos;
+             at = crumbs.find("Save Data", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    const int coins = Profile().Coin();
+    Restart([this] {
+        std::string owned = R"([{"sku": "coins_unknown", "token": "u"})";
+        for (int i = 0; i < 150; ++i) {
+            owned += fmt::format(R"(, {{"sku": "coins_handful", "token": "t{}"}})", i);
+        }
+        PutFile("purchases.json", owned + "]");
+    });
+    const int savesBefore = saves();
+    Wait(2);
+    // The first of the file, which the shop does not sell, stays.
+    EXPECT_EQ(Profile().Coin(), coins + 99 * 1000);
+    EXPECT_LE(saves() - savesBefore, 2);
+    EXPECT_EQ(Logged("purchases.json holds 151 purchases, more than the store keeps; the first 100 are kept"), 1);
+    EXPECT_THAT(FileText("purchases.json").value(), testing::Not(testing::HasSubstr("coins_handful")));
 }
 
 TEST_F(GameServicesTest, ACancelledPurchaseFailsAndPaysNothing)

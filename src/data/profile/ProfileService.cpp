@@ -110,11 +110,13 @@ void ProfileService::ConsumeCoin(int coins)
     PublishCoinChanged();
 }
 
-bool ProfileService::GrantPurchase(const std::string& token, int coins)
+bool ProfileService::GrantPurchases(const std::vector<Grant>& grants)
 {
-    if (std::ranges::count(_profile.GrantedPurchases, token) == 0) {
-        _profile.GrantedPurchases.push_back(token);
-        AddCoin(coins);
+    for (const auto& [token, coins] : grants) {
+        if (std::ranges::count(_profile.GrantedPurchases, token) == 0) {
+            _profile.GrantedPurchases.push_back(token);
+            AddCoin(coins);
+        }
     }
     _delaySaver.SaveNow();
     return !_delaySaver.IsPending();

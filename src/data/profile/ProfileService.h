@@ -41,8 +41,14 @@ public:
     void AddCoin(int coins, bool doPublish = true);
     void ConsumeCoin(int coins);
     void PublishCoinChanged() const;
+    struct Grant {
+        std::string Token;
+        int Coins = 0;
+    };
     /// Adds a purchase's coins unless it has been granted before, and saves at once. True when that is on disk.
-    bool GrantPurchase(const std::string& token, int coins);
+    bool GrantPurchase(const std::string& token, int coins) { return GrantPurchases({{token, coins}}); }
+    /// The same for several, with one save.
+    bool GrantPurchases(const std::vector<Grant>& grants);
     /// For a purchase that the store has consumed and so will not report again.
     void ForgetPurchase(const std::string& token);
 

@@ -129,6 +129,13 @@ void ProfileService::KeepKnownQuests(const std::function<bool(std::string_view)>
             keepKnown("starter quests", *tier, isQuest);
         }
     }
+    // One quest of each tier at most is handed out.
+    if (std::vector<ProfileData::QuestProgressData>& active = _profile.ListProgressQuest;
+        active.size() > AllQuestTiers.size()) {
+        engine::Log::Warning("[ProfileService] {} quests are active, more than the tiers hold; the first {} are kept",
+                             active.size(), AllQuestTiers.size());
+        active.resize(AllQuestTiers.size());
+    }
     for (ProfileData::QuestProgressData& quest : _profile.ListProgressQuest) {
         if (isQuest(quest.ID)) {
             continue;

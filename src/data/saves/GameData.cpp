@@ -5,6 +5,7 @@
 #include "foundation/C.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace data {
 
@@ -25,6 +26,21 @@ void keepInReach(std::string_view what, int& value, int least, int most)
         value = reachable;
     }
 }
+/// Far more than a field holds: the heaviest fights keep some hundreds of enemies and shurikens on it.
+constexpr std::size_t MostOnTheField = 1000;
+/// The items of the two droppers: each drops one at a time, half a minute apart.
+constexpr std::size_t MostItems = 100;
+
+/// What no field holds is cut, with a line, so that restoring it stays short.
+template <class List>
+void keepFirst(std::string_view what, List& list, std::size_t most)
+{
+    if (list.size() > most) {
+        engine::Log::Warning("[GameData] The snapshot holds {} {}, more than a field can; the first {} are kept",
+                             list.size(), what, most);
+        list.erase(std::next(list.begin(), static_cast<std::ptrdiff_t>(most)), list.end());
+    }
+}
 } // namespace
 
 void GameData::PowerUp::Members(engine::JsonMembers& json)
@@ -41,6 +57,7 @@ void GameData::PowerUpSpawner::Members(engine::JsonMembers& json)
     json("ActivePowerUpItems", ActivePowerUpItems);
     if (json.Source()) {
         keepInReach("The power-ups' counter", CurrentCounter, 0, MostDrops);
+        keepFirst("power-ups", ActivePowerUpItems, MostItems);
     }
 }
 
@@ -58,6 +75,7 @@ void GameData::UpgradeGunSpawner::Members(engine::JsonMembers& json)
     json("ActiveUpgradeGun", ActiveUpgradeGun);
     if (json.Source()) {
         keepInReach("The gun upgrades' counter", N, 0, MostDrops);
+        keepFirst("gun upgrades", ActiveUpgradeGun, MostItems);
     }
 }
 
@@ -165,6 +183,11 @@ void GameData::Members(engine::JsonMembers& json)
         if (!unknown.empty()) {
             engine::Log::Warning("[GameData] {} enemies of no known kind are left out", unknown.size());
             Blocks.erase(unknown.begin(), unknown.end());
+        }
+        keepFirst("enemies", Blocks, MostOnTheField);
+        keepFirst("shurikens", Balls, MostOnTheField);
+        if (ProgressOneGameQuest) {
+            keepFirst("quests' progress", *ProgressOneGameQuest, MostItems);
         }
     }
 }

@@ -60,6 +60,19 @@ void openSheet(const std::string& product, const engine::Callback<bool>& answer)
 /// A store in which everything is free. What has been bought and not consumed is kept in a file.
 class LocalStore final : public IBillingPlugin {
 public:
+    LocalStore()
+    {
+        // A product stays owned until it is consumed and cannot be bought again before, so the store keeps one of
+        // each at most. A file of very many more was not written by it, and is cut to a size granted at once.
+        constexpr std::size_t MostOwned = 100;
+        if (const std::size_t owned = _owned.Records().size(); owned > MostOwned) {
+            engine::Log::Warning("[Store] purchases.json holds {} purchases, more than the store keeps; the first {} "
+                                 "are kept",
+                                 owned, MostOwned);
+            engine::Guarded([&] { _owned.Change([&](auto& all) { all.resize(MostOwned); }); });
+        }
+    }
+
     void MapSku(Text sku, Text storeProductId) override { _products[sku] = storeProductId; }
 
     void Init() override

@@ -96,9 +96,7 @@ void IAPService::addEventListeners()
     });
     store.OnInventory.Subscribe(this, [this](const std::vector<Purchase>& owned) {
         Log::Info("queryInventorySucceededEvent: {} purchases", owned.size());
-        for (const Purchase& purchase : owned) {
-            returnPurchase(purchase);
-        }
+        returnPurchases(owned);
     });
     store.OnPurchased.Subscribe(this, [this](const Purchase& purchase) {
         Log::Info("purchaseSucceededEvent: {}", purchase.ToString());
@@ -134,13 +132,30 @@ void IAPService::onPurchaseFailed(int code, const std::string& message)
 
 void IAPService::returnPurchase(const Purchase& purchase)
 {
-    const data::ShopItem* item = findItem(purchase.Sku);
-    if (!item) {
+    returnPurchases({purchase});
+}
+
+void IAPService::returnPurchases(const std::vector<Purchase>& purchases)
+{
+    // The coins of all are granted and written at once, before any is consumed.
+    std::vector<Purchase> consumable;
+    std::vector<data::ProfileService::Grant> grants;
+    for (const Purchase& purchase : purchases) {
+        const data::ShopItem* item = findItem(purchase.Sku);
+        if (!item) {
+            continue;
+        }
+        if (item->Type == ProductType::NonConsumable) {
+            purchasedItem(purchase);
+        } else {
+            consumable.push_back(purchase);
+            grants.push_back({.Token = purchase.Token, .Coins = coinsOf(*item)});
+        }
+    }
+    if (grants.empty() || !G::ProfileService().GrantPurchases(grants)) {
         return;
     }
-    if (item->Type == ProductType::NonConsumable) {
-        purchasedItem(purchase);
-    } else if (G::ProfileService().GrantPurchase(purchase.Token, coinsOf(*item))) {
+    for (const Purchase& purchase : consumable) {
         IBillingPlugin::Instance().ConsumeProduct(purchase);
     }
 }

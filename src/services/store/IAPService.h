@@ -22,6 +22,7 @@ private:
     void addEventListeners();
     void onPurchaseFailed(int code, const std::string& message);
     void returnPurchase(const platform::Purchase& purchase);
+    void returnPurchases(const std::vector<platform::Purchase>& purchases);
     void purchasedItem(const platform::Purchase& purchase);
     void hideLoading();
 

@@ -31,6 +31,27 @@ TEST(GameDataTest, ADamagedSnapshotsCountersAreKeptToWhatARunReaches)
     EXPECT_EQ(snapshot.ProgressOneGameQuest->front().score, 1 << 30);
 }
 
+TEST(GameDataTest, ASnapshotHoldsNoMoreThanAFieldCan)
+{
+    std::string blocks;
+    std::string balls;
+    std::string items;
+    for (int i = 0; i < 1005; ++i) {
+        blocks += fmt::format(R"({}{{"Type": 1, "Health": {}}})", i == 0 ? "" : ",", i);
+        balls += fmt::format(R"({}{{"Position": {{"x": {}}}}})", i == 0 ? "" : ",", i);
+        items += fmt::format(R"({}{{"Type": 5, "Health": {}}})", i == 0 ? "" : ",", i + 1);
+    }
+    const auto snapshot = JsonService::ToObject<GameData>(
+        fmt::format(R"({{"Blocks": [{}], "Balls": [{}], "PowerUpSpanwer": {{"ActivePowerUpItems": [{}]}},)"
+                    R"("UpgradeGunSpanwer": {{"ActiveUpgradeGun": [{}]}}}})",
+                    blocks, balls, items, items));
+    EXPECT_EQ(snapshot.Blocks.size(), 1000u);
+    EXPECT_EQ(snapshot.Blocks.back().Health, 999);
+    EXPECT_EQ(snapshot.Balls.size(), 1000u);
+    EXPECT_EQ(snapshot.PowerUpSpanwer.ActivePowerUpItems.size(), 100u);
+    EXPECT_EQ(snapshot.UpgradeGunSpanwer.ActiveUpgradeGun.size(), 100u);
+}
+
 TEST(GameDataTest, ADamagedSnapshotsEnemiesAreKnownKindsOnTheField)
 {
     const auto snapshot = JsonService::ToObject<GameData>(R"({"Blocks": [
