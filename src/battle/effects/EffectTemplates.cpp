@@ -44,6 +44,19 @@ EffectTemplate burst(Type type, const std::string& rig, int layer = SortingLayer
     return OneShotEffect(type, "effects/" + rig, BurstAnimation, layer);
 }
 
+/// Late in a fight shurikens end by the dozen a second: their bursts go with them, under the figures, and lighter.
+EffectTemplate shurikenEnd()
+{
+    constexpr float Alpha = 0.6f;
+    return {Type::BLOCK_DESTROY_SHURIKEN,
+            [plain = burst(Type::BLOCK_DESTROY_SHURIKEN, "block_destroy_shuriken", SortingLayer::Shurikens)](
+                Object& object) -> Effect& {
+                Effect& effect = plain.Build(object);
+                object.Get<Rig>().SetAlpha(Alpha);
+                return effect;
+            }};
+}
+
 EffectTemplate deathBurst(Type type, const std::string& food, const std::vector<std::string>& crumbs)
 {
     return {type,
@@ -87,8 +100,7 @@ std::vector<EffectTemplate> BattleEffectTemplates()
         deathBurst(Type::BLOCK_DESTROY_UNI, "uni", {"spike"}),
         deathBurst(Type::BLOCK_DESTROY_GUMMYBEAR, "gummybear", {"jelly"}),
         deathBurst(Type::BLOCK_DESTROY_TAKO, "tako", {"rice", "roe"}),
-        // Late in a fight shurikens end by the dozen a second: their bursts go with them, under the figures.
-        burst(Type::BLOCK_DESTROY_SHURIKEN, "block_destroy_shuriken", SortingLayer::Shurikens),
+        shurikenEnd(),
         burst(Type::GUMMY_BEAR_ACTIVE, "gummy_bear_active"),
         burst(Type::HIT_SPARK, "hit_spark"),
         burst(Type::SHIELD_SPARK, "shield_spark"),
