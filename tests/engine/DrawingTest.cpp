@@ -464,7 +464,7 @@ TEST_F(DrawingTest, UnderSDLsSoftwareRendererALargePictureIsRasterisedAtTheScale
     const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_RGBA32));
     const SdlPointer<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
     DrawStats stats;
-    constexpr float PixelScale = 0.1f;
+    constexpr float PixelScale = 0.5f;
     RasterCache cache(*renderer, PixelScale, Pacing::Smooth, stats);
     const auto pixelsAcross = [&](const PictureSource& picture, float scale) {
         cache.BeginFrame();
@@ -475,19 +475,18 @@ TEST_F(DrawingTest, UnderSDLsSoftwareRendererALargePictureIsRasterisedAtTheScale
     };
     const PictureSource& sheet = *Picture::Load("sheet").Source();
     const PictureSource& top = *Picture::Load("sheet#top").Source();
-    // Half the canvas and more.
-    EXPECT_EQ(pixelsAcross(sheet, 2.0f), std::lround(400 * 2.0f * PixelScale));
+    EXPECT_EQ(pixelsAcross(sheet, 1.2f), std::lround(400 * 1.2f * PixelScale));
     // Small: on the ladder, a rung above.
-    EXPECT_GT(pixelsAcross(top, 1.2f), std::lround(400 * 1.2f * PixelScale));
+    EXPECT_GT(pixelsAcross(top, 0.5f), std::lround(400 * 0.5f * PixelScale));
 
     for (int frame = 0; frame < 20; ++frame) {
-        EXPECT_EQ(pixelsAcross(sheet, 2.0f), 80);
+        EXPECT_EQ(pixelsAcross(sheet, 1.2f), 240);
     }
     EXPECT_EQ(stats.rescales, 0);
     for (int frame = 0; frame < 20; ++frame) {
-        pixelsAcross(sheet, 2.5f);
+        pixelsAcross(sheet, 1.1f);
     }
-    EXPECT_EQ(pixelsAcross(sheet, 2.5f), 100);
+    EXPECT_EQ(pixelsAcross(sheet, 1.1f), 220);
     EXPECT_EQ(stats.rescales, 1);
 }
 
@@ -540,7 +539,8 @@ TEST_F(DrawingTest, OnAFullPageABetterScaleWaitsAndWhatTheLastFrameShowedStays)
     const auto square = [](int i) -> const PictureSource& {
         return *Picture::Load(fmt::format("squares/{}", i)).Source();
     };
-    constexpr float Drawn = 2.0f;
+    // A rung of the ladder of scales, at which a large picture is rasterised too.
+    constexpr float Drawn = 2.2f;
     int shown = 0;
     const auto redraw = [&](int except = -1) {
         for (int i = 0; i < shown; ++i) {

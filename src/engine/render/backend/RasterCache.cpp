@@ -23,8 +23,8 @@ constexpr float Rung = std::numbers::sqrt2_v<float>;
 constexpr float MostMagnified = 1.03f;
 constexpr float MostMinified = 2.05f;
 /// SDL's software renderer copies a picture several times faster when it need not scale it, which matters most for the
-/// large: one that covers more than this part of the canvas is rasterised at the scale it is drawn at.
-constexpr float SmallestExact = 0.25f;
+/// large: one of more than this many pixels of the target is rasterised at the scale it is drawn at.
+constexpr float SmallestExact = 20000.0f;
 constexpr float ExactEnough = 1.001f;
 /// Magnified beyond this a raster looks too soft to be shown even for a moment.
 constexpr float MostMagnifiedBriefly = 1.6f;
@@ -177,7 +177,7 @@ void RasterCache::preload(Entry& entry, float scale, Object* screen)
 bool RasterCache::isExact(const Entry& entry, float scale) const
 {
     const Vec2 size = (entry.subject.picture ? entry.subject.picture->frame.Size() : Vec2{1.0f}) * scale;
-    return !_atlas.IsPremultiplied() && size.x * size.y > SmallestExact * CanvasSize.x * CanvasSize.y;
+    return !_atlas.IsPremultiplied() && size.x * size.y * _pixelScale * _pixelScale > SmallestExact;
 }
 
 std::pair<RasterCache::Raster*, float> RasterCache::nearest(Entry& entry, float scale)
