@@ -115,7 +115,8 @@ bool play(const fs::path& folder, const std::string& screen, std::uint64_t seed,
     }
 }
 
-/// Frees the game from a pipe in its data folder that it waits on, so that a stall fails the test and the rest go on.
+/// Notices a game that stalls, and frees it from a pipe in its data folder that it waits on, so that a stall fails the
+/// test and the rest go on.
 class Watchdog {
 public:
     explicit Watchdog(fs::path folder) : _folder(std::move(folder)), _thread([this] { watch(); }) {}
@@ -234,6 +235,61 @@ TEST(GameFilesFuzz, TheGameStartsAndPlaysWhateverItsFilesHold)
             FAIL() << "the damaged file is kept as " << kept;
         }
         fs::remove(kept);
+    }
+}
+
+/// The text of a JSON list member, with its first entry repeated until the list has `count` more.
+std::string grown(std::string text, std::string_view member, int count)
+{
+    const std::size_t list = text.find('[', text.find(fmt::format("\"{}\"", member)));
+    const std::size_t first = text.find('{', list);
+    std::size_t end = first;
+    for (int depth = 0; end < text.size(); ++end) {
+        depth += text[end] == '{' ? 1 : text[end] == '}' ? -1 : 0;
+        if (depth == 0) {
+            break;
+        }
+    }
+    const std::string entry = text.substr(first, end + 1 - first) + ",";
+    std::string entries;
+    entries.reserve(entry.size() * static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        entries += entry;
+    }
+    return text.insert(list + 1, entries);
+}
+
+TEST(GameFilesFuzz, TheGameStartsSoonWhateverTheSizeOfItsFiles)
+{
+    // Far more than a real game holds: such a file is refused or cut down, so that the start stays short.
+    std::string purchases = "[";
+    for (int i = 0; i < 200'000; ++i) {
+        purchases += fmt::format(R"({{"sku": "com.hestral.coinpack1", "token": "local-{}"}},)", i);
+    }
+    purchases.back() = ']';
+    std::string preferences = "{";
+    for (int i = 0; i < 100'000; ++i) {
+        preferences += fmt::format(R"("key{}": {},)", i, i);
+    }
+    preferences.back() = '}';
+    const std::string snapshot = platform::ReadFile(Corpus / "run-snapshot.json").value();
+    const std::tuple<std::string_view, std::string, std::string_view, std::string> files[] = {
+        {"purchases.json", purchases, "Shop", "200,000 unconsumed purchases"},
+        {"preferences.json", preferences, "TarnelMainMenu", "100,000 preferences"},
+        {C::FilePaths::GameData, grown(snapshot, "Balls", 100'000), "Gameplay", "a run of 100,000 shurikens"},
+        {C::FilePaths::GameData, grown(snapshot, "Blocks", 20'000), "Gameplay", "a run of 20,000 enemies"},
+    };
+    Errors errors;
+    std::uint64_t seed = FuzzOptions::FromEnvironment(0).seed;
+    for (const auto& [name, text, screen, what] : files) {
+        SCOPED_TRACE(what);
+        const platform::TemporaryFolder folder;
+        const bool enciphered = name == C::FilePaths::GameData;
+        platform::WriteFile(folder.Path() / name, enciphered ? data::EncryptionUtil::Encrypt(text) : text);
+        const Watchdog watchdog(folder.Path());
+        EXPECT_FALSE(play(folder.Path(), std::string(screen), ++seed));
+        EXPECT_FALSE(watchdog.Barked()) << "the game stalled";
+        errors.ExpectClear();
     }
 }
 
