@@ -73,8 +73,13 @@ void ProfileService::keepCountsAndStyleInRange()
 {
     // Far beyond what play reaches, so that counting on, and the milestones' sums, cannot overflow.
     constexpr int MostCounted = 1 << 30;
-    for (int* count : {&_profile.NumGameStarted, &_profile.BestScore, &_profile.CurrentMilestoneScore}) {
+    for (int* count :
+         {&_profile.NumGameStarted, &_profile.BestScore, &_profile.CurrentMilestoneScore, &_profile.Stamina}) {
         *count = std::clamp(*count, 0, MostCounted);
+    }
+    for (ProfileData::QuestProgressData& quest : _profile.ListProgressQuest) {
+        quest.ProgressScore = std::clamp(quest.ProgressScore, 0, MostCounted);
+        quest.NumberGameToCompleteQuest = std::clamp(quest.NumberGameToCompleteQuest, 0, MostCounted);
     }
     // Play time is added unchecked, and so may have become negative.
     _profile.PlayTimes = std::clamp(_profile.PlayTimes, -MostCounted, MostCounted);

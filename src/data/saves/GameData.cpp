@@ -100,6 +100,10 @@ void GameData::BlockAbsorb::Members(engine::JsonMembers& json)
     json("TrappedShuriken", TrappedShuriken);
     json("Damage", Damage);
     json("Speed", Speed);
+    // Each comes out again when the enemy dies.
+    if (json.Source()) {
+        keepInReach("The shurikens in a gummy bear", TrappedShuriken, 0, static_cast<int>(MostOnTheField));
+    }
 }
 
 void GameData::BlockInvisible::Members(engine::JsonMembers& json)

@@ -3,6 +3,8 @@
 #include "platform/Preferences.h"
 #include "support/GameTest.h"
 
+#include <limits>
+
 namespace {
 
 namespace Keys = C::PlayerPrefKeys;
@@ -135,6 +137,21 @@ TEST_F(ProfileServiceTest, CountersThatNoPlayReachesComeBackInRange)
         EXPECT_GT(Profile().NumGameStarted(), 0);
         EXPECT_EQ(Profile().GetTypeJoystick(), kinds == 2 ? JoystickType::DRAG : JoystickType::BASIC);
     }
+}
+
+TEST_F(ProfileServiceTest, CountsAddedToAfterLoadingCannotOverflow)
+{
+    constexpr int Largest = std::numeric_limits<int>::max();
+    RestartWith([](ProfileData& profile) {
+        profile.Stamina = Largest;
+        profile.ListProgressQuest = {{.ID = "Easy01", .ProgressScore = Largest, .NumberGameToCompleteQuest = Largest}};
+    });
+    Profile().AddStaminaReward(5);
+    Profile().UpdateQuestProgress("Easy01", 5);
+    Profile().SetNumberGameToCompleteQuest();
+    EXPECT_EQ(Profile().CurrentStamina(), (1 << 30) + 5);
+    EXPECT_EQ(Profile().GetProgressScoreByID("Easy01"), (1 << 30) + 5);
+    EXPECT_EQ(Profile().GetGameToCompleteQuest("Easy01"), (1 << 30) + 1);
 }
 
 TEST_F(ProfileServiceTest, APowerUpClimbsThroughItsRanksAndOneBeyond)

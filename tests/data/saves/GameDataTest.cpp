@@ -23,12 +23,14 @@ TEST(GameDataTest, ADamagedSnapshotsCountersAreKeptToWhatARunReaches)
 {
     const auto snapshot = JsonService::ToObject<GameData>(R"({"TotalCoinCollectedInGame": 2147483647,
         "PowerUpSpanwer": {"CurrentCounter": 2147483647}, "UpgradeGunSpanwer": {"N": -2147483648},
-        "GunData": {"Level": 2147483647}, "ProgressOneGameQuest": [{"ID": "Easy1", "score": 2147483647}]})");
+        "GunData": {"Level": 2147483647}, "ProgressOneGameQuest": [{"ID": "Easy1", "score": 2147483647}],
+        "Blocks": [{"Type": 10, "AbsorbData": {"TrappedShuriken": 2147483647}}]})");
     EXPECT_EQ(snapshot.TotalCoinCollectedInGame, 1 << 30);
     EXPECT_EQ(snapshot.PowerUpSpanwer.CurrentCounter, 1'000'000);
     EXPECT_EQ(snapshot.UpgradeGunSpanwer.N, 0);
     EXPECT_EQ(snapshot.GunData.Level, 1'000'000);
     EXPECT_EQ(snapshot.ProgressOneGameQuest->front().score, 1 << 30);
+    EXPECT_EQ(snapshot.Blocks.front().AbsorbData->TrappedShuriken, 1000);
 }
 
 TEST(GameDataTest, ASnapshotHoldsNoMoreThanAFieldCan)
