@@ -356,8 +356,18 @@ TEST_F(DrawingTest, WhatLiesBelowADialogIsKeptAsOnePictureWhileItStaysTheSame)
         sprite.SetFlipY(true);
         const Screenshot moved = Screenshot::Take(108, 192);
         Camera::Main().SetStillBelowOrder(std::nullopt);
-        EXPECT_EQ(moved.image.pixels, Screenshot::Take(108, 192).image.pixels);
+        const std::vector<Pixel> flipped = Screenshot::Take(108, 192).image.pixels;
+        EXPECT_EQ(moved.image.pixels, flipped);
         EXPECT_NE(moved.image.pixels, drawn.image.pixels);
+
+        // Below, something that moves every few frames, kept or not, is shown as it is each time.
+        Camera::Main().SetStillBelowOrder(20);
+        for (int frame = 0; frame < 40; ++frame) {
+            sprite.SetFlipY(frame / 3 % 2 == 0);
+            EXPECT_EQ(Screenshot::Take(108, 192).image.pixels, frame / 3 % 2 == 0 ? flipped : drawn.image.pixels)
+                << "frame " << frame;
+        }
+        Camera::Main().SetStillBelowOrder(std::nullopt);
 
         below.Destroy();
         dialog.Destroy();

@@ -11,6 +11,10 @@ namespace engine {
 namespace {
 
 constexpr SDL_Color Backdrop{0x1a, 0x10, 0x20, 0xff};
+/// How many frames running what lies below a dialog must draw the same before it is kept as a picture, at first and at
+/// most.
+constexpr int FirstStillPatience = 2;
+constexpr int MostStillPatience = 64;
 /// While a window is being dragged to a new size, the old rasters are stretched.
 constexpr int FramesToSettle = 12;
 
@@ -102,6 +106,8 @@ void Painter::DrawScene(int width, int height)
         drawStill(pieces, blurred, still, toTarget, width, height);
     } else {
         _stillBefore.reset();
+        _stillShows.reset();
+        _stillPatience = FirstStillPatience;
         drawBehind(pieces, blurred, blurred, toTarget);
     }
     _batcher.Draw(slice(pieces, std::max(blurred, still), count), toTarget, *_cache);
@@ -131,21 +137,21 @@ void Painter::drawStill(std::span<const DrawPiece> pieces, std::size_t blurred, 
     // Drawn straight to the target while it changes, so that a moving world under a dialog costs no more than before.
     const StillKey shows{_batcher.Fingerprint(slice(pieces, blurred, still), toTarget, *_cache),
                          blurred > 0 ? _blurred : std::nullopt, _cache->Stores(), width, height};
-    if (!(_stillShows == shows) && _stillBefore == shows) {
-        int keptWidth = 0;
-        int keptHeight = 0;
-        if (_still) {
-            SDL_QueryTexture(_still.get(), nullptr, nullptr, &keptWidth, &keptHeight);
+    if (_stillShows == shows) {
+        ++_stillShown;
+    } else {
+        if (_stillShows) {
+            // Something below moves now and then: wait longer before the next picture, which would cost a frame.
+            _stillPatience =
+                _stillShown < _stillPatience ? std::min(_stillPatience * 2, MostStillPatience) : FirstStillPatience;
+            _stillShows.reset();
         }
-        if (keptWidth != width || keptHeight != height) {
-            _still = CreateTexture(_renderer, SDL_TEXTUREACCESS_TARGET, width, height);
+        _stillSame = _stillBefore == shows ? _stillSame + 1 : 1;
+        if (_stillSame >= _stillPatience) {
+            keepStill(pieces, blurred, still, toTarget, width, height);
+            _stillShows = shows;
+            _stillShown = 1;
         }
-        SDL_Texture* target = SDL_GetRenderTarget(&_renderer);
-        SDL_SetRenderTarget(&_renderer, _still.get());
-        SDL_RenderClear(&_renderer);
-        drawBehind(pieces, blurred, still, toTarget);
-        SDL_SetRenderTarget(&_renderer, target);
-        _stillShows = shows;
     }
     _stillBefore = shows;
     if (_stillShows == shows) {
@@ -154,6 +160,24 @@ void Painter::drawStill(std::span<const DrawPiece> pieces, std::size_t blurred, 
     } else {
         drawBehind(pieces, blurred, still, toTarget);
     }
+}
+
+void Painter::keepStill(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still,
+                        const Affine& toTarget, int width, int height)
+{
+    int keptWidth = 0;
+    int keptHeight = 0;
+    if (_still) {
+        SDL_QueryTexture(_still.get(), nullptr, nullptr, &keptWidth, &keptHeight);
+    }
+    if (keptWidth != width || keptHeight != height) {
+        _still = CreateTexture(_renderer, SDL_TEXTUREACCESS_TARGET, width, height);
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(&_renderer);
+    SDL_SetRenderTarget(&_renderer, _still.get());
+    SDL_RenderClear(&_renderer);
+    drawBehind(pieces, blurred, still, toTarget);
+    SDL_SetRenderTarget(&_renderer, target);
 }
 
 void Painter::drawBehind(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still,

@@ -39,6 +39,8 @@ private:
     /// while they stay the same.
     void drawStill(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still, const Affine& toTarget,
                    int width, int height);
+    void keepStill(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still, const Affine& toTarget,
+                   int width, int height);
     void drawBehind(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still, const Affine& toTarget);
 
     SDL_Renderer& _renderer;
@@ -53,8 +55,12 @@ private:
     /// The still picture, at the target's size, and what it shows.
     SdlPointer<SDL_Texture> _still;
     std::optional<StillKey> _stillShows;
-    /// What the still commands drew in the frame before: a picture is kept once they draw the same twice running.
+    /// What the still commands drew in the frame before, and for how many frames running: a picture is kept once they
+    /// have drawn the same `_stillPatience` times, which doubles each time that a picture is shown fewer times.
     std::optional<StillKey> _stillBefore;
+    int _stillSame = 0;
+    int _stillPatience = 2;
+    int _stillShown = 0;
     float _pixelScale = 0.0f;
     int _framesAtScale = 0;
 };
