@@ -454,50 +454,18 @@ TEST_F(DrawingTest, APictureWishedAtTwoNearScalesIsRasterisedOnceAtTheLarger)
     const SdlPointer<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
     DrawStats stats;
     RasterCache cache(*renderer, 0.1f, Pacing::Smooth, stats);
-    Picture::PreloadAt("sheet#top", 1.4f);
-    Picture::PreloadAt("sheet#top", 2.1f);
+    Picture::PreloadAt("sheet#top", 2.0f);
+    Picture::PreloadAt("sheet#top", 3.0f);
     cache.BeginFrame();
     EXPECT_EQ(cache.Stores(), 1u);
 
     const PictureSource& top = *Picture::Load("sheet#top").Source();
     for (int frame = 0; frame < 10; ++frame) {
         cache.BeginFrame();
-        cache.ForPicture(top, false, 2.1f);
-        cache.ForPicture(top, false, 1.4f);
+        cache.ForPicture(top, false, 3.0f);
+        cache.ForPicture(top, false, 2.0f);
     }
     EXPECT_EQ(stats.firstLoads + stats.rescales, 0);
-}
-
-TEST_F(DrawingTest, UnderSDLsSoftwareRendererALargePictureIsRasterisedAtTheScaleItStaysAt)
-{
-    // It would have to scale a raster from the ladder, which takes it several times as long as a copy.
-    const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_RGBA32));
-    const SdlPointer<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    DrawStats stats;
-    constexpr float PixelScale = 0.5f;
-    RasterCache cache(*renderer, PixelScale, Pacing::Smooth, stats);
-    const auto pixelsAcross = [&](const PictureSource& picture, float scale) {
-        cache.BeginFrame();
-        const Region& region = cache.ForPicture(picture, false, scale);
-        int width = 0;
-        SDL_QueryTexture(region.texture, nullptr, nullptr, &width, nullptr);
-        return std::lround(region.uvScale.x * float(width) * region.area.Width());
-    };
-    const PictureSource& sheet = *Picture::Load("sheet").Source();
-    const PictureSource& top = *Picture::Load("sheet#top").Source();
-    EXPECT_EQ(pixelsAcross(sheet, 1.2f), std::lround(400 * 1.2f * PixelScale));
-    // Small: on the ladder, a rung above.
-    EXPECT_GT(pixelsAcross(top, 0.5f), std::lround(400 * 0.5f * PixelScale));
-
-    for (int frame = 0; frame < 20; ++frame) {
-        EXPECT_EQ(pixelsAcross(sheet, 1.2f), 240);
-    }
-    EXPECT_EQ(stats.rescales, 0);
-    for (int frame = 0; frame < 20; ++frame) {
-        pixelsAcross(sheet, 1.1f);
-    }
-    EXPECT_EQ(pixelsAcross(sheet, 1.1f), 220);
-    EXPECT_EQ(stats.rescales, 1);
 }
 
 TEST_F(DrawingTest, PreloadsAreSparedWhileTheScreenTheyWereMadeForIsShown)
@@ -549,8 +517,7 @@ TEST_F(DrawingTest, OnAFullPageABetterScaleWaitsAndWhatTheLastFrameShowedStays)
     const auto square = [](int i) -> const PictureSource& {
         return *Picture::Load(fmt::format("squares/{}", i)).Source();
     };
-    // A rung of the ladder of scales, at which a large picture is rasterised too.
-    constexpr float Drawn = 2.2f;
+    constexpr float Drawn = 2.0f;
     int shown = 0;
     const auto redraw = [&](int except = -1) {
         for (int i = 0; i < shown; ++i) {

@@ -22,10 +22,6 @@ constexpr float BaseScale = 1.1f;
 constexpr float Rung = std::numbers::sqrt2_v<float>;
 constexpr float MostMagnified = 1.03f;
 constexpr float MostMinified = 2.05f;
-/// SDL's software renderer copies a picture several times faster when it need not scale it, which matters most for the
-/// large: one of more than this many pixels of the target is rasterised at the scale it is drawn at.
-constexpr float SmallestExact = 20000.0f;
-constexpr float ExactEnough = 1.001f;
 /// Magnified beyond this a raster looks too soft to be shown even for a moment.
 constexpr float MostMagnifiedBriefly = 1.6f;
 constexpr int FramesToSettle = 8;
@@ -174,21 +170,12 @@ void RasterCache::preload(Entry& entry, float scale, Object* screen)
     }
 }
 
-bool RasterCache::isExact(const Entry& entry, float scale) const
-{
-    const Vec2 size = (entry.subject.picture ? entry.subject.picture->frame.Size() : Vec2{1.0f}) * scale;
-    return !_atlas.IsPremultiplied() && size.x * size.y * _pixelScale * _pixelScale > SmallestExact;
-}
-
 std::pair<RasterCache::Raster*, float> RasterCache::nearest(Entry& entry, float scale)
 {
     Raster* nearest = nullptr;
     float nearestMisfit = INFINITY;
-    const bool exact = isExact(entry, scale);
     for (Raster& raster : entry.rasters) {
-        const float misfit =
-            exact ? std::max(scale, raster.scale) / (std::min(scale, raster.scale) * ExactEnough)
-                  : std::max(scale / (raster.scale * MostMagnified), raster.scale / (scale * MostMinified));
+        const float misfit = std::max(scale / (raster.scale * MostMagnified), raster.scale / (scale * MostMinified));
         if (misfit < nearestMisfit || !nearest) {
             nearest = &raster;
             nearestMisfit = misfit;
@@ -228,9 +215,6 @@ const Region& RasterCache::resolve(Entry& entry, float scale, float restingScale
 
 float RasterCache::ladderScale(const Entry& entry, float scale) const
 {
-    if (isExact(entry, scale)) {
-        return std::min(scale, entry.largestScale);
-    }
     constexpr float SmallestScale = 1.0f / 32.0f;
     float rungs = std::ceil(2.0f * std::log2(std::max(scale, SmallestScale) / BaseScale));
     const Vec2 size = (entry.subject.picture ? entry.subject.picture->frame.Size() : Vec2{1.0f}) * scale;

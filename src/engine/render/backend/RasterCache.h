@@ -86,8 +86,6 @@ private:
     std::pair<Raster*, float> nearest(Entry& entry, float scale);
     const Region& resolve(Entry& entry, float scale, float restingScale);
     float ladderScale(const Entry& entry, float scale) const;
-    /// Rasterised at the scale that it is drawn at, not on the ladder.
-    bool isExact(const Entry& entry, float scale) const;
     bool hasLasted(Entry& entry, float wish) const;
     /// Null when a better raster found no room.
     const Region* rasterise(Entry& entry, float scale, Need need);
