@@ -2,7 +2,6 @@
 
 #include "app/Screens.h"
 #include "data/profile/ProfileService.h"
-#include "engine/render/Particles.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Query.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +13,7 @@
 #include "foundation/widgets/Scroll.h"
 #include "hub/CoinCounter.h"
 #include "platform/Preferences.h"
+#include "support/CoinFlights.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -65,31 +65,15 @@ protected:
     /// Where the screen's words stand, but for the counter's own, which the coins are meant to reach.
     static std::vector<engine::Rect> Words()
     {
-        std::vector<engine::Rect> words;
-        for (engine::ui::Text* text : Screen().FindAllInChildren<engine::ui::Text>()) {
-            if (!text->GetObject().FindInParents<hub::CoinCounter>() && !text->LaidOut().PlainText().empty()) {
-                words.push_back(text->GetObject().Transform().Bounds(text->LaidOut().Bounds()));
-            }
-        }
+        std::vector<engine::Rect> words = WordsOn(
+            Screen(), [](const engine::Object& text) { return text.FindInParents<hub::CoinCounter>() != nullptr; });
         words.push_back(
             engine::ui::RectTransform::Of(Screen().FindInChildren<foundation::Scroll>()->GetObject()).CanvasRect());
         return words;
     }
 
     /// The coins in the air that stand on a word.
-    static int CoinsOnWords()
-    {
-        int covering = 0;
-        const std::vector<engine::Rect> words = Words();
-        for (foundation::CollectCoinEffect* effect : Screen().FindAllInChildren<foundation::CollectCoinEffect>()) {
-            for (const auto& coin : effect->GetObject().Get<engine::Particles>().Living()) {
-                const engine::Vec2 at = effect->GetObject().ToWorld(coin.position);
-                covering += static_cast<int>(
-                    std::ranges::count_if(words, [&](const engine::Rect& word) { return word.Contains(at); }));
-            }
-        }
-        return covering;
-    }
+    static int CoinsOnWords() { return CoinsOn(Screen(), Words()); }
 };
 
 TEST_F(RewardMilestoneTest, SixRewardsTakeTwoRoundsAndEachIsPaidOnce)

@@ -1,7 +1,9 @@
 #include "app/Screens.h"
 #include "engine/ui/Query.h"
 #include "foundation/C.h"
+#include "foundation/screens/Controller.h"
 #include "foundation/screens/SceneManager.h"
+#include "support/CoinFlights.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -41,3 +43,34 @@ TEST_F(DailyRewardTest, ACoinDayPaysMoreForEveryKindOfEnemyUnlocked)
 }
 
 } // namespace
+
+TEST_F(DailyRewardTest, CoinsAndBoltsFlyClearOfEveryWord)
+{
+    // The first day pays coins into the far corner, the second stamina into the near one.
+    std::vector<std::string> days;
+    for (const data::DailyRewardData& day : Tables().DailyRewards()) {
+        days.push_back(day.ID);
+    }
+    RestartWith([&](data::ProfileData& profile) {
+        profile.DayLogin = 2;
+        profile.LoginTime = engine::DateTime::Now();
+        profile.DailyRewardPool.clear();
+        for (const std::string& day : days) {
+            profile.DailyRewardPool.push_back({day, data::ProfileData::DailyRewardType::Available});
+        }
+    });
+    app::RegisterScreens();
+    SceneManager::Scene(C::Scenes::TarnelMainMenu, true);
+    ASSERT_TRUE(WaitUntil(SceneManager::TopTakesInput));
+    SceneManager::View(C::Scenes::DailyReward, false, true);
+    ASSERT_TRUE(WaitUntil(SceneManager::TopTakesInput));
+    Wait(0.5f);
+    for (const char* day : {"day001", "day002"}) {
+        SCOPED_TRACE(day);
+        Tap(engine::ui::FindControl(day).value().point);
+        FlightWatch flight;
+        ASSERT_TRUE(WaitUntil([&] { return !flight.Look(SceneManager::Top()->GetObject()); }, 6.0f));
+        EXPECT_GT(flight.seen, 0);
+        EXPECT_EQ(flight.onWords, 0);
+    }
+}

@@ -6,6 +6,7 @@
 #include "foundation/screens/SceneManager.h"
 #include "hub/legacy/quests/QuestIcon.h"
 #include "platform/Preferences.h"
+#include "support/CoinFlights.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -106,3 +107,15 @@ TEST_F(QuestScreenTest, TheBadgeShowsTheMostPressingNews)
 }
 
 } // namespace
+
+TEST_F(QuestScreenTest, AClaimsCoinsFlyClearOfEveryWord)
+{
+    ReachTarget();
+    Open();
+    ASSERT_FALSE(First().Prize.empty());
+    TapControl("Claim");
+    FlightWatch flight;
+    ASSERT_TRUE(WaitUntil([&] { return !flight.Look(SceneManager::Top()->GetObject()); }, 6.0f));
+    EXPECT_GT(flight.seen, 0);
+    EXPECT_EQ(flight.onWords, 0);
+}

@@ -31,9 +31,17 @@ bool looksLikeEmail(std::string_view text)
     return text.find('@') != text.npos && text.find('.') != text.npos && engine::CountCharacters(text) >= ShortestEmail;
 }
 
+void outline(engine::ui::Text& text, float width)
+{
+    engine::TextStyle style = text.Style();
+    style.outline = width;
+    text.SetStyle(style);
+}
+
 } // namespace
 
-Feedback::Feedback(const Layout& layout) : _layout(layout), _fieldColor(layout.email.background.GetColor())
+Feedback::Feedback(const Layout& layout)
+    : _layout(layout), _fieldColor(layout.email.background.GetColor()), _hintColor(layout.email.placeholder.GetColor())
 {
     _layout.close.OnClicked.Subscribe(this, &Feedback::onCloseClicked);
     _layout.send.OnClicked.Subscribe(this, &Feedback::onSendClicked);
@@ -48,6 +56,8 @@ void Feedback::OnActive(const foundation::DataPtr&)
     _layout.content.field.SetValue("");
     _layout.email.placeholder.SetText(TextHelper::GetTextByKey("email_placeholder"));
     _layout.content.placeholder.SetText(TextHelper::GetTextByKey("feedback_placeholder"));
+    calm(_layout.email);
+    calm(_layout.content);
     enter(Step::Editing);
     _layout.thankYouScroll.GetObject().SetActive(false);
     _layout.feedbackScroll.Show(std::nullopt);
@@ -74,25 +84,41 @@ bool Feedback::checkFeedback()
     restoreMessage();
     const bool isEmailValid = looksLikeEmail(_layout.email.field.Value());
     if (!isEmailValid) {
-        warn(_layout.email, "email_invalid");
+        warn(_layout.email, "email_invalid", false);
     }
     const bool isMessageValid = engine::CountCharacters(_layout.content.field.Value()) >= ShortestMessage;
     if (!isMessageValid) {
         _heldMessage = _layout.content.field.Value();
         _layout.content.field.SetValue("");
-        warn(_layout.content, "feedback_invalid").OnComplete(this, &Feedback::restoreMessage);
+        warn(_layout.content, "feedback_invalid", true);
     }
     return isEmailValid && isMessageValid;
 }
 
-engine::Tween Feedback::warn(const kit::FieldParts& input, std::string_view textKey)
+void Feedback::warn(const kit::FieldParts& input, std::string_view textKey, bool holdsMessage)
 {
     input.placeholder.SetText(TextHelper::GetTextByKey(textKey));
     tween::Kill(input.background);
     input.background.SetColor(_fieldColor);
-    return tween::Tint(input.background, WarningColor, FlashSeconds)
+    // The faint hint would vanish into the red: while the field flashes, the warning is set as the captions of the
+    // buttons are, white on a dark outline, which reads on the red and on the white alike.
+    outline(input.placeholder, engine::TextStyle::UsualOutline);
+    input.placeholder.SetColor(engine::White);
+    tween::Tint(input.background, WarningColor, FlashSeconds)
         .SetLoops(2 * Flashes, engine::LoopType::Yoyo)
-        .OnRealTime();
+        .OnRealTime()
+        .OnComplete(this, [this, &input, holdsMessage] {
+            calm(input);
+            if (holdsMessage) {
+                restoreMessage();
+            }
+        });
+}
+
+void Feedback::calm(const kit::FieldParts& input)
+{
+    outline(input.placeholder, 0.0f);
+    input.placeholder.SetColor(_hintColor);
 }
 
 void Feedback::restoreMessage()

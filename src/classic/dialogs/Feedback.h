@@ -42,7 +42,8 @@ private:
     void onSendClicked();
     void onCloseClicked();
     bool checkFeedback();
-    engine::Tween warn(const kit::FieldParts& input, std::string_view textKey);
+    void warn(const kit::FieldParts& input, std::string_view textKey, bool holdsMessage);
+    void calm(const kit::FieldParts& input);
     void restoreMessage();
     void send();
     void onAnswer(bool hasArrived);
@@ -51,6 +52,7 @@ private:
 
     Layout _layout;
     engine::Color _fieldColor;
+    engine::Color _hintColor;
     std::shared_ptr<Data> _data;
     /// A message that is too short, while its field shows the warning instead.
     std::string _heldMessage;

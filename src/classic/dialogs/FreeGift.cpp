@@ -4,6 +4,7 @@
 #include "classic/dialogs/PaperScroll.h"
 #include "data/profile/ProfileService.h"
 #include "engine/animation/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/pools/Assets.h"
@@ -26,6 +27,13 @@ constexpr int FlyingCoins = 50;
 constexpr float FlightSeconds = 4.0f;
 constexpr float CloseDelay = 2.0f;
 constexpr float GiftShade = 0.9f;
+/// The coins spill out of the gift up and to the right, between the banner above and the amount below, and would go
+/// on up the right side of the screen, in from under the counter; the popup closes before they are on their way.
+constexpr float ScatterReach = 0.7f;
+constexpr float ScatterDirection = 25.0f;
+constexpr float ScatterArc = 50.0f;
+constexpr float LaneInset = 10.0f;
+constexpr float UnderCounter = 40.0f;
 constexpr engine::Color RefusalColor = engine::Color::Hex(0xff0000);
 
 /// Hands the touches that no bag takes to the screen.
@@ -85,8 +93,16 @@ void FreeGift::OnPointerDown()
     auto& effect = foundation::CollectCoinEffect::Spawn(_layout.effectRoot);
     _effect = effect.GetObject();
     G::AudioPlayer().PlaySound("coin_drop_1");
-    effect.StartAnim(FlyingCoins, _layout.coinObj.Position(), _layout.coinPanel.Target(), FlightSeconds, {}, false,
-                     false);
+    const engine::Vec2 from = _layout.coinObj.Position();
+    const engine::Vec2 to = _layout.coinPanel.Target();
+    const engine::Rect counter = engine::ui::RectTransform::Of(_layout.coinPanel.GetObject()).CanvasRect();
+    const float lane = counter.max.x - LaneInset;
+    const float under = counter.min.y - UnderCounter;
+    effect.SetRoute({.via = {{lane, from.y}, {lane, under}, {to.x, under}},
+                     .reach = ScatterReach,
+                     .direction = ScatterDirection,
+                     .arc = ScatterArc});
+    effect.StartAnim(FlyingCoins, from, to, FlightSeconds, {}, false, false);
     _layout.coinPanel.CountUp({});
     const auto close = [this] { foundation::SceneManager::Close(false, SceneName()); };
     StartRoutine(engine::After(CloseDelay, close, engine::Clock::Real));

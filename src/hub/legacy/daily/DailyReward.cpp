@@ -9,6 +9,7 @@
 #include "foundation/widgets/Widgets.h"
 #include "hub/legacy/RewardFlights.h"
 #include "hub/legacy/daily/DailyRewardItem.h"
+#include "kit/Plate.h"
 #include "services/tracking/TrackingManager.h"
 
 #include <array>
@@ -54,15 +55,18 @@ void DailyReward::onClaim(DailyRewardItem& item)
 {
     data::ProfileService& profile = G::ProfileService();
     const int amount = item.Amount();
-    const engine::Vec2 start = item.GetObject().Position();
+    // From the cell's picture of its reward along the row and up the counter's side, clear of the days' words.
+    const engine::Vec2 start = item.RewardPosition();
     if (item.PaysCoins()) {
         profile.AddCoin(amount, true);
-        _layout.flights.Coins(start, _layout.coinPanel.GetObject().Position());
+        _layout.flights.Coins(start, _layout.coinPanel.GetObject().Position(),
+                              RewardFlights::UpTheSide(start, _layout.coinPill, true));
         TrackingManager::TrackEarnVirtualCurrency("daily_reward", "coins", amount, "n/a");
         TrackingManager::TrackBiResourceEvent("source", "daily_reward", "n/a", "coins", amount, "n/a", profile.Coin());
     } else {
         _layout.staminaManager.AddStaminaReward(amount);
-        _layout.flights.Stamina(amount, start, _layout.staminaManager.GetObject().Position());
+        _layout.flights.Stamina(amount, start, _layout.staminaPill.Icon->GetObject().Position(),
+                                RewardFlights::UpTheSide(start, _layout.staminaPill, false));
         TrackingManager::TrackEarnVirtualCurrency("daily_reward", "stamina", amount, "n/a");
     }
     profile.ReceivedDailyReward(item.Data().ID);
@@ -83,12 +87,15 @@ void BuildDailyReward(engine::Object& root)
         items.push_back(&DailyRewardItem::Build(*rows[std::min(items.size() / CellsInRow, rows.size() - 1)], reward));
     }
     auto& coins = kit::Pill(canvas, "ui/coin", "0", {.anchor = kit::TopRight, .at = {-40, -58}});
-    DailyReward::Layout layout{
-        .coinPanel = coins.Icon->GetObject().Add<foundation::CoinPanel>(widgets::AsText(coins.Text)),
-        .staminaManager = classic::StaminaManager::Build(canvas, {.anchor = kit::TopLeft, .at = {60, -58}}),
-        .closeBtn = widgets::CloseButton(dialog),
-        .items = std::move(items),
-        .flights = kit::Box(canvas, {.name = "Effects"}).Add<RewardFlights>()};
+    auto& stamina = classic::StaminaManager::Build(canvas, {.anchor = kit::TopLeft, .at = {60, -58}});
+    DailyReward::Layout layout{.coinPanel =
+                                   coins.Icon->GetObject().Add<foundation::CoinPanel>(widgets::AsText(coins.Text)),
+                               .staminaManager = stamina,
+                               .coinPill = coins,
+                               .staminaPill = stamina.GetObject().Get<kit::Plate>(),
+                               .closeBtn = widgets::CloseButton(dialog),
+                               .items = std::move(items),
+                               .flights = kit::Box(canvas, {.name = "Effects"}).Add<RewardFlights>()};
     foundation::MakeScreen<foundation::SceneLegacyAnimation>(root.Add<DailyReward>(std::move(layout)),
                                                              dialog.GetObject());
 }

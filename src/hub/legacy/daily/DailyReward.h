@@ -11,6 +11,10 @@ namespace foundation {
 class CoinPanel;
 }
 
+namespace kit {
+class Plate;
+}
+
 namespace hub::legacy {
 
 class DailyRewardItem;
@@ -22,6 +26,9 @@ public:
     struct Layout {
         foundation::CoinPanel& coinPanel;
         classic::StaminaManager& staminaManager;
+        /// The counters' pills, whose icons the rewards fly to.
+        kit::Plate& coinPill;
+        kit::Plate& staminaPill;
         foundation::XButton& closeBtn;
         /// One for each row of the table.
         std::vector<DailyRewardItem*> items;

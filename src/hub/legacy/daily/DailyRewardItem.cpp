@@ -52,6 +52,11 @@ bool DailyRewardItem::PaysCoins() const
     return _data.GetRewardNumberByRewardID("gold") != -1;
 }
 
+engine::Vec2 DailyRewardItem::RewardPosition() const
+{
+    return _layout.valueIcon.GetObject().Position();
+}
+
 int DailyRewardItem::Amount() const
 {
     if (!PaysCoins()) {

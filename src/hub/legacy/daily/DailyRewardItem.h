@@ -31,6 +31,8 @@ public:
     bool PaysCoins() const;
     /// Coins grow with the kinds of enemy that the player has unlocked.
     int Amount() const;
+    /// Where the picture of its reward stands, which the reward flies from.
+    engine::Vec2 RewardPosition() const;
     void Refresh();
 
 private:

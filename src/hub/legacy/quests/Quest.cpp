@@ -3,11 +3,13 @@
 #include "classic/dialogs/YesNo.h"
 #include "classic/progress/StaminaManager.h"
 #include "data/profile/ProfileService.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/screens/SceneManager.h"
 #include "foundation/widgets/CoinPanel.h"
 #include "hub/legacy/RewardFlights.h"
 #include "hub/legacy/quests/FirstClaim.h"
 #include "hub/legacy/quests/QuestItemList.h"
+#include "kit/Plate.h"
 #include "platform/analytics/ICrashReporter.h"
 #include "services/tracking/TrackingManager.h"
 
@@ -21,6 +23,8 @@ using services::TrackingManager;
 namespace {
 
 constexpr float CardStagger = 0.2f;
+/// How far in from a card's end its coins spring, beside its countdown.
+constexpr float CoinSpring = 100.0f;
 
 /// With nothing to claim, the lesson would shut the player in.
 bool mustClaimFirst()
@@ -99,7 +103,11 @@ void Quest::ClaimQuest(QuestItem& card)
         const std::string from = TrackingManager::SceneOpenQuest() + "_quest";
         TrackingManager::TrackEarnVirtualCurrency(from, "coins", prize, "n/a");
         TrackingManager::TrackBiResourceEvent("source", from, "n/a", "coins", prize, "n/a", G::ProfileService().Coin());
-        _layout.Flights.Coins(card.GetObject().Position(), _layout.CoinPanel.GetObject().Position());
+        // From the card's far end, right of the countdown that it turns to, and up that side of the screen.
+        const engine::Rect bounds = engine::ui::RectTransform::Of(card.GetObject()).CanvasRect();
+        const engine::Vec2 start{bounds.max.x - CoinSpring, card.GetObject().Position().y};
+        _layout.Flights.Coins(start, _layout.CoinPill.Icon->GetObject().Position(),
+                              RewardFlights::UpTheSide(start, _layout.CoinPill, true));
     }
     if (const int stamina = card.Stamina(); stamina != QuestItem::NoReward) {
         _layout.StaminaManager.AddStaminaReward(stamina);

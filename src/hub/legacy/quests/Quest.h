@@ -11,6 +11,10 @@ class CoinPanel;
 class XButton;
 } // namespace foundation
 
+namespace kit {
+class Plate;
+}
+
 namespace hub::legacy {
 
 class QuestItem;
@@ -27,6 +31,8 @@ public:
 
     struct Layout {
         foundation::CoinPanel& CoinPanel;
+        /// The coin counter's pill, to whose icon the coins fly.
+        kit::Plate& CoinPill;
         classic::StaminaManager& StaminaManager;
         foundation::XButton& BtnClose;
         QuestItemList& Cards;

@@ -98,7 +98,7 @@ void BuildQuest(engine::Object& root)
     auto& cards = column.Add<QuestItemList>(column);
     auto& close = widgets::Button(canvas, "Close", kit::Quiet, {.anchor = kit::Bottom, .at = {0, 150}});
     auto& flights = kit::Box(canvas, {.name = "Effects"}).Add<RewardFlights>();
-    const Quest::Layout layout{coins, stamina, close, cards, flights};
+    const Quest::Layout layout{coins, pill, stamina, close, cards, flights};
     foundation::MakeScreen(root.Add<Quest>(layout));
 }
 
