@@ -49,7 +49,7 @@ void AdCoins::Grant(engine::Vec2 start, engine::Callback<> counted)
     }
     auto& effect = foundation::CollectCoinEffect::Spawn(GetObject());
     _effect = effect.GetObject();
-    G::AudioPlayer().PlaySound("coin_drop_1");
+    G::AudioPlayer().PlaySound(C::AudioIds::Sound::CoinDrop1);
     const auto landed = [this, counted] { _counter.CountUp(counted); };
     effect.StartAnim(FlyingCoins, start, _counter.Target(), FlightSeconds, landed, false, false);
 }

@@ -5,6 +5,7 @@
 #include "data/tables/items/Katana.h"
 #include "engine/animation/Rig.h"
 #include "engine/core/Log.h"
+#include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
 
@@ -95,7 +96,7 @@ void AnimationCharacterController::PrepareSpecialActtack()
     _characterState = CharacterState::Pre_Special_Attack;
     _skeletonAnimation.Play("special_appear", Loop::No, Track)
         .OnComplete.Subscribe(this, &AnimationCharacterController::onPrepared);
-    G::AudioPlayer().PlaySound("katana_sword_attack");
+    G::AudioPlayer().PlaySound(C::AudioIds::Sound::KatanaSwordAttack);
 }
 
 void AnimationCharacterController::UseSpecialAttack(bool active)

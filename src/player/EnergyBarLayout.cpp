@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
 #include "foundation/widgets/XCurveSlider.h"
+#include "kit/Theme.h"
 #include "player/EnergyBar.h"
 
 namespace player {
@@ -21,11 +22,11 @@ constexpr float OutlineWidth = 0.38f;
 constexpr float HaloWidth = 0.7f;
 constexpr float KatanaScale = 1.15f;
 
-constexpr Color Plum = Color::Hex(0x2b1b33);
+using kit::color::Gold;
+using kit::color::Plum;
+using kit::color::Sky;
+using kit::color::Vermilion;
 constexpr Color Groove = Color::Hex(0x54465c);
-constexpr Color Sky = Color::Hex(0x6fd0e8);
-constexpr Color Gold = Color::Hex(0xffc53d);
-constexpr Color Vermilion = Color::Hex(0xe8493a);
 
 Arc& addArc(Object& bar, const char* name, float radius, float width, Color color)
 {

@@ -7,6 +7,7 @@
 #include "data/tables/DataService.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "player/EnergyEffect.h"
@@ -66,7 +67,7 @@ void EnergyCircle::onEntered(Collider& other)
         invisible->StopInvisibleNow();
     }
     attachOrb(*block);
-    G::AudioPlayer().PlaySound("energy_up");
+    G::AudioPlayer().PlaySound(C::AudioIds::Sound::EnergyUp);
 }
 
 void EnergyCircle::attachOrb(battle::Block& block)

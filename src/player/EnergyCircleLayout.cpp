@@ -5,6 +5,7 @@
 #include "engine/render/Arc.h"
 #include "engine/render/Sprite.h"
 #include "foundation/G.h"
+#include "kit/Theme.h"
 #include "player/EnergyCircle.h"
 
 namespace player {
@@ -13,8 +14,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Color Floor = Color::Hex(0xfff4dc, 0.35f);
-constexpr Color Rope = Color::Hex(0x6fd0e8);
+constexpr Color Floor = kit::color::Cream.WithAlpha(0.35f);
+constexpr Color Rope = kit::color::Sky;
 constexpr float RopeWidth = 0.1f;
 constexpr int RopeDashes = 28;
 constexpr float SecondsPerTurn = 90.0f;

@@ -8,6 +8,7 @@
 #include "engine/render/Trail.h"
 #include "engine/scene/Object.h"
 #include "foundation/utils/MathHelper.h"
+#include "kit/Theme.h"
 #include "player/EnergyBar.h"
 
 namespace player {
@@ -37,7 +38,7 @@ battle::EffectTemplate EnergyEffect::Template(EnergyBar& energyBar, Object& spaw
                 Rig::Preload(OrbRig);
                 auto& trail = orb.Add<Trail>({.seconds = 0.22f,
                                               .startWidth = 0.36f,
-                                              .startColor = Color::Hex(0x6fd0e8),
+                                              .startColor = kit::color::Sky,
                                               .layer = battle::SortingLayer::CanvasEffect});
                 return orb.Add<EnergyEffect>(orb.Add<Rig>({.name = OrbRig}), trail, energyBar, spawnRoot);
             }};

@@ -4,9 +4,11 @@
 #include "engine/animation/Rig.h"
 #include "engine/render/Trail.h"
 #include "engine/scene/Object.h"
+#include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/utils/BezierJump.h"
+#include "kit/Theme.h"
 
 namespace battle {
 
@@ -22,7 +24,7 @@ EffectTemplate CoinCollectEffect::Template(const engine::Component& keeper)
     return {Type::COLLECT_COIN, [&keeper](engine::Object& object) -> Effect& {
                 engine::Rig::Preload(RigName);
                 auto& trail = object.Add<engine::Trail>(
-                    {.startColor = engine::Color::Hex(0xffc53d, 0.8f), .layer = SortingLayer::CanvasEffect});
+                    {.startColor = kit::color::Gold.WithAlpha(0.8f), .layer = SortingLayer::CanvasEffect});
                 auto& rig = object.Add<engine::Rig>({.name = RigName, .layer = SortingLayer::CanvasEffect, .order = 1});
                 return object.Add<CoinCollectEffect>(keeper.GetObject(), rig, trail);
             }};
@@ -44,7 +46,7 @@ void CoinCollectEffect::Init()
     _rig.Queue("goldnotice_groundidle", engine::Loop::Yes);
     StartRoutine(engine::After(
         RestSeconds, [this] { JumpToTarget(); }, engine::Clock::Real));
-    StartRoutine(engine::After(LandingSeconds, [] { G::AudioPlayer().PlaySound("coin_drop_4"); }));
+    StartRoutine(engine::After(LandingSeconds, [] { G::AudioPlayer().PlaySound(C::AudioIds::Sound::CoinDrop4); }));
 }
 
 void CoinCollectEffect::JumpToTarget()
@@ -63,7 +65,7 @@ void CoinCollectEffect::DestroyEffect()
 
 void CoinCollectEffect::arrive()
 {
-    G::AudioPlayer().PlaySound("coin_collect");
+    G::AudioPlayer().PlaySound(C::AudioIds::Sound::CoinCollect);
     OnComplete.Raise(*this);
     DestroyEffect();
 }

@@ -6,6 +6,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
+#include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/utils/XRandom.h"
@@ -77,7 +78,7 @@ void BlockInvisible::OnSpawn()
 
 void BlockInvisible::act()
 {
-    G::AudioPlayer().PlaySound("invisible");
+    G::AudioPlayer().PlaySound(C::AudioIds::Sound::Invisible);
     setVisible(false);
     _acting = true;
     _rig.Play("mochi_transform1");

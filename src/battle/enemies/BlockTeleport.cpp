@@ -6,6 +6,7 @@
 #include "data/tables/DataService.h"
 #include "engine/animation/Rig.h"
 #include "engine/scene/Object.h"
+#include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
 
@@ -45,7 +46,7 @@ Task<> BlockTeleport::teleport()
     _block.BlockMove().SetActive(false, ActivePriority::Teleport);
     _block.HealthDisplay().ShowText(false);
     enableColliders(false);
-    G::AudioPlayer().PlaySound("teleport");
+    G::AudioPlayer().PlaySound(C::AudioIds::Sound::Teleport);
     co_await _rig.Play("sakura_fadeout").Finished();
 
     GetObject().SetPosition(2.0f * _target - GetObject().Position());

@@ -3,6 +3,7 @@
 #include "chapter/screens/RunExit.h"
 #include "data/profile/ProfileService.h"
 #include "engine/ui/Text.h"
+#include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/screens/ArgumentOf.h"
@@ -69,7 +70,7 @@ void TarnelChapterComplete::grantX3(bool earned)
     // The run has paid the first third.
     const int extra = 2 * _data->CoinReward;
     G::ProfileService().AddCoin(extra);
-    G::AudioPlayer().PlaySound("coin_drop_1");
+    G::AudioPlayer().PlaySound(C::AudioIds::Sound::CoinDrop1);
     _layout.coins.SetText(fmt::format("+{}", _data->CoinReward + extra));
     _layout.x3.SetEnable(false);
 

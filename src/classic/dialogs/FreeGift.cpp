@@ -5,6 +5,7 @@
 #include "data/profile/ProfileService.h"
 #include "engine/animation/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/pools/Assets.h"
@@ -92,7 +93,7 @@ void FreeGift::OnPointerDown()
     }
     auto& effect = foundation::CollectCoinEffect::Spawn(_layout.effectRoot);
     _effect = effect.GetObject();
-    G::AudioPlayer().PlaySound("coin_drop_1");
+    G::AudioPlayer().PlaySound(C::AudioIds::Sound::CoinDrop1);
     const engine::Vec2 from = _layout.coinObj.Position();
     const engine::Vec2 to = _layout.coinPanel.Target();
     const engine::Rect counter = engine::ui::RectTransform::Of(_layout.coinPanel.GetObject()).CanvasRect();

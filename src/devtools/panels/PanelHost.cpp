@@ -4,6 +4,7 @@
 #include "engine/core/Shared.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
+#include "kit/Theme.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -27,6 +28,11 @@ ImVec4 rgb(int hex, float alpha = 1.0f)
     constexpr float Channel = 255.0f;
     return {static_cast<float>((hex >> 16) & 0xff) / Channel, static_cast<float>((hex >> 8) & 0xff) / Channel,
             static_cast<float>(hex & 0xff) / Channel, alpha};
+}
+
+ImVec4 rgb(engine::Color color, float alpha = 1.0f)
+{
+    return {color.r, color.g, color.b, alpha};
 }
 
 int keyIndex(DeviceEvent::Key key)
@@ -133,22 +139,22 @@ void PanelHost::applyStyle()
     style.ScrollbarSize = 14.0f;
     ImVec4* colors = style.Colors;
     colors[ImGuiCol_WindowBg] = rgb(0x1d1424, 0.94f);
-    colors[ImGuiCol_ChildBg] = rgb(0x2b1b33, 0.6f);
-    colors[ImGuiCol_Text] = rgb(0xfff4dc);
+    colors[ImGuiCol_ChildBg] = rgb(kit::color::Plum, 0.6f);
+    colors[ImGuiCol_Text] = rgb(kit::color::Cream);
     colors[ImGuiCol_TextDisabled] = rgb(0xb7a7a0);
     colors[ImGuiCol_FrameBg] = rgb(0x3a2745);
     colors[ImGuiCol_FrameBgHovered] = rgb(0x4a3358);
     colors[ImGuiCol_FrameBgActive] = rgb(0x5a3f6a);
-    colors[ImGuiCol_TitleBg] = rgb(0x2b1b33);
+    colors[ImGuiCol_TitleBg] = rgb(kit::color::Plum);
     colors[ImGuiCol_TitleBgActive] = rgb(0x3a2745);
-    colors[ImGuiCol_Header] = rgb(0x2f3a73);
+    colors[ImGuiCol_Header] = rgb(kit::color::Indigo);
     colors[ImGuiCol_HeaderHovered] = rgb(0x3d4a8c);
     colors[ImGuiCol_HeaderActive] = rgb(0x4b5aa6);
     colors[ImGuiCol_Button] = rgb(0x29303d);
     colors[ImGuiCol_ButtonHovered] = rgb(0x3a4356);
-    colors[ImGuiCol_ButtonActive] = rgb(0xe8493a);
-    colors[ImGuiCol_CheckMark] = rgb(0x3fb58b);
-    colors[ImGuiCol_SliderGrab] = rgb(0x3fb58b);
+    colors[ImGuiCol_ButtonActive] = rgb(kit::color::Vermilion);
+    colors[ImGuiCol_CheckMark] = rgb(kit::color::Jade);
+    colors[ImGuiCol_SliderGrab] = rgb(kit::color::Jade);
     colors[ImGuiCol_SliderGrabActive] = rgb(0x5fd5ab);
     colors[ImGuiCol_Separator] = rgb(0x4a3358);
     colors[ImGuiCol_PopupBg] = rgb(0x24192c, 0.98f);

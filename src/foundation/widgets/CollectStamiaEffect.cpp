@@ -3,9 +3,11 @@
 #include "engine/animation/Rig.h"
 #include "engine/render/Trail.h"
 #include "engine/scene/Object.h"
+#include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/utils/BezierJump.h"
+#include "kit/Theme.h"
 
 namespace foundation {
 
@@ -16,7 +18,7 @@ constexpr float LandingSeconds = 0.5f;
 } // namespace
 
 CollectStamiaEffect::CollectStamiaEffect()
-    : _trail(GetObject().Add<engine::Trail>({.startWidth = 30.0f, .startColor = engine::Color::Hex(0xffc53d)})),
+    : _trail(GetObject().Add<engine::Trail>({.startWidth = 30.0f, .startColor = kit::color::Gold})),
       _rig(GetObject().Add<engine::Rig>({.name = "effects/collect_coin"})),
       _bezierJump(GetObject().Add<BezierJump>())
 {
@@ -32,7 +34,7 @@ void CollectStamiaEffect::Init()
     _rig.Queue("goldnotice_groundidle");
     _rig.Queue("goldnotice_readytofly", engine::Loop::No, 0, RestSeconds)
         .OnComplete.Subscribe(this, &CollectStamiaEffect::jumpToTarget);
-    StartRoutine(engine::After(LandingSeconds, [] { G::AudioPlayer().PlaySound("coin_drop_4"); }));
+    StartRoutine(engine::After(LandingSeconds, [] { G::AudioPlayer().PlaySound(C::AudioIds::Sound::CoinDrop4); }));
 }
 
 void CollectStamiaEffect::jumpToTarget()
@@ -45,7 +47,7 @@ void CollectStamiaEffect::jumpToTarget()
 
 void CollectStamiaEffect::arrive()
 {
-    G::AudioPlayer().PlaySound("coin_collect");
+    G::AudioPlayer().PlaySound(C::AudioIds::Sound::CoinCollect);
     OnComplete.Raise(*this);
     _trail.SetEnabled(false);
 }

@@ -17,6 +17,7 @@
 #include "foundation/G.h"
 #include "foundation/utils/XRandom.h"
 #include "foundation/widgets/CoinPanel.h"
+#include "kit/Theme.h"
 #include "player/pickups/RewardBoxSpawner.h"
 
 namespace player {
@@ -34,10 +35,9 @@ RewardBox::RewardBox(battle::EffectSpawner& effects, RewardBoxSpawner& spawner)
     : FieldItem(battle::BattleObjectKind::RewardBox, "pickups/reward_box", effects),
       _spawner(spawner),
       _blockMove(GetObject().Add<battle::BlockMove>(Destroyer(), _rig)),
-      _rewardText(
-          GetObject()
-              .AddChild("Reward", {0.0f, 1.3f})
-              .Add<engine::WorldText>({.size = 68.0f, .color = engine::Color::Hex(0xffc53d), .layer = Effects})),
+      _rewardText(GetObject()
+                      .AddChild("Reward", {0.0f, 1.3f})
+                      .Add<engine::WorldText>({.size = 68.0f, .color = kit::color::Gold, .layer = Effects})),
       _staminaImg(_rewardText.GetObject().AddChild("Stamina", {1.0f, 0.0f}))
 {
     _staminaImg.Add<engine::Sprite>({.picture = "ui/bolt", .size = {0.8f, 0.8f}, .layer = Effects});
