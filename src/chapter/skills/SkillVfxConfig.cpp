@@ -1,6 +1,21 @@
 #include "chapter/skills/SkillVfxConfig.h"
 
 #include "battle/Layers.h"
+#include "chapter/skills/effects/BounceAoeEffect.h"
+#include "chapter/skills/effects/BounceDamageEffect.h"
+#include "chapter/skills/effects/GumEffect.h"
+#include "chapter/skills/effects/MagicWallEffect.h"
+#include "chapter/skills/effects/PierceEffect.h"
+#include "chapter/skills/effects/PushBackEffect.h"
+#include "chapter/skills/effects/RiotShieldEffect.h"
+#include "chapter/skills/effects/SecondChanceEffect.h"
+#include "chapter/skills/effects/SlowZoneEffect.h"
+#include "chapter/skills/effects/SnowBallEffect.h"
+#include "chapter/skills/effects/SplitEffect.h"
+#include "chapter/skills/effects/StunEffect.h"
+#include "chapter/skills/effects/ThunderboltEffect.h"
+#include "chapter/skills/effects/VacuumEffect.h"
+#include "chapter/skills/effects/WhirlwindEffect.h"
 #include "chapter/skills/visuals/GumVisual.h"
 #include "chapter/skills/visuals/RigCue.h"
 #include "chapter/skills/visuals/SlowZoneVisual.h"
@@ -11,6 +26,7 @@
 #include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
+#include "kit/Theme.h"
 
 namespace chapter {
 
@@ -22,11 +38,11 @@ namespace SortingLayer = battle::SortingLayer;
 
 namespace {
 
-constexpr Color Gold = Color::Hex(0xffc53d);
-constexpr Color Vermilion = Color::Hex(0xe8493a);
-constexpr Color Jade = Color::Hex(0x3fb58b);
-constexpr Color Sky = Color::Hex(0x6fd0e8);
-constexpr Color Cream = Color::Hex(0xfff4dc);
+using kit::color::Cream;
+using kit::color::Gold;
+using kit::color::Jade;
+using kit::color::Sky;
+using kit::color::Vermilion;
 
 // The zones are shown as long and as wide as the skill catalogue has them act. Their art has a radius of 2.
 constexpr float SlowZoneSeconds = 4.0f;
@@ -208,10 +224,13 @@ void buildRiotShield(Object& object)
     addShimmer(object, "twinkle", {0.3f, 0.9f}, 14.0f);
 }
 
-SkillVfxConfig::VfxEntry entry(const std::string& key, void (*build)(Object&), float seconds = BurstSeconds,
+SkillVfxConfig::VfxEntry entry(std::string_view key, void (*build)(Object&), float seconds = BurstSeconds,
                                float scale = 1.0f)
 {
-    return {.SkillIdOrKey = key, .Prefab = {"SkillVfx_" + key, build}, .Scale = scale, .Duration = seconds};
+    return {.SkillIdOrKey = std::string(key),
+            .Prefab = {"SkillVfx_" + std::string(key), build},
+            .Scale = scale,
+            .Duration = seconds};
 }
 
 } // namespace
@@ -222,23 +241,23 @@ SkillVfxConfig ShippedSkillVfx()
     engine::Picture::Preload("effects/particles");
     engine::Rig::Preload("effects/thunder");
     return {{
-        entry("bounce_damage", buildBounceDamage),
-        entry("bounce_aoe", buildBounceAoe),
-        entry("thunderbolt_on_bounce", buildThunderbolt),
-        entry("pushback_on_bounce", buildPushBack),
-        entry("stun_on_bounce", buildStun),
-        entry("slow_zone", buildSlowZone, SlowZoneSeconds),
-        entry("vacuum_on_bounce", buildVacuum, VacuumSeconds, VacuumScale),
-        entry("gum_on_bounce", buildGum),
-        entry("pierce", buildPierce),
-        entry("split", buildSplit),
-        entry("second_chance", buildSecondChance),
-        entry("snowball", buildSnowball),
+        entry(BounceDamageEffect::Key, buildBounceDamage),
+        entry(BounceAoeEffect::BlastKey, buildBounceAoe),
+        entry(ThunderboltEffect::Key, buildThunderbolt),
+        entry(PushBackEffect::Key, buildPushBack),
+        entry(StunEffect::Key, buildStun),
+        entry(SlowZoneEffect::Key, buildSlowZone, SlowZoneSeconds),
+        entry(VacuumEffect::Key, buildVacuum, VacuumSeconds, VacuumScale),
+        entry(GumEffect::Key, buildGum),
+        entry(PierceEffect::Key, buildPierce),
+        entry(SplitEffect::Key, buildSplit),
+        entry(SecondChanceEffect::Key, buildSecondChance),
+        entry(SnowBallEffect::Key, buildSnowball),
         entry("snowball_break", buildSnowballBreak),
-        entry("object_wall", buildUprightWall),
-        entry("object_wall_h", buildLevelWall),
-        entry("whirlwind", buildWhirlwind, WhirlwindSeconds, WhirlwindScale),
-        entry("riot_shield", buildRiotShield),
+        entry(MagicWallEffect::Key, buildUprightWall),
+        entry(MagicWallEffect::LevelKey, buildLevelWall),
+        entry(WhirlwindEffect::Key, buildWhirlwind, WhirlwindSeconds, WhirlwindScale),
+        entry(RiotShieldEffect::Key, buildRiotShield),
     }};
 }
 

@@ -15,7 +15,7 @@ void BounceAoeEffect::OnBallBounce(const battle::BallBounceInfo& info)
 {
     if (info.BounceCount == _triggerBounce) {
         explode(info.Position, _radius, _damage);
-        play("bounce_aoe", info.Position);
+        play(BlastKey, info.Position);
     }
 }
 

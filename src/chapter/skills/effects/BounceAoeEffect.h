@@ -8,6 +8,8 @@ namespace chapter {
 class BounceAoeEffect final : public SkillEffectBase {
 public:
     static constexpr std::string_view Key = "aoe_explosion";
+    /// What its explosion looks like.
+    static constexpr std::string_view BlastKey = "bounce_aoe";
 
     std::string_view EffectKey() const override { return Key; }
     void OnBallBounce(const battle::BallBounceInfo& info) override;

@@ -23,8 +23,6 @@ namespace {
 using Edge = MagicWallEffect::Edge;
 
 constexpr std::array Edges{Edge::Top, Edge::Bottom, Edge::Left, Edge::Right};
-constexpr std::string_view VfxKeyVertical = "object_wall";
-constexpr std::string_view VfxKeyHorizontal = "object_wall_h";
 /// The unit of a wall's "width" and "height".
 constexpr float BlockSize = 0.6f;
 constexpr float DefaultWidth = 0.5f;
@@ -86,7 +84,7 @@ void MagicWallEffect::addWall()
 {
     const Edge edge = chooseEdge();
     Object& wall = Object::Create("MagicWall");
-    Object* visual = spawnPersistent(isHorizontal(edge) ? VfxKeyHorizontal : VfxKeyVertical, {}, &wall);
+    Object* visual = spawnPersistent(isHorizontal(edge) ? LevelKey : Key, {}, &wall);
     const Vec2 size = fit(visual, isHorizontal(edge));
     if (visual && edge == Edge::Right) {
         visual->SetLocalScale(visual->LocalScale() * Vec2{-1.0f, 1.0f});

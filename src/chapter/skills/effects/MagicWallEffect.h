@@ -9,6 +9,8 @@ class MagicWallEffect final : public SkillEffectBase {
 public:
     enum class Edge { Top, Bottom, Left, Right };
     static constexpr std::string_view Key = "object_wall";
+    /// The looks of a wall across the top or the bottom; one at a side looks as `Key`.
+    static constexpr std::string_view LevelKey = "object_wall_h";
 
     std::string_view EffectKey() const override { return Key; }
     void OnStacked(const SkillDef& def, int rank) override;
