@@ -1,10 +1,10 @@
 #include "app/CpcDownload.h"
 
+#include "data/NativeHelper.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Shared.h"
 #include "foundation/C.h"
-#include "foundation/NativeHelper.h"
 #include "foundation/utils/StoredTime.h"
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
@@ -67,7 +67,7 @@ void storeTable(std::string_view table, const CpcDownload::Lookup& lookup)
     Preferences::SetString(LastTimeKey, now);
     Log::Info("Download successfully at {}", now);
 
-    const std::string country = foundation::NativeHelper::GetCountry();
+    const std::string country = data::NativeHelper::GetCountry();
     Log::Info("Country is : {}", country);
     for (const AdFormat& format : AdFormats) {
         const float value = lookup(country, format.name, "Android");

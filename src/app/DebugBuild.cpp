@@ -8,8 +8,9 @@
 #include "app/intro/Splash.h"
 #include "app/intro/Story.h"
 #include "chapter/LevelData.h"
-#include "classic/dialogs/YesNo.h"
 #include "classic/tutorial/Tutorial.h"
+#include "common/YesNo.h"
+#include "data/NativeHelper.h"
 #include "data/profile/ProfileService.h"
 #include "data/saves/GameDataService.h"
 #include "data/tables/DataService.h"
@@ -19,7 +20,6 @@
 #include "engine/scene/Scene.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
-#include "foundation/NativeHelper.h"
 #include "foundation/audio/ShippedAudio.h"
 #include "foundation/screens/SceneManager.h"
 #include "hub/TarnelMainMenu.h"
@@ -81,11 +81,11 @@ std::string nameOf(GameModeABTesting mode)
 
 void offerToResume()
 {
-    const auto prompt = std::make_shared<classic::YesNo::Data>();
+    const auto prompt = std::make_shared<common::YesNo::Data>();
     prompt->Title = foundation::TextHelper::GetTextByKey("resume_title");
     prompt->Content = foundation::TextHelper::GetTextByKey("resume_content");
     prompt->OnShown = [](foundation::Controller& screen) {
-        auto& dialog = screen.As<classic::YesNo>();
+        auto& dialog = screen.As<common::YesNo>();
         dialog.OnYesBtnClicked = [] { SceneManager::Scene(C::Scenes::Gameplay, true); };
         dialog.OnNoBtnClicked = [] {
             G::GameDataService().ClearGameData();
@@ -193,7 +193,7 @@ Task<> DebugBuild::openFirstScene()
               engine::BoolText(_isFirstTime), engine::BoolText(G::GameDataService().HasSaved()));
 
     try {
-        foundation::NativeHelper::FindCountryByApi();
+        data::NativeHelper::FindCountryByApi();
     } catch (const std::exception& error) {
         Log::Warning("[BOOT] FindCountryByApi failed (non-fatal): {}", error.what());
     }

@@ -25,11 +25,11 @@
 #include "classic/dialogs/SwitchControl.h"
 #include "classic/dialogs/UnlockEnemy.h"
 #include "classic/dialogs/Warning.h"
-#include "classic/dialogs/YesNo.h"
 #include "classic/progress/EndGameReward.h"
 #include "classic/run/GameplayController.h"
 #include "classic/tutorial/RewardMilestone.h"
 #include "classic/tutorial/Tutorial.h"
+#include "common/YesNo.h"
 #include "engine/scene/Scene.h"
 #include "foundation/C.h"
 #include "foundation/screens/SceneManager.h"
@@ -74,7 +74,7 @@ std::vector<Screen> allScreens()
         {S::DailyReward, hub::legacy::BuildDailyReward, Launch::View},
         {S::Dojo, hub::legacy::BuildDojo, Launch::FullScreenView},
         {S::EndGameReward, classic::BuildEndGameReward, Launch::View},
-        {S::Exit, classic::BuildExit},
+        {S::Exit, common::BuildExit},
         {S::HowTo, classic::BuildHowTo, Launch::View},
         {S::Leaderboard, hub::legacy::BuildLeaderboard, Launch::View},
         {S::Feedback, classic::BuildFeedback, Launch::View},
@@ -113,7 +113,7 @@ std::vector<Screen> allScreens()
         {S::TarnelSkillDetail, chapter::BuildTarnelSkillDetail},
         {S::TarnelSkillDraft, chapter::BuildTarnelSkillDraft},
         {S::TarnelWavePanel, chapter::BuildTarnelWavePanel},
-        {S::TarnelYesNo, classic::BuildYesNo},
+        {S::TarnelYesNo, common::BuildYesNo},
         {S::UnlockEnemy, classic::BuildUnlockEnemy},
         {S::Tutorial, classic::BuildTutorial, Launch::Scene},
         {S::Warning, classic::BuildWarning},

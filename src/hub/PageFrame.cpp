@@ -1,9 +1,9 @@
 #include "hub/PageFrame.h"
 
+#include "common/CoinCounter.h"
 #include "foundation/C.h"
 #include "foundation/screens/SceneManager.h"
 #include "foundation/widgets/Widgets.h"
-#include "hub/CoinCounter.h"
 #include "hub/TarnelNav.h"
 
 namespace hub {
@@ -15,7 +15,7 @@ namespace {
 constexpr kit::Place HomePortrait{.at = {0, 40}, .size = {150, 150}};
 } // namespace
 
-CoinCounter& BuildPageFrame(engine::Object& page, Tab shownTab)
+common::CoinCounter& BuildPageFrame(engine::Object& page, Tab shownTab)
 {
     widgets::IconButton(page, "ui/gear", kit::Quiet, {.name = "Settings", .anchor = kit::TopLeft, .at = {40, -40}})
         .OnClicked.Subscribe(&page, [] { foundation::SceneManager::Popup(C::Scenes::TarnelSettings, true); });
@@ -32,7 +32,7 @@ CoinCounter& BuildPageFrame(engine::Object& page, Tab shownTab)
     addTab(Tab::Items, "Items", "ui/shuriken");
     addTab(Tab::Home, "Home", "items/chr001");
     addTab(Tab::Shop, "Shop", "ui/shop");
-    return CoinCounter::Build(page);
+    return common::CoinCounter::Build(page);
 }
 
 } // namespace hub

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/MenuData.h"
 #include "engine/animation/Tween.h"
 #include "foundation/screens/Controller.h"
 #include "foundation/widgets/XButton.h"
@@ -19,10 +20,7 @@ class TarnelMainMenu final : public foundation::Controller {
 public:
     enum class Tab { Home, Items, Shop };
 
-    struct Data : foundation::Data {
-        /// The chapter to open on.
-        int ChapterId = 0;
-    };
+    using Data = common::MenuData;
 
     /// One chapter's slide of the carousel, as large as the screen.
     struct Island {

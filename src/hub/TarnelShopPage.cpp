@@ -1,9 +1,9 @@
 #include "hub/TarnelShopPage.h"
 
+#include "common/AdCoins.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "foundation/G.h"
-#include "hub/AdCoins.h"
 #include "platform/Device.h"
 #include "services/ads/IAdsService.h"
 #include "services/ads/RewardedVideo.h"
@@ -34,7 +34,7 @@ void TarnelShopPage::onWatchAd()
         }
     };
     if (!services::RewardedVideo::TryShow(this, "reward_rv4c", onClosed)) {
-        AdCoins::ShowNoVideo();
+        common::AdCoins::ShowNoVideo();
     }
 }
 

@@ -5,9 +5,13 @@
 
 #include <array>
 
+namespace common {
+class AdCoins;
+}
+
 namespace hub {
 
-class AdCoins;
+using common::AdCoins;
 
 /// The menu's shop: coins for a watched video, and two packs that are not on sale yet.
 class TarnelShopPage final : public engine::Component {

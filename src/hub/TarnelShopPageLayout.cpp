@@ -1,5 +1,5 @@
+#include "common/AdCoins.h"
 #include "foundation/widgets/Widgets.h"
-#include "hub/AdCoins.h"
 #include "hub/PageFrame.h"
 #include "hub/TarnelShopPage.h"
 
@@ -32,15 +32,15 @@ Object& TarnelShopPage::Build(kit::Parent canvas)
     kit::Rays(offer, kit::color::Gold.WithAlpha(0.35f), 600, {.anchor = kit::Centre, .at = {0, 30}});
     kit::Label(offer, "Free coins", kit::Heading.In(kit::color::Gold));
     auto& prize = kit::Icon(offer, "items/package2", 270);
-    kit::Label(offer, fmt::format("+{}", AdCoins::Amount()), kit::Heading.Sized(72));
+    kit::Label(offer, fmt::format("+{}", common::AdCoins::Amount()), kit::Heading.Sized(72));
     auto& watchAd = widgets::Button(offer, "Watch ad", {kit::Jade, "ui/video"});
 
     auto& packs = kit::Row(offers, {.gap = 40});
     const std::array packButtons{&pack(packs, "Coin sack", "items/package3", kit::Blue),
                                  &pack(packs, "Coin chest", "items/package5", kit::Purple)};
 
-    CoinCounter& counter = BuildPageFrame(page, TarnelMainMenu::Tab::Shop);
-    auto& coins = kit::Box(page, {.name = "Effects"}).Add<AdCoins>(counter);
+    common::CoinCounter& counter = BuildPageFrame(page, TarnelMainMenu::Tab::Shop);
+    auto& coins = kit::Box(page, {.name = "Effects"}).Add<common::AdCoins>(counter);
     page.SetActive(false);
     page.Add<TarnelShopPage>(Layout{watchAd, packButtons, prize.GetObject(), coins});
     return page;

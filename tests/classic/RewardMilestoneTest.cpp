@@ -1,6 +1,7 @@
 #include "classic/tutorial/RewardMilestone.h"
 
 #include "app/Screens.h"
+#include "common/CoinCounter.h"
 #include "data/profile/ProfileService.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Query.h"
@@ -11,7 +12,6 @@
 #include "foundation/utils/StringHelper.h"
 #include "foundation/widgets/CollectCoinEffect.h"
 #include "foundation/widgets/Scroll.h"
-#include "hub/CoinCounter.h"
 #include "platform/Preferences.h"
 #include "support/CoinFlights.h"
 #include "support/GameTest.h"
@@ -55,7 +55,11 @@ protected:
 
     static std::string Counter()
     {
-        return Screen().FindInChildren<hub::CoinCounter>()->GetObject().FindInChildren<engine::ui::Text>()->GetText();
+        return Screen()
+            .FindInChildren<common::CoinCounter>()
+            ->GetObject()
+            .FindInChildren<engine::ui::Text>()
+            ->GetText();
     }
 
     static bool TapToContinue() { return std::ranges::count(VisibleTexts(), "Tap to continue") > 0; }
@@ -66,7 +70,7 @@ protected:
     static std::vector<engine::Rect> Words()
     {
         std::vector<engine::Rect> words = WordsOn(
-            Screen(), [](const engine::Object& text) { return text.FindInParents<hub::CoinCounter>() != nullptr; });
+            Screen(), [](const engine::Object& text) { return text.FindInParents<common::CoinCounter>() != nullptr; });
         words.push_back(
             engine::ui::RectTransform::Of(Screen().FindInChildren<foundation::Scroll>()->GetObject()).CanvasRect());
         return words;

@@ -8,8 +8,8 @@
 #include "classic/dialogs/Rating.h"
 #include "classic/dialogs/UnlockEnemy.h"
 #include "classic/dialogs/Warning.h"
-#include "classic/dialogs/YesNo.h"
 #include "classic/progress/EndGameReward.h"
+#include "common/YesNo.h"
 #include "data/quests/QuestService.h"
 #include "engine/ui/Query.h"
 #include "foundation/C.h"
@@ -353,11 +353,12 @@ TEST_F(RunDialogsTest, TheConfirmDialogsRunOnlyTheActionsOfTheirOwnOpening)
                                         << (press ? press : "back"));
         int yesRuns = 0;
         int noRuns = 0;
-        const std::shared_ptr<YesNo::Data> data =
-            dialog == std::string_view(Scenes::Exit) ? std::make_shared<Exit::Data>() : std::make_shared<YesNo::Data>();
+        const std::shared_ptr<common::YesNo::Data> data = dialog == std::string_view(Scenes::Exit)
+                                                              ? std::make_shared<common::Exit::Data>()
+                                                              : std::make_shared<common::YesNo::Data>();
         if (withActions) {
             data->OnShown = [&](foundation::Controller& screen) {
-                auto& confirm = screen.As<MessageDialog>();
+                auto& confirm = screen.As<common::MessageDialog>();
                 confirm.OnYesBtnClicked = [&yesRuns] { ++yesRuns; };
                 confirm.OnNoBtnClicked = [&noRuns] { ++noRuns; };
             };
@@ -381,7 +382,7 @@ TEST_F(RunDialogsTest, AMessageOpenedWithAnotherRecordKeepsItsLastTextsAndItsBut
     notice->Content = "The wasabi is hot.";
     Open(Scenes::Warning, notice);
     Press("OK");
-    const auto question = std::make_shared<YesNo::Data>();
+    const auto question = std::make_shared<common::YesNo::Data>();
     question->Content = "Meant for another dialog.";
     Open(Scenes::Warning, question);
     EXPECT_THAT(engine::ui::VisibleTexts(), testing::Contains(notice->Content));

@@ -1,5 +1,4 @@
 #include "engine/core/Error.h"
-#include "foundation/utils/BlockLevel.h"
 #include "foundation/utils/CSVReader.h"
 #include "foundation/utils/MathHelper.h"
 #include "foundation/utils/PlayfieldBounds.h"
@@ -66,18 +65,6 @@ TEST_F(Utils, CsvFieldsBecomeNumbersWhereTheyCan)
     const std::vector<CSVReader::Row> expected{{{"Country", "US"}, {"Clicks", 1}, {"Value", 1.5f}},
                                                {{"Country", "Nan"}}};
     EXPECT_EQ(CSVReader::Read("Country,Clicks,Value\r\n\"U\\S\",1,1.5,extra\n\r,2,3\rNan\n"), expected);
-}
-
-TEST_F(Utils, UnlockedKindsGainTheirLevelsLater)
-{
-    using enum data::BlockType;
-    const std::vector unlocks{0, 0, 100, 300, 700, 1500, 3000};
-    EXPECT_EQ(BlockLevel::GetLevel(Tamago, 10, unlocks), 0);
-    EXPECT_EQ(BlockLevel::GetLevel(Onigiri, 6799, unlocks), 0);
-    EXPECT_EQ(BlockLevel::GetLevel(Onigiri, 13700, unlocks), 2);
-    EXPECT_EQ(BlockLevel::GetLevel(NegikiriSakura, 13700, unlocks), 2);
-    EXPECT_EQ(BlockLevel::GetLevel(MochiMizuSakura, 13700, unlocks), 1);
-    EXPECT_EQ(BlockLevel::GetLevel(Uni, 13700, unlocks), 0);
 }
 
 TEST_F(Utils, TheFieldEndsNearTheEdgeOfTheView)

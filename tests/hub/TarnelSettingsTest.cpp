@@ -1,11 +1,11 @@
 #include "app/Screens.h"
+#include "common/SettingsPanel.h"
 #include "engine/scene/Object.h"
 #include "foundation/C.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/screens/Controller.h"
 #include "foundation/screens/SceneManager.h"
 #include "foundation/widgets/XToggle.h"
-#include "hub/SettingsPanel.h"
 #include "platform/Preferences.h"
 #include "support/GameTest.h"
 
@@ -52,7 +52,7 @@ TEST_F(TarnelSettingsTest, OnlyTheSwitchesStoreAndTheDialogShowsWhatWasStored)
     // A new player feels the haptics, and opening the dialog stores nothing.
     EXPECT_EQ(Open(), (std::vector{true, true, true}));
     Close();
-    EXPECT_FALSE(Preferences::HasKey(hub::TarnelHaptic::Key));
+    EXPECT_FALSE(Preferences::HasKey(common::TarnelHaptic::Key));
 
     Open();
     Press("Music");
@@ -61,7 +61,7 @@ TEST_F(TarnelSettingsTest, OnlyTheSwitchesStoreAndTheDialogShowsWhatWasStored)
     EXPECT_FALSE(G::AudioPlayer().IsEnableMusic());
     EXPECT_EQ(Preferences::GetInt(Keys::IsEnableMusic, 1), 0);
     EXPECT_TRUE(G::AudioPlayer().IsEnableSound());
-    EXPECT_EQ(Preferences::GetInt(hub::TarnelHaptic::Key, 1), 0);
+    EXPECT_EQ(Preferences::GetInt(common::TarnelHaptic::Key, 1), 0);
     EXPECT_EQ(Open(), (std::vector{true, false, false}));
 }
 

@@ -1,10 +1,10 @@
 #include "battle/blocks/Block.h"
 
 #include "battle/blocks/BlockKinds.h"
+#include "battle/blocks/BlockLevel.h"
 #include "data/saves/GameDataService.h"
 #include "data/tables/DataService.h"
 #include "foundation/G.h"
-#include "foundation/utils/BlockLevel.h"
 #include "foundation/utils/StringHelper.h"
 
 namespace battle {
@@ -76,7 +76,7 @@ int Block::calcHealth(int level)
 
 int Block::levelledScore(int score) const
 {
-    return score + score * foundation::BlockLevel::GetCurrentLevel(_type);
+    return score + score * BlockLevel::GetCurrentLevel(_type);
 }
 
 float Block::calcSpeed() const

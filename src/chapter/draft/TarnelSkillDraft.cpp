@@ -1,13 +1,13 @@
 #include "chapter/draft/TarnelSkillDraft.h"
 
 #include "chapter/draft/SkillCard.h"
+#include "common/AdCoins.h"
 #include "data/profile/ProfileService.h"
 #include "data/tables/DataService.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/screens/SceneManager.h"
 #include "foundation/widgets/Widgets.h"
-#include "hub/AdCoins.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/tracking/TrackingManager.h"
 
@@ -142,7 +142,7 @@ void TarnelSkillDraft::onWatchAd()
         }
     };
     if (canReroll() && !services::RewardedVideo::TryShow(this, "reward_reroll", onClosed)) {
-        hub::AdCoins::ShowNoVideo();
+        common::AdCoins::ShowNoVideo();
     }
 }
 

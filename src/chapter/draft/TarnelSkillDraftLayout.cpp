@@ -1,8 +1,8 @@
 #include "chapter/draft/SkillCard.h"
 #include "chapter/draft/TarnelSkillDraft.h"
+#include "common/CoinCounter.h"
 #include "foundation/screens/Screen.h"
 #include "foundation/widgets/Widgets.h"
-#include "hub/CoinCounter.h"
 
 namespace chapter {
 
@@ -26,7 +26,7 @@ void BuildTarnelSkillDraft(engine::Object& root)
 {
     auto& canvas = kit::ScreenCanvas(root);
     kit::Shade(canvas, kit::color::Plum.WithAlpha(0.55f));
-    hub::CoinCounter::Build(canvas);
+    common::CoinCounter::Build(canvas);
 
     auto& panel = kit::Box(canvas, {.name = "Draft"});
     kit::Rays(panel, kit::color::Gold.WithAlpha(0.35f), RaysSize, {.at = Banner});

@@ -18,6 +18,7 @@
 #include "chapter/skills/SkillVfxService.h"
 #include "chapter/waves/WaveConfig.h"
 #include "chapter/waves/WaveDirector.h"
+#include "common/MenuData.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "foundation/C.h"
@@ -26,7 +27,6 @@
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/screens/SceneManager.h"
 #include "foundation/widgets/XButton.h"
-#include "hub/TarnelMainMenu.h"
 #include "player/EnergyBar.h"
 #include "player/EnergyCircle.h"
 #include "player/Gun.h"
@@ -221,7 +221,7 @@ void LevelGameplayController::playMusic() const
 
 void LevelGameplayController::goHome()
 {
-    const auto data = std::make_shared<hub::TarnelMainMenu::Data>();
+    const auto data = std::make_shared<common::MenuData>();
     data->ChapterId = _chapterId;
     leave(data);
 }

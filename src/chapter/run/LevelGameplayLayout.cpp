@@ -4,6 +4,7 @@
 #include "chapter/run/RunHud.h"
 #include "chapter/screens/TarnelChapterComplete.h"
 #include "chapter/screens/TarnelLevelFail.h"
+#include "common/CoinCounter.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -11,7 +12,6 @@
 #include "foundation/widgets/TopBarGamePlayUI.h"
 #include "foundation/widgets/UIBackground.h"
 #include "foundation/widgets/Widgets.h"
-#include "hub/CoinCounter.h"
 #include "kit/Kit.h"
 
 namespace chapter {
@@ -45,7 +45,7 @@ RunHud& BuildRunHud(Object& root)
                  {.name = "WavePlate", .anchor = kit::Top, .at = {0, -26}, .size = {300, 150}});
     kit::Label(top, "WAVE", kit::Accent.Sized(38), {.anchor = kit::Top, .at = {0, -48}});
     auto& wave = kit::Label(top, "", kit::Heading.Sized(54), {.anchor = kit::Top, .at = {0, -86}, .size = {300, 96}});
-    hub::CoinCounter::Build(top);
+    common::CoinCounter::Build(top);
 
     auto& xp = kit::Bar(top, kit::Jade, {.name = "Xp", .anchor = kit::Top, .at = {22, -196}, .size = {876, 40}});
     auto& glow = kit::Capsule(*xp.GetObject().FindChild("Groove")->FindChild("Fill"), XpGlowColor);

@@ -1,6 +1,7 @@
 #include "chapter/screens/TarnelChapterComplete.h"
 
 #include "chapter/screens/RunExit.h"
+#include "common/AdCoins.h"
 #include "data/profile/ProfileService.h"
 #include "engine/ui/Text.h"
 #include "foundation/C.h"
@@ -9,7 +10,6 @@
 #include "foundation/screens/ArgumentOf.h"
 #include "foundation/widgets/Widgets.h"
 #include "foundation/widgets/XButton.h"
-#include "hub/AdCoins.h"
 #include "services/ads/IAdsService.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/tracking/TrackingManager.h"
@@ -58,7 +58,7 @@ void TarnelChapterComplete::OnKeyBack()
 void TarnelChapterComplete::x3Clicked()
 {
     if (!services::RewardedVideo::TryShow(this, "reward_coingameover", [this](bool earned) { grantX3(earned); })) {
-        hub::AdCoins::ShowNoVideo();
+        common::AdCoins::ShowNoVideo();
     }
 }
 

@@ -1,11 +1,11 @@
 #include "chapter/Figures.h"
 #include "chapter/screens/TarnelChapterComplete.h"
+#include "common/CoinCounter.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/Particles.h"
 #include "engine/scene/Camera.h"
 #include "foundation/screens/Screen.h"
 #include "foundation/widgets/Widgets.h"
-#include "hub/CoinCounter.h"
 
 namespace chapter {
 
@@ -75,7 +75,7 @@ void BuildTarnelChapterComplete(engine::Object& root)
         .coins = kit::Label(reward, "+0", kit::Headline),
         .x3 = widgets::Button(dialog, "Reward x3", {kit::Blue, "ui/video"}, {.name = "Triple", .size = {620, 128}}),
         .next = widgets::Button(dialog, "Next", kit::Primary, {.size = {620, 136}})});
-    hub::CoinCounter::Build(canvas);
+    common::CoinCounter::Build(canvas);
     foundation::MakeScreen<foundation::SceneLegacyAnimation>(screen, content);
 }
 

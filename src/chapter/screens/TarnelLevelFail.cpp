@@ -2,6 +2,7 @@
 
 #include "chapter/screens/RunExit.h"
 #include "chapter/screens/SkillGrid.h"
+#include "common/AdCoins.h"
 #include "data/profile/ProfileService.h"
 #include "data/tables/DataService.h"
 #include "foundation/C.h"
@@ -9,7 +10,6 @@
 #include "foundation/screens/ArgumentOf.h"
 #include "foundation/screens/SceneManager.h"
 #include "foundation/widgets/Widgets.h"
-#include "hub/AdCoins.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/tracking/TrackingManager.h"
 
@@ -68,7 +68,7 @@ void TarnelLevelFail::onWatchAd()
         }
     };
     if (!services::RewardedVideo::TryShow(this, "reward_keep_playing", onClosed)) {
-        hub::AdCoins::ShowNoVideo();
+        common::AdCoins::ShowNoVideo();
     }
 }
 

@@ -1,10 +1,10 @@
 #include "chapter/Figures.h"
 #include "chapter/screens/SkillGrid.h"
 #include "chapter/screens/TarnelLevelFail.h"
+#include "common/CoinCounter.h"
 #include "engine/animation/Rig.h"
 #include "foundation/screens/Screen.h"
 #include "foundation/widgets/Widgets.h"
-#include "hub/CoinCounter.h"
 
 namespace chapter {
 
@@ -46,7 +46,7 @@ void PreloadTarnelLevelFail()
 void BuildTarnelLevelFail(engine::Object& root)
 {
     auto& canvas = kit::ScreenCanvas(root);
-    hub::CoinCounter::Build(canvas);
+    common::CoinCounter::Build(canvas);
     auto& dialog = kit::Dialog(canvas, "Defeated", kit::Purple, {.at = {0, -24}});
     auto& ninja = buildScene(dialog);
     kit::Body(dialog, "Get back up and keep your skills!");

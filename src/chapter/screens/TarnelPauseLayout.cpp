@@ -1,8 +1,8 @@
 #include "chapter/screens/SkillGrid.h"
 #include "chapter/screens/TarnelPause.h"
+#include "common/SettingsPanel.h"
 #include "foundation/screens/Screen.h"
 #include "foundation/widgets/Widgets.h"
-#include "hub/SettingsPanel.h"
 
 namespace chapter {
 
@@ -10,7 +10,7 @@ void BuildTarnelPause(engine::Object& root)
 {
     auto& dialog = kit::Dialog(kit::ScreenCanvas(root), "Paused", kit::Indigo, {.at = {0, 20}});
     auto& skills = SkillGrid::Build(dialog, SkillGrid::Slots::Tappable);
-    hub::SettingsPanel::Build(dialog, hub::SettingsPanel::Rows::WithoutSwitches);
+    common::SettingsPanel::Build(dialog, common::SettingsPanel::Rows::WithoutSwitches);
     auto& buttons = kit::Row(dialog, {.gap = 20});
     auto& pause = root.Add<TarnelPause>(TarnelPause::Layout{
         .skills = skills,

@@ -2,6 +2,7 @@
 
 #include "classic/dialogs/BagList.h"
 #include "classic/dialogs/PaperScroll.h"
+#include "common/CoinCounter.h"
 #include "data/profile/ProfileService.h"
 #include "engine/animation/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -14,7 +15,6 @@
 #include "foundation/utils/TextHelper.h"
 #include "foundation/widgets/CollectCoinEffect.h"
 #include "foundation/widgets/Widgets.h"
-#include "hub/CoinCounter.h"
 
 namespace classic {
 
@@ -154,7 +154,7 @@ void BuildFreeGift(engine::Object& root)
                                   .description = hint.GetObject(),
                                   .bagList = bags,
                                   .effectRoot = kit::Box(canvas, {.name = "Effects"}),
-                                  .coinPanel = hub::CoinCounter::Build(canvas)};
+                                  .coinPanel = common::CoinCounter::Build(canvas)};
     auto& screen = root.Add<FreeGift>(layout);
     panel.Add<Surface>(screen);
     foundation::MakeScreen(screen);

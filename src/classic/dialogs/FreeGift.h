@@ -9,7 +9,7 @@ class Text;
 namespace foundation {
 class Scroll;
 }
-namespace hub {
+namespace common {
 class CoinCounter;
 }
 
@@ -32,7 +32,7 @@ public:
         engine::Object& description;
         BagList& bagList;
         engine::Object& effectRoot;
-        hub::CoinCounter& coinPanel;
+        common::CoinCounter& coinPanel;
     };
 
     explicit FreeGift(const Layout& layout);

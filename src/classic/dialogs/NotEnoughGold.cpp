@@ -1,9 +1,9 @@
 #include "classic/dialogs/NotEnoughGold.h"
 
+#include "common/AdCoins.h"
+#include "common/CoinCounter.h"
 #include "foundation/screens/Screen.h"
 #include "foundation/widgets/Widgets.h"
-#include "hub/AdCoins.h"
-#include "hub/CoinCounter.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/tracking/TrackingManager.h"
 
@@ -38,7 +38,7 @@ void NotEnoughGold::onWatchAd()
     };
     if (!services::RewardedVideo::TryShow(this, "reward_outofcoin", onClosed)) {
         leave();
-        hub::AdCoins::ShowNoVideo();
+        common::AdCoins::ShowNoVideo();
     }
 }
 
@@ -66,15 +66,15 @@ void BuildNotEnoughGold(engine::Object& root)
 
     auto& watchAd = widgets::Button(dialog, "", kit::Jade, {.name = "WatchAd", .size = {680, 200}});
     kit::Icon(watchAd, "ui/video", 120, {.anchor = kit::Left, .at = {50, 9}});
-    kit::Label(watchAd, fmt::format("<color=#FDE49F>WATCH AD</color><br>FOR {} COINS", hub::AdCoins::Amount()),
+    kit::Label(watchAd, fmt::format("<color=#FDE49F>WATCH AD</color><br>FOR {} COINS", common::AdCoins::Amount()),
                kit::Caption.Sized(50), {.anchor = kit::Centre, .at = {64, 10}});
 
-    auto& counter = hub::CoinCounter::Build(canvas);
+    auto& counter = common::CoinCounter::Build(canvas);
     const NotEnoughGold::Layout layout{.basePanel = dialog.GetObject(),
                                        .startPanel = stage,
                                        .watchAd = watchAd,
                                        .close = widgets::CloseButton(dialog),
-                                       .coins = kit::Box(canvas, {.name = "Effects"}).Add<hub::AdCoins>(counter)};
+                                       .coins = kit::Box(canvas, {.name = "Effects"}).Add<common::AdCoins>(counter)};
     foundation::MakeScreen<foundation::SceneLegacyAnimation>(root.Add<NotEnoughGold>(layout), dialog.GetObject());
 }
 

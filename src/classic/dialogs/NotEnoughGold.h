@@ -3,7 +3,7 @@
 #include "foundation/screens/Controller.h"
 #include "foundation/widgets/XButton.h"
 
-namespace hub {
+namespace common {
 class AdCoins;
 }
 
@@ -18,7 +18,7 @@ public:
         engine::Object& startPanel;
         foundation::XButton& watchAd;
         foundation::XButton& close;
-        hub::AdCoins& coins;
+        common::AdCoins& coins;
     };
 
     explicit NotEnoughGold(const Layout& layout);

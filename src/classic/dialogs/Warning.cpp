@@ -25,13 +25,13 @@ void WarningRemoveDojo::OnActive(const foundation::DataPtr&)
 
 void BuildWarning(engine::Object& root)
 {
-    const auto layout = MessageDialog::BuildLayout(root, MessageDialog::Buttons::Ok);
+    const auto layout = common::MessageDialog::BuildLayout(root, common::MessageDialog::Buttons::Ok);
     MakeScreen<SceneLegacyAnimation>(root.Add<Warning>(layout), layout.panel);
 }
 
 void BuildWarningRemoveDojo(engine::Object& root)
 {
-    const auto layout = MessageDialog::BuildLayout(root, MessageDialog::Buttons::Ok);
+    const auto layout = common::MessageDialog::BuildLayout(root, common::MessageDialog::Buttons::Ok);
     auto& refund = kit::Pill(layout.panel, "ui/coin", "0");
     refund.GetObject().SetSiblingIndex(layout.description.GetObject().SiblingIndex() + 1);
     MakeScreen<SceneLegacyAnimation>(root.Add<WarningRemoveDojo>(layout, refund.Text), layout.panel);

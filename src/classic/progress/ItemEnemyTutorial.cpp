@@ -1,7 +1,7 @@
 #include "classic/progress/ItemEnemyTutorial.h"
 
+#include "battle/blocks/BlockLevel.h"
 #include "classic/progress/EnemyKinds.h"
-#include "foundation/utils/BlockLevel.h"
 #include "foundation/utils/TextHelper.h"
 #include "foundation/widgets/Widgets.h"
 
@@ -46,7 +46,7 @@ void ItemEnemyTutorial::SetDataItemUnlocked(const EnemyKind& kind)
 {
     showFace(true);
     const std::string name = TextHelper::GetTextByKey(fmt::format("howto_name_{}", kind.textKey));
-    const int level = foundation::BlockLevel::GetCurrentLevel(kind.levelOf);
+    const int level = battle::BlockLevel::GetCurrentLevel(kind.levelOf);
     _layout.txtNameEnemy.SetText(level > 0 ? fmt::format("{} - Level {}", name, level + 1) : name);
     _layout.txtDescriptionEnemy.SetText(TextHelper::GetTextByKey(fmt::format("howto_des_{}", kind.textKey)));
     // A card always shows the same kind, so one figure serves every filling.

@@ -1,6 +1,6 @@
 #include "classic/progress/PreventCheatTime.h"
 
-#include "foundation/NativeHelper.h"
+#include "data/NativeHelper.h"
 #include "platform/NetworkTime.h"
 #include "platform/Settings.h"
 
@@ -8,8 +8,8 @@
 
 namespace classic {
 
+using data::NativeHelper;
 using engine::DateTime;
-using foundation::NativeHelper;
 
 namespace {
 

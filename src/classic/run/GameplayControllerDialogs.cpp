@@ -2,10 +2,10 @@
 #include "classic/dialogs/Pause.h"
 #include "classic/dialogs/SwitchControl.h"
 #include "classic/dialogs/UnlockEnemy.h"
-#include "classic/dialogs/YesNo.h"
 #include "classic/run/GameplayController.h"
 #include "classic/run/Score.h"
 #include "classic/run/UnlockProgress.h"
+#include "common/YesNo.h"
 #include "data/profile/ProfileService.h"
 #include "data/saves/GameDataService.h"
 #include "engine/core/Time.h"
@@ -148,12 +148,12 @@ void GameplayController::applyControlStyle()
 void GameplayController::confirm(const std::string& screenName, const std::string& textKey,
                                  void (GameplayController::*onYes)())
 {
-    const auto data = std::make_shared<YesNo::Data>();
+    const auto data = std::make_shared<common::YesNo::Data>();
     data->ScreenName = screenName;
     data->Title = TextHelper::GetTextByKey(textKey + "_title");
     data->Content = TextHelper::GetTextByKey(textKey + "_content");
     data->OnShown = whileAlive([this, onYes](Controller& screen) {
-        screen.As<YesNo>().OnYesBtnClicked = whileAlive([this, onYes] { (this->*onYes)(); });
+        screen.As<common::YesNo>().OnYesBtnClicked = whileAlive([this, onYes] { (this->*onYes)(); });
     });
     SceneManager::View(C::Scenes::TarnelYesNo, false, true, data);
 }

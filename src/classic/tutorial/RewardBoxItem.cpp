@@ -1,6 +1,7 @@
 #include "classic/tutorial/RewardBoxItem.h"
 
 #include "classic/tutorial/MilestonePrize.h"
+#include "common/CoinCounter.h"
 #include "data/profile/ProfileService.h"
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Object.h"
@@ -12,7 +13,6 @@
 #include "foundation/widgets/XButton.h"
 #include "foundation/widgets/XImage.h"
 #include "foundation/widgets/XText.h"
-#include "hub/CoinCounter.h"
 #include "platform/Preferences.h"
 #include "services/tracking/TrackingManager.h"
 
@@ -147,7 +147,7 @@ void RewardBoxItem::flyCoins()
             self->OnCoinsCounted.Raise();
         }
     };
-    const auto landed = [counter = engine::Ref<hub::CoinCounter>(_layout.coinPanel), counted] {
+    const auto landed = [counter = engine::Ref<common::CoinCounter>(_layout.coinPanel), counted] {
         if (counter) {
             counter->CountUp(counted);
         } else {

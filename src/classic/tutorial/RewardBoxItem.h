@@ -13,7 +13,7 @@ class XImage;
 class XText;
 } // namespace foundation
 
-namespace hub {
+namespace common {
 class CoinCounter;
 }
 
@@ -34,7 +34,7 @@ public:
         foundation::XText& coinText;
         /// Coins fly below the one and to the other,
         engine::Object& effectRoot;
-        hub::CoinCounter& coinPanel;
+        common::CoinCounter& coinPanel;
         /// up the side of the screen that this stands on, clear of the words in between.
         engine::Object& coinLane;
     };

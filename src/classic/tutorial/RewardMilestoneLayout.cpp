@@ -2,12 +2,12 @@
 #include "classic/progress/ItemRewardMilestone.h"
 #include "classic/tutorial/RewardBoxItem.h"
 #include "classic/tutorial/RewardMilestone.h"
+#include "common/CoinCounter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Slider.h"
 #include "foundation/screens/Screen.h"
 #include "foundation/widgets/Widgets.h"
-#include "hub/CoinCounter.h"
 
 namespace classic {
 
@@ -48,7 +48,7 @@ private:
     RewardMilestone& _screen;
 };
 
-RewardBoxItem& buildBox(Object& parent, const std::string& name, Object& effectRoot, hub::CoinCounter& coins,
+RewardBoxItem& buildBox(Object& parent, const std::string& name, Object& effectRoot, common::CoinCounter& coins,
                         Object& coinLane)
 {
     constexpr Vec2 Size{BoxSize, BoxSize};
@@ -77,7 +77,7 @@ void BuildRewardMilestone(Object& root)
     kit::Backdrop(canvas);
     Object& touchArea = kit::Box(canvas, {.name = "Continue"});
     Object& content = kit::Box(canvas);
-    auto& coins = hub::CoinCounter::Build(canvas);
+    auto& coins = common::CoinCounter::Build(canvas);
     Object& effectRoot = kit::Box(canvas, {.name = "Effects"});
     Object& coinLane = kit::Box(content, {.name = "CoinLane", .at = {CoinLaneX, 0}, .size = {1, 1}});
 

@@ -6,11 +6,11 @@
 #include "classic/tutorial/RewardedMilestoneTutorial.h"
 #include "classic/tutorial/Tutorial.h"
 #include "classic/tutorial/TutorialGuide.h"
+#include "common/CoinCounter.h"
 #include "engine/ui/Slider.h"
 #include "foundation/screens/Screen.h"
 #include "foundation/widgets/TopBarGamePlayUI.h"
 #include "foundation/widgets/Widgets.h"
-#include "hub/CoinCounter.h"
 #include "player/Joystick.h"
 
 namespace classic {
@@ -24,7 +24,7 @@ void BuildTutorial(engine::Object& root)
     foundation::TopBarGamePlayUI::AddShade(hud);
     Score& score = Score::Build(hud, arena.Field());
     arena.Ring().SetScore(score);
-    hub::CoinCounter::Build(hud);
+    common::CoinCounter::Build(hud);
     auto& bar = kit::Bar(hud, kit::Jade, {.anchor = kit::Top, .at = {-20, -226}, .size = {780, 40}});
     bar.GetObject().Add<RewardedMilestoneTutorial>(bar, score);
 

@@ -1,8 +1,8 @@
 #include "data/cloud/StatisticHelper.h"
 
+#include "data/NativeHelper.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Shared.h"
-#include "foundation/NativeHelper.h"
 #include "platform/Application.h"
 #include "platform/Device.h"
 
@@ -19,7 +19,7 @@ const StatisticHelper::DeviceInfo& StatisticHelper::GetDeviceInfo()
             .UDID = platform::Device::UniqueIdentifier(),
             .OSVersion = GetOSVersion(),
             .Name = getProductName(),
-            .Country = foundation::NativeHelper::GetCountry(),
+            .Country = data::NativeHelper::GetCountry(),
         };
     }
     return *info;

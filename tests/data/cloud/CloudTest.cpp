@@ -1,8 +1,8 @@
+#include "data/NativeHelper.h"
 #include "data/cloud/CloudFeedbackRequest.h"
 #include "data/cloud/MDebug.h"
 #include "engine/core/Time.h"
 #include "foundation/G.h"
-#include "foundation/NativeHelper.h"
 #include "platform/Application.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
@@ -10,7 +10,7 @@
 #include "support/PlatformTest.h"
 
 using namespace data;
-using foundation::NativeHelper;
+using data::NativeHelper;
 using platform::Settings;
 
 namespace {

@@ -3,9 +3,9 @@
 #include "classic/dialogs/Feedback.h"
 #include "classic/dialogs/HowTo.h"
 #include "classic/dialogs/Warning.h"
-#include "classic/dialogs/YesNo.h"
 #include "classic/progress/EndGameReward.h"
 #include "classic/progress/StaminaManager.h"
+#include "common/YesNo.h"
 #include "data/profile/ProfileService.h"
 #include "data/saves/GameDataService.h"
 #include "data/tables/DataService.h"
@@ -139,10 +139,10 @@ void MainMenu::OnKeyBack()
     if (RedirectToTarnel || _isTutorial) {
         return;
     }
-    const auto exit = std::make_shared<classic::Exit::Data>();
+    const auto exit = std::make_shared<common::Exit::Data>();
     exit->ScreenName = "scr_exit";
     exit->OnShown = [menu = engine::Ref<MainMenu>(*this)](foundation::Controller& dialog) {
-        auto& confirm = dialog.As<classic::Exit>();
+        auto& confirm = dialog.As<common::Exit>();
         confirm.OnYesBtnClicked = [menu] {
             if (menu) {
                 menu->StartTask(engine::After(QuitDelay, [] { engine::Engine::RequestQuit(); }));

@@ -1,7 +1,7 @@
 #include "hub/legacy/quests/Quest.h"
 
-#include "classic/dialogs/YesNo.h"
 #include "classic/progress/StaminaManager.h"
+#include "common/YesNo.h"
 #include "data/profile/ProfileService.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/screens/SceneManager.h"
@@ -127,12 +127,12 @@ void Quest::SkipQuest(QuestItem& card)
         return;
     }
     TrackingManager::TrackTapButton("btn_skip_quest");
-    const auto question = std::make_shared<classic::YesNo::Data>();
+    const auto question = std::make_shared<common::YesNo::Data>();
     question->ScreenName = "warning_skip_quest";
     question->Title = TextHelper::GetTextByKey("warning_skip_quest");
     question->Content = TextHelper::GetTextByKey("content_skip_quest");
     question->OnShown = [skipped = engine::Ref<QuestItem>(card)](Controller& screen) {
-        auto& dialog = screen.As<classic::YesNo>();
+        auto& dialog = screen.As<common::YesNo>();
         dialog.OnYesBtnClicked = [skipped] { confirmSkip(skipped); };
         dialog.OnNoBtnClicked = [] { TrackingManager::TrackTapButton("btn_no_skip_quest"); };
     };

@@ -1,6 +1,7 @@
 #include "hub/legacy/shop/Shop.h"
 
 #include "classic/dialogs/FreeGift.h"
+#include "common/AdCoins.h"
 #include "data/profile/ProfileService.h"
 #include "data/tables/DataService.h"
 #include "engine/core/Log.h"
@@ -9,7 +10,6 @@
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/screens/SceneManager.h"
 #include "foundation/widgets/CoinPanel.h"
-#include "hub/AdCoins.h"
 #include "hub/legacy/Notices.h"
 #include "hub/legacy/RewardFlights.h"
 #include "hub/legacy/shop/GiftBags.h"
@@ -122,7 +122,7 @@ void Shop::watchAd()
     services::IAdsService& ads = G::AdsService();
     if (!ads.IsRewardedAdLoaded()) {
         ads.LoadRewardedAd();
-        AdCoins::ShowNoVideo();
+        common::AdCoins::ShowNoVideo();
         return;
     }
     // Each video is judged on its own: an earlier one that started must not stop this one from paying.

@@ -1,11 +1,11 @@
-#include "foundation/utils/BlockLevel.h"
+#include "battle/blocks/BlockLevel.h"
 
 #include "data/profile/ProfileService.h"
 #include "data/tables/DataService.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
 
-namespace foundation {
+namespace battle {
 
 int BlockLevel::GetCurrentLevel(data::BlockType type)
 {
@@ -47,4 +47,4 @@ int BlockLevel::GetLevel(data::BlockType type, int bestScore, const std::vector<
     }
 }
 
-} // namespace foundation
+} // namespace battle

@@ -1,9 +1,9 @@
-#include "classic/dialogs/MessageDialog.h"
+#include "common/MessageDialog.h"
 
 #include "foundation/screens/SceneManager.h"
 #include "foundation/widgets/Widgets.h"
 
-namespace classic {
+namespace common {
 
 MessageDialog::Layout MessageDialog::BuildLayout(engine::Object& root, Buttons buttons)
 {
@@ -55,4 +55,4 @@ void MessageDialog::noClicked()
     foundation::SceneManager::Close();
 }
 
-} // namespace classic
+} // namespace common

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "classic/dialogs/MessageDialog.h"
+#include "common/MessageDialog.h"
 #include "foundation/utils/TextHelper.h"
 #include "services/tracking/INamedScreen.h"
 
-namespace classic {
+namespace common {
 
 /// A question with two answers. The back key answers no.
 class YesNo final : public MessageDialog, public services::INamedScreen {
@@ -36,4 +36,4 @@ public:
 void BuildYesNo(engine::Object& root);
 void BuildExit(engine::Object& root);
 
-} // namespace classic
+} // namespace common

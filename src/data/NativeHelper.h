@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace foundation {
+namespace data {
 
 /// The game's questions to the device, and the player's country.
 class NativeHelper {
@@ -24,4 +24,4 @@ public:
     static bool IsTestFlightBuild() { return false; }
 };
 
-} // namespace foundation
+} // namespace data

@@ -1,8 +1,8 @@
-#include "classic/dialogs/YesNo.h"
+#include "common/YesNo.h"
 
 #include "foundation/screens/Screen.h"
 
-namespace classic {
+namespace common {
 
 using foundation::MakeScreen;
 using foundation::SceneLegacyAnimation;
@@ -45,4 +45,4 @@ void BuildExit(engine::Object& root)
     MakeScreen<SceneLegacyAnimation>(root.Add<Exit>(layout), layout.panel);
 }
 
-} // namespace classic
+} // namespace common

@@ -3,7 +3,7 @@
 #include "foundation/screens/Controller.h"
 #include "foundation/widgets/XButton.h"
 
-namespace classic {
+namespace common {
 
 /// What the dialogs that ask or tell something share: a title, a text, and buttons that run an action and then close
 /// the dialog. An opener sets the actions from its argument's `OnShown`; they last for that one opening.
@@ -45,4 +45,4 @@ private:
     Layout _layout;
 };
 
-} // namespace classic
+} // namespace common

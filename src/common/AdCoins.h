@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
-namespace hub {
+namespace common {
 
 class CoinCounter;
 
@@ -29,4 +29,4 @@ private:
     engine::Ref<engine::Object> _effect;
 };
 
-} // namespace hub
+} // namespace common

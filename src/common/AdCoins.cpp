@@ -1,6 +1,7 @@
-#include "hub/AdCoins.h"
+#include "common/AdCoins.h"
 
-#include "classic/dialogs/YesNo.h"
+#include "common/CoinCounter.h"
+#include "common/YesNo.h"
 #include "data/profile/ProfileService.h"
 #include "data/tables/DataService.h"
 #include "foundation/C.h"
@@ -10,10 +11,9 @@
 #include "foundation/screens/SceneManager.h"
 #include "foundation/utils/TextHelper.h"
 #include "foundation/widgets/CollectCoinEffect.h"
-#include "hub/CoinCounter.h"
 #include "services/tracking/TrackingManager.h"
 
-namespace hub {
+namespace common {
 
 using foundation::TextHelper;
 using services::TrackingManager;
@@ -30,7 +30,7 @@ int AdCoins::Amount()
 
 void AdCoins::ShowNoVideo()
 {
-    const auto data = std::make_shared<classic::YesNo::Data>();
+    const auto data = std::make_shared<common::YesNo::Data>();
     data->Title = TextHelper::GetTextByKey("no_video");
     data->Content = TextHelper::GetTextByKey("no_video_content");
     foundation::SceneManager::Popup(C::Scenes::TarnelYesNo, false, data);
@@ -61,4 +61,4 @@ void AdCoins::OnDisable()
     }
 }
 
-} // namespace hub
+} // namespace common

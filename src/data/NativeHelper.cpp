@@ -1,4 +1,4 @@
-#include "foundation/NativeHelper.h"
+#include "data/NativeHelper.h"
 
 #include "data/cloud/CloudGetCountryRequest.h"
 #include "data/cloud/MDebug.h"
@@ -8,7 +8,7 @@
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 
-namespace foundation {
+namespace data {
 
 using platform::Preferences;
 
@@ -63,4 +63,4 @@ void NativeHelper::ShowToast(std::string_view message)
     kit::Toast(std::string(message));
 }
 
-} // namespace foundation
+} // namespace data

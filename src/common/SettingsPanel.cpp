@@ -1,4 +1,4 @@
-#include "hub/SettingsPanel.h"
+#include "common/SettingsPanel.h"
 
 #include "foundation/C.h"
 #include "foundation/G.h"
@@ -9,7 +9,7 @@
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
 
-namespace hub {
+namespace common {
 
 using platform::Application;
 
@@ -63,4 +63,4 @@ void SettingsPanel::OnEnable()
     bind(_switches.haptic, TarnelHaptic::Enabled(), TarnelHaptic::SetEnabled);
 }
 
-} // namespace hub
+} // namespace common

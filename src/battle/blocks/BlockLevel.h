@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace foundation {
+namespace battle {
 
 /// The strength level of a kind of block, which rises each time the best score passes another benchmark.
 class BlockLevel {
@@ -13,4 +13,4 @@ public:
     static int GetLevel(data::BlockType type, int bestScore, const std::vector<int>& scoreToUnlockNewBlock);
 };
 
-} // namespace foundation
+} // namespace battle

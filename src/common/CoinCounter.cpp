@@ -1,4 +1,4 @@
-#include "hub/CoinCounter.h"
+#include "common/CoinCounter.h"
 
 #include "data/profile/ProfileService.h"
 #include "engine/animation/Tweens.h"
@@ -6,7 +6,7 @@
 #include "foundation/utils/StringHelper.h"
 #include "kit/Kit.h"
 
-namespace hub {
+namespace common {
 
 namespace tween = engine::tween;
 using engine::Ease;
@@ -88,4 +88,4 @@ void CoinCounter::show(int coins)
     _text.SetText(foundation::StringHelper::Grouped(coins));
 }
 
-} // namespace hub
+} // namespace common

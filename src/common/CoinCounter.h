@@ -9,7 +9,7 @@ namespace engine::ui {
 class Text;
 }
 
-namespace hub {
+namespace common {
 
 /// The coin pill of the menus. It follows the profile, unless it is being held back for coins that are still in the
 /// air.
@@ -43,4 +43,4 @@ private:
     bool _animatingCoinText = false;
 };
 
-} // namespace hub
+} // namespace common

@@ -3,7 +3,7 @@
 #include "foundation/widgets/XToggle.h"
 #include "kit/Place.h"
 
-namespace hub {
+namespace common {
 
 /// Whether the player wants haptic feedback.
 class TarnelHaptic {
@@ -38,4 +38,4 @@ private:
     Options _switches;
 };
 
-} // namespace hub
+} // namespace common
