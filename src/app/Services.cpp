@@ -40,6 +40,7 @@ engine::Task<> InitServices()
     G::Provide(std::make_unique<services::GameCenterManager>());
     G::Provide(std::make_unique<foundation::MessageBus>());
     G::Provide(std::make_unique<data::DataService>()).ShowRefundNotice = showRefundNotice;
+    G::Provide(G::DataService().Text());
     co_await G::DataService().Init();
 
     G::Provide(data::GameDataService::CreateIns());

@@ -60,6 +60,13 @@ public:
         return engine::Shared<Slot<T>>().service;
     }
 
+    /// The service; throws `engine::InvalidOperation` while it has not been created.
+    template <class T>
+    static T& Get()
+    {
+        return get<T>();
+    }
+
     /// Registers a service that lives on a kept object.
     template <class T>
     static T& Provide(T& service)

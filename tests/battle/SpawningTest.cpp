@@ -2,13 +2,13 @@
 #include "battle/spawning/BlockSpawnerHolder.h"
 #include "battle/spawning/IScore.h"
 #include "battle/spawning/Spawner.h"
+#include "common/CoinPanel.h"
 #include "data/profile/ProfileService.h"
 #include "data/tables/DataService.h"
 #include "engine/ui/Text.h"
 #include "foundation/G.h"
 #include "foundation/utils/BezierJump.h"
 #include "foundation/utils/StringHelper.h"
-#include "foundation/widgets/CoinPanel.h"
 #include "foundation/widgets/XText.h"
 #include "support/BattleTest.h"
 
@@ -175,7 +175,7 @@ TEST_F(SpawningTest, EveryKillPaysInASpecialAttackAndNoneBeforeTheTutorialIsDone
 TEST_F(SpawningTest, ARewardBoxHitIsThePlayersAtOnceAndTheCountersOnArrival)
 {
     Object& counter = Object::Create("Counter");
-    auto& panel = counter.Add<foundation::CoinPanel>(counter.Add<foundation::XText>(counter.Add<ui::Text>()));
+    auto& panel = counter.Add<common::CoinPanel>(counter.Add<foundation::XText>(counter.Add<ui::Text>()));
     Coin& coins = Arena.Coins();
     coins.CoinPanel = panel;
     Profile().SetTutorialStep(7);
@@ -213,7 +213,7 @@ TEST_F(SpawningTest, TheCounterEndsAtTheProfilesCoinsWhateverTheOrderOfFlightsPa
     constexpr int Price = 200;
     Object& counter = Object::Create("Counter");
     auto& text = counter.Add<foundation::XText>(counter.Add<ui::Text>());
-    auto& panel = counter.Add<foundation::CoinPanel>(text);
+    auto& panel = counter.Add<common::CoinPanel>(text);
     Coin& coins = Arena.Coins();
     coins.CoinPanel = panel;
     Profile().SetTutorialStep(7);

@@ -14,6 +14,7 @@
 #include "classic/dialogs/Pause.h"
 #include "classic/run/GameplayController.h"
 #include "classic/run/Score.h"
+#include "common/CoinPanel.h"
 #include "data/saves/GameDataService.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Query.h"
@@ -21,7 +22,6 @@
 #include "foundation/TimeScaler.h"
 #include "foundation/screens/SceneManager.h"
 #include "foundation/utils/StringHelper.h"
-#include "foundation/widgets/CoinPanel.h"
 #include "foundation/widgets/XText.h"
 #include "player/EnergyBar.h"
 #include "player/EnergyCircle.h"
@@ -290,7 +290,7 @@ TEST_F(GameplayRunTest, CoinsStillInTheAirWhenTheReviveIsPaidForAreCountedOnce)
     Wait(C::GameConfig::OMCTimer);
     TapControl("Pay");
     ASSERT_TRUE(WaitUntil([&] { return effects.Count(battle::Effect::Type::COLLECT_COIN) == 0; }, 10.0f));
-    const auto& counter = *Part<foundation::CoinPanel>().GetObject().FindInChildren<foundation::XText>();
+    const auto& counter = *Part<common::CoinPanel>().GetObject().FindInChildren<foundation::XText>();
     EXPECT_EQ(counter.Value(), foundation::StringHelper::Grouped(Profile().Coin()));
 }
 

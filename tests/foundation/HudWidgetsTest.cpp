@@ -1,10 +1,10 @@
+#include "common/CoinPanel.h"
+#include "common/UIBackground.h"
 #include "data/profile/ProfileService.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/widgets/CoinPanel.h"
 #include "foundation/widgets/CollectCoinEffect.h"
 #include "foundation/widgets/Scroll.h"
-#include "foundation/widgets/UIBackground.h"
 #include "foundation/widgets/XText.h"
 #include "kit/Kit.h"
 #include "support/GameTest.h"
@@ -25,7 +25,7 @@ TEST_F(HudWidgetsTest, TheCoinCounterFollowsTheProfileUntilHidden)
 {
     Profile().AddCoin(1234567 - Profile().Coin());
     engine::ui::Text& text = kit::Label(Screen, "");
-    auto& panel = Screen.Add<CoinPanel>(Screen.Add<XText>(text));
+    auto& panel = Screen.Add<common::CoinPanel>(Screen.Add<XText>(text));
     panel.Init(true);
     EXPECT_EQ(text.GetText(), "1,234,567");
 
@@ -91,8 +91,8 @@ TEST_F(HudWidgetsTest, TheBackdropShowsTheCurrentChapterAndFollowsAChangeOfBackg
 {
     std::vector<std::string> shown;
     Profile().SetCurrentChapterId(2);
-    Screen.Add<UIBackground>(std::vector<std::string>{"first", "second", "third"},
-                             [&](const std::string& picture) { shown.push_back(picture); });
+    Screen.Add<common::UIBackground>(std::vector<std::string>{"first", "second", "third"},
+                                     [&](const std::string& picture) { shown.push_back(picture); });
     for (const int chapter : {0, 3, -1}) {
         Profile().SetCurrentChapterId(chapter);
         ASSERT_TRUE(Profile().AddBackground("bg00" + std::to_string(chapter + 2)));

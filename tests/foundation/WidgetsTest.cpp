@@ -95,7 +95,7 @@ TEST_F(WidgetsTest, AButtonSwellsAndSettlesEvenWhenSwitchedOffUnderTheFinger)
 
 TEST_F(WidgetsTest, ALabelWithAnUnknownKeyIsAnErrorAndKeepsItsText)
 {
-    G::Provide(std::make_unique<data::DataService>());
+    G::Provide(G::Provide(std::make_unique<data::DataService>()).Text());
     AllowError("no_such_key");
     XLabel& label = widgets::Label(Screen, "no_such_key");
     EXPECT_EQ(Logged("no_such_key"), 1);

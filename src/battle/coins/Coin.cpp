@@ -6,6 +6,7 @@
 #include "battle/effects/EffectSpawner.h"
 #include "battle/field/BattleField.h"
 #include "battle/health/Health.h"
+#include "common/CoinPanel.h"
 #include "data/profile/ProfileService.h"
 #include "data/tables/DataService.h"
 #include "engine/core/Random.h"
@@ -13,7 +14,6 @@
 #include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/utils/RandomHelper.h"
-#include "foundation/widgets/CoinPanel.h"
 
 namespace battle {
 

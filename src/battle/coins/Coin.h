@@ -3,7 +3,7 @@
 #include "battle/effects/Effect.h"
 #include "engine/core/Ref.h"
 
-namespace foundation {
+namespace common {
 class CoinPanel;
 }
 
@@ -21,7 +21,7 @@ public:
     Coin(BattleField& battleField, EffectSpawner& effectSpawner);
 
     /// The classic mode's counter, which counts coins as they arrive.
-    engine::Ref<foundation::CoinPanel> CoinPanel;
+    engine::Ref<common::CoinPanel> CoinPanel;
     /// Whether, just now, a kill pays one coin even without a marker. The character's outfit decides.
     std::function<bool()> PaysForEveryKill;
 

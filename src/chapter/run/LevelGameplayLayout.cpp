@@ -5,12 +5,12 @@
 #include "chapter/screens/TarnelChapterComplete.h"
 #include "chapter/screens/TarnelLevelFail.h"
 #include "common/CoinCounter.h"
+#include "common/TopBarGamePlayUI.h"
+#include "common/UIBackground.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "foundation/screens/Screen.h"
-#include "foundation/widgets/TopBarGamePlayUI.h"
-#include "foundation/widgets/UIBackground.h"
 #include "foundation/widgets/Widgets.h"
 #include "kit/Kit.h"
 
@@ -27,7 +27,7 @@ void addChapterGround(battle::Arena& arena)
     const std::vector<std::string> grounds{"field/ground_garden", "field/ground_bamboo", "field/ground_harbour",
                                            "field/ground_snow", "field/ground_volcano"};
     const auto show = [&arena](const std::string& picture) { arena.SetGround(picture); };
-    arena.GetObject().Add<foundation::UIBackground>(grounds, show);
+    arena.GetObject().Add<common::UIBackground>(grounds, show);
 }
 
 } // namespace
@@ -35,8 +35,8 @@ void addChapterGround(battle::Arena& arena)
 RunHud& BuildRunHud(Object& root)
 {
     Object& top = kit::Box(kit::ScreenCanvas(root), {.name = "TopBar"});
-    top.Add<foundation::TopBarGamePlayUI>();
-    foundation::TopBarGamePlayUI::AddShade(top);
+    top.Add<common::TopBarGamePlayUI>();
+    common::TopBarGamePlayUI::AddShade(top);
 
     auto& pause = widgets::IconButton(top, "ui/pause", kit::Quiet,
                                       {.name = "Pause", .anchor = kit::TopLeft, .at = {58, -54}, .size = {112, 112}});

@@ -2,6 +2,7 @@
 
 #include "chapter/screens/RunExit.h"
 #include "common/AdCoins.h"
+#include "common/WornCharacter.h"
 #include "data/profile/ProfileService.h"
 #include "engine/ui/Text.h"
 #include "foundation/C.h"
@@ -33,7 +34,7 @@ void TarnelChapterComplete::OnActive(const foundation::DataPtr&)
     _layout.coins.SetText(fmt::format("+{}", _data->CoinReward));
     _layout.x3.GetObject().SetActive(rewarded);
     _layout.x3.SetEnable(true);
-    widgets::DressAsWornCharacter(_layout.ninja);
+    common::DressAsWornCharacter(_layout.ninja);
 
     services::IAdsService& ads = G::AdsService();
     if (rewarded && !ads.IsRewardedAdLoaded()) {

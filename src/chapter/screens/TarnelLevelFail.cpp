@@ -3,6 +3,7 @@
 #include "chapter/screens/RunExit.h"
 #include "chapter/screens/SkillGrid.h"
 #include "common/AdCoins.h"
+#include "common/WornCharacter.h"
 #include "data/profile/ProfileService.h"
 #include "data/tables/DataService.h"
 #include "foundation/C.h"
@@ -32,7 +33,7 @@ void TarnelLevelFail::OnActive(const foundation::DataPtr&)
     _cost = config.ReviveCost + config.ReviveIncrement * _data->ReviveTimes;
     widgets::PartsOf(_layout.coinContinue).price->SetText(std::to_string(_cost));
     _layout.skills.Populate(_data->Entries);
-    widgets::DressAsWornCharacter(_layout.ninja);
+    common::DressAsWornCharacter(_layout.ninja);
 }
 
 void TarnelLevelFail::OnHidden()

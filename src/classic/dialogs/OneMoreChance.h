@@ -10,8 +10,10 @@ namespace engine::ui {
 class Slider;
 class Text;
 } // namespace engine::ui
-namespace foundation {
+namespace common {
 class CoinPanel;
+}
+namespace foundation {
 class XButton;
 } // namespace foundation
 
@@ -36,7 +38,7 @@ public:
 
     struct Layout {
         engine::Event<>& touchedOutside;
-        foundation::CoinPanel& coins;
+        common::CoinPanel& coins;
         engine::Rig& character;
         engine::ui::Text& description;
         engine::ui::Slider& energy;

@@ -1,9 +1,9 @@
 #include "classic/dialogs/OneMoreChance.h"
 #include "classic/dialogs/QuestItemInPauseList.h"
 #include "classic/dialogs/RunStanding.h"
+#include "common/CoinPanel.h"
 #include "engine/ui/PointerHandlers.h"
 #include "foundation/screens/Screen.h"
-#include "foundation/widgets/CoinPanel.h"
 #include "foundation/widgets/Widgets.h"
 
 namespace classic {
@@ -38,7 +38,7 @@ void BuildOneMoreChance(engine::Object& root)
     auto& buttons = kit::Box(dialog, {.size = {780, 140}});
     auto& offer = root.Add<OneMoreChance>(OneMoreChance::Layout{
         .touchedOutside = outside.OnPressed,
-        .coins = coins.GetObject().Add<foundation::CoinPanel>(widgets::AsText(coins.Text)),
+        .coins = coins.GetObject().Add<common::CoinPanel>(widgets::AsText(coins.Text)),
         .character = ninja.Rig(),
         .description = description,
         .energy = energy,

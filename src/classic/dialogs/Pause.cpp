@@ -5,11 +5,11 @@
 #include "classic/dialogs/PassionTutIcon.h"
 #include "classic/dialogs/QuestItemInPauseList.h"
 #include "classic/dialogs/RunStanding.h"
+#include "common/CoinPanel.h"
 #include "data/profile/ProfileService.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/screens/Screen.h"
-#include "foundation/widgets/CoinPanel.h"
 #include "foundation/widgets/Widgets.h"
 #include "platform/Preferences.h"
 #include "services/ads/IAdsService.h"
@@ -110,7 +110,7 @@ void BuildPause(engine::Object& root)
     auto& control = widgets::Button(links, "Controls", {kit::Blue, "ui/gear"}, {.size = {370, 116}});
     auto& buttons = kit::Row(dialog, {.gap = 20});
     auto& pause = root.Add<Pause>(
-        Pause::Layout{.coins = coins.GetObject().Add<foundation::CoinPanel>(widgets::AsText(coins.Text)),
+        Pause::Layout{.coins = coins.GetObject().Add<common::CoinPanel>(widgets::AsText(coins.Text)),
                       .standing = standing,
                       .quests = quests,
                       .help = help,

@@ -2,8 +2,10 @@
 
 #include "foundation/screens/Controller.h"
 
-namespace foundation {
+namespace common {
 class CoinPanel;
+}
+namespace foundation {
 class XButton;
 } // namespace foundation
 
@@ -22,7 +24,7 @@ public:
     };
 
     struct Layout {
-        foundation::CoinPanel& coins;
+        common::CoinPanel& coins;
         RunStanding& standing;
         QuestItemInPauseList& quests;
         foundation::XButton& help;

@@ -2,6 +2,7 @@
 
 #include "classic/dialogs/Warning.h"
 #include "classic/progress/StaminaManager.h"
+#include "common/CoinPanel.h"
 #include "data/profile/ProfileService.h"
 #include "data/tables/DataService.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,6 @@
 #include "foundation/pools/Assets.h"
 #include "foundation/screens/SceneManager.h"
 #include "foundation/widgets/AuraEffect.h"
-#include "foundation/widgets/CoinPanel.h"
 #include "foundation/widgets/CollectCoinEffect.h"
 #include "foundation/widgets/XButton.h"
 #include "foundation/widgets/XText.h"

@@ -7,9 +7,11 @@ namespace data {
 struct EndGameRewardData;
 }
 
+namespace common {
+class CoinPanel;
+}
 namespace foundation {
 class AuraEffect;
-class CoinPanel;
 class XButton;
 class XText;
 } // namespace foundation
@@ -35,7 +37,7 @@ public:
         foundation::XText& stamia;
         foundation::XText& countdown;
         engine::Object& stamiaPanel;
-        foundation::CoinPanel& coinPanel;
+        common::CoinPanel& coinPanel;
         StaminaManager& staminaManager;
         foundation::AuraEffect& coinAuraEffect;
         foundation::AuraEffect& stamiaAuraEffect;

@@ -1,10 +1,10 @@
 #include "classic/progress/EndGameReward.h"
 
 #include "classic/progress/StaminaManager.h"
+#include "common/CoinPanel.h"
 #include "engine/render/Particles.h"
 #include "foundation/screens/Screen.h"
 #include "foundation/widgets/AuraEffect.h"
-#include "foundation/widgets/CoinPanel.h"
 #include "foundation/widgets/Widgets.h"
 
 namespace classic {
@@ -68,7 +68,7 @@ void BuildEndGameReward(engine::Object& root)
         .stamia = stamina.amount,
         .countdown = countdown,
         .stamiaPanel = stamina.panel,
-        .coinPanel = coinPill.GetObject().Add<foundation::CoinPanel>(widgets::AsText(coinPill.Text)),
+        .coinPanel = coinPill.GetObject().Add<common::CoinPanel>(widgets::AsText(coinPill.Text)),
         .staminaManager = StaminaManager::Build(canvas, {.anchor = kit::TopLeft, .at = {60, -58}}),
         .coinAuraEffect = coins.aura,
         .stamiaAuraEffect = stamina.aura,

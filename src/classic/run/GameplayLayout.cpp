@@ -8,14 +8,14 @@
 #include "classic/run/Score.h"
 #include "classic/run/SurviveQuestController.h"
 #include "classic/run/UnlockProgress.h"
+#include "common/CoinPanel.h"
+#include "common/TopBarGamePlayUI.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "foundation/C.h"
 #include "foundation/screens/Screen.h"
-#include "foundation/widgets/CoinPanel.h"
 #include "foundation/widgets/Scroll.h"
-#include "foundation/widgets/TopBarGamePlayUI.h"
 #include "foundation/widgets/Widgets.h"
 #include "kit/Kit.h"
 #include "player/EnergyCircle.h"
@@ -28,10 +28,10 @@ namespace {
 
 constexpr const char* HelpText = "Now it's for real!\nKeep every enemy away from you, and hit the items for power-ups.";
 
-foundation::CoinPanel& buildCoins(Object& top)
+common::CoinPanel& buildCoins(Object& top)
 {
     auto& pill = kit::Pill(top, "ui/coin", "0", {.name = "Coins", .anchor = kit::TopRight, .at = {-58, -68}});
-    return pill.GetObject().Add<foundation::CoinPanel>(widgets::AsText(pill.Text));
+    return pill.GetObject().Add<common::CoinPanel>(widgets::AsText(pill.Text));
 }
 
 struct Help {
@@ -62,8 +62,8 @@ void BuildGameplay(Object& root)
 
     engine::Canvas& canvas = kit::ScreenCanvas(root);
     Object& top = kit::Box(canvas, {.name = "TopBar"});
-    top.Add<foundation::TopBarGamePlayUI>();
-    foundation::TopBarGamePlayUI::AddShade(top);
+    top.Add<common::TopBarGamePlayUI>();
+    common::TopBarGamePlayUI::AddShade(top);
     auto& pause = widgets::IconButton(top, "ui/pause", kit::Quiet,
                                       {.name = "Pause", .anchor = kit::TopLeft, .at = {58, -54}, .size = {112, 112}});
     Score& score = Score::Build(top, arena.Field());

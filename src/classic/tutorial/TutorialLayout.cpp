@@ -7,9 +7,9 @@
 #include "classic/tutorial/Tutorial.h"
 #include "classic/tutorial/TutorialGuide.h"
 #include "common/CoinCounter.h"
+#include "common/TopBarGamePlayUI.h"
 #include "engine/ui/Slider.h"
 #include "foundation/screens/Screen.h"
-#include "foundation/widgets/TopBarGamePlayUI.h"
 #include "foundation/widgets/Widgets.h"
 #include "player/Joystick.h"
 
@@ -21,7 +21,7 @@ void BuildTutorial(engine::Object& root)
     const player::Stage stage(root, arena);
 
     engine::Object& hud = kit::Box(kit::ScreenCanvas(root), {.name = "Hud"});
-    foundation::TopBarGamePlayUI::AddShade(hud);
+    common::TopBarGamePlayUI::AddShade(hud);
     Score& score = Score::Build(hud, arena.Field());
     arena.Ring().SetScore(score);
     common::CoinCounter::Build(hud);

@@ -23,6 +23,7 @@
 #include "data/tables/rewards/StaminaConfig.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Task.h"
+#include "foundation/utils/TextHelper.h"
 
 #include <map>
 
@@ -40,7 +41,7 @@ struct RefundNotice {
 /// the game plays with. Nothing changes once the boot is over, so rows may be kept by reference.
 class DataService {
 public:
-    using TextTable = std::map<std::string, std::string, std::less<>>;
+    using TextTable = foundation::TextHelper::Table;
 
     /// Loads every table, one a frame, for the normal game. A bad table ends the task with `engine::ResourceError`.
     engine::Task<> Init();

@@ -1,6 +1,5 @@
 #include "foundation/utils/TextHelper.h"
 
-#include "data/tables/DataService.h"
 #include "engine/core/Log.h"
 #include "foundation/G.h"
 
@@ -10,7 +9,7 @@ namespace foundation {
 
 std::string TextHelper::GetTextByKey(std::string_view key)
 {
-    const auto& texts = G::DataService().Text();
+    const Table& texts = G::Get<const Table>();
     const auto found = texts.find(key);
     if (found != texts.end()) {
         return found->second;

@@ -49,8 +49,6 @@ XImage& AsImage(engine::ui::Image& image);
 /// A rig on real time, about the middle of its place. An empty animation leaves it at rest.
 XSkeletonGraphic& Figure(kit::Parent parent, std::string_view rig, std::string_view animation, float scale = 1.0f,
                          const kit::Place& place = {});
-/// Dresses a figure of the ninja rig as the character the player wears.
-void DressAsWornCharacter(XSkeletonGraphic& figure);
 
 // Switches, tabs and carousels
 

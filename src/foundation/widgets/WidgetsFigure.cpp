@@ -1,6 +1,4 @@
-#include "data/profile/ProfileService.h"
 #include "engine/animation/Rig.h"
-#include "foundation/G.h"
 #include "foundation/widgets/Widgets.h"
 
 namespace widgets {
@@ -15,13 +13,6 @@ XSkeletonGraphic& Figure(kit::Parent parent, std::string_view rig, std::string_v
     figure.SetLocalScale(scale);
     return box.Add<XSkeletonGraphic>(
         figure.Add<engine::Rig>({.name = rig, .animation = animation, .clock = engine::Clock::Real}));
-}
-
-void DressAsWornCharacter(XSkeletonGraphic& figure)
-{
-    const data::Character* character = G::ProfileService().GetCurrentCharacter();
-    engine::Rig& rig = figure.Rig();
-    rig.SetSkin(character && rig.HasSkin(character->SkinName) ? std::string_view(character->SkinName) : "");
 }
 
 } // namespace widgets

@@ -1,9 +1,9 @@
 #include "hub/legacy/OutOfStamina.h"
 
 #include "classic/progress/StaminaManager.h"
+#include "common/CoinPanel.h"
 #include "foundation/C.h"
 #include "foundation/screens/Screen.h"
-#include "foundation/widgets/CoinPanel.h"
 #include "foundation/widgets/Widgets.h"
 #include "hub/legacy/Notices.h"
 #include "services/ads/RewardedVideo.h"
@@ -68,7 +68,7 @@ void BuildOutOfStamina(engine::Object& root)
         .watchBtn = widgets::Button(dialog, "Watch and play", {kit::Jade, "ui/video"}, {.name = "WatchAd"}),
         .closeBtn = widgets::CloseButton(dialog),
         .staminaManager = classic::StaminaManager::Build(canvas, {.anchor = kit::TopLeft, .at = {60, -58}}),
-        .coinPanel = coins.GetObject().Add<foundation::CoinPanel>(widgets::AsText(coins.Text))};
+        .coinPanel = coins.GetObject().Add<common::CoinPanel>(widgets::AsText(coins.Text))};
     foundation::MakeScreen<foundation::SceneLegacyAnimation>(root.Add<OutOfStamina>(layout), dialog.GetObject());
 }
 

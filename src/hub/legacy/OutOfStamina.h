@@ -7,7 +7,7 @@ namespace classic {
 class StaminaManager;
 }
 
-namespace foundation {
+namespace common {
 class CoinPanel;
 }
 
@@ -20,7 +20,7 @@ public:
         foundation::XButton& watchBtn;
         foundation::XButton& closeBtn;
         classic::StaminaManager& staminaManager;
-        foundation::CoinPanel& coinPanel;
+        common::CoinPanel& coinPanel;
     };
 
     explicit OutOfStamina(const Layout& layout) : _layout(layout) {}

@@ -6,6 +6,7 @@
 #include "battle/field/Destroyer.h"
 #include "battle/health/Health.h"
 #include "battle/health/HealthDisplay.h"
+#include "common/CoinPanel.h"
 #include "data/profile/ProfileService.h"
 #include "data/quests/QuestService.h"
 #include "data/tables/DataService.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/Object.h"
 #include "foundation/G.h"
 #include "foundation/utils/XRandom.h"
-#include "foundation/widgets/CoinPanel.h"
 #include "kit/Theme.h"
 #include "player/pickups/RewardBoxSpawner.h"
 

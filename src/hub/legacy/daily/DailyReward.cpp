@@ -1,11 +1,11 @@
 #include "hub/legacy/daily/DailyReward.h"
 
 #include "classic/progress/StaminaManager.h"
+#include "common/CoinPanel.h"
 #include "data/profile/ProfileService.h"
 #include "data/tables/DataService.h"
 #include "foundation/G.h"
 #include "foundation/screens/Screen.h"
-#include "foundation/widgets/CoinPanel.h"
 #include "foundation/widgets/Widgets.h"
 #include "hub/legacy/RewardFlights.h"
 #include "hub/legacy/daily/DailyRewardItem.h"
@@ -88,8 +88,7 @@ void BuildDailyReward(engine::Object& root)
     }
     auto& coins = kit::Pill(canvas, "ui/coin", "0", {.anchor = kit::TopRight, .at = {-40, -58}});
     auto& stamina = classic::StaminaManager::Build(canvas, {.anchor = kit::TopLeft, .at = {60, -58}});
-    DailyReward::Layout layout{.coinPanel =
-                                   coins.Icon->GetObject().Add<foundation::CoinPanel>(widgets::AsText(coins.Text)),
+    DailyReward::Layout layout{.coinPanel = coins.Icon->GetObject().Add<common::CoinPanel>(widgets::AsText(coins.Text)),
                                .staminaManager = stamina,
                                .coinPill = coins,
                                .staminaPill = stamina.GetObject().Get<kit::Plate>(),

@@ -7,7 +7,7 @@ namespace classic {
 class StaminaManager;
 }
 
-namespace foundation {
+namespace common {
 class CoinPanel;
 }
 
@@ -24,7 +24,7 @@ class RewardFlights;
 class DailyReward final : public foundation::Controller {
 public:
     struct Layout {
-        foundation::CoinPanel& coinPanel;
+        common::CoinPanel& coinPanel;
         classic::StaminaManager& staminaManager;
         /// The counters' pills, whose icons the rewards fly to.
         kit::Plate& coinPill;

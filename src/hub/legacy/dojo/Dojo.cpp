@@ -1,7 +1,7 @@
 #include "hub/legacy/dojo/Dojo.h"
 
+#include "common/CoinPanel.h"
 #include "foundation/screens/SceneManager.h"
-#include "foundation/widgets/CoinPanel.h"
 #include "foundation/widgets/XStaticToggleList.h"
 #include "hub/legacy/dojo/DojoItemInfo.h"
 #include "hub/legacy/dojo/DojoItemList.h"

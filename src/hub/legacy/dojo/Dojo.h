@@ -4,8 +4,10 @@
 #include "foundation/screens/Controller.h"
 #include "hub/legacy/dojo/DojoEntry.h"
 
-namespace foundation {
+namespace common {
 class CoinPanel;
+}
+namespace foundation {
 class XButton;
 class XSkeletonGraphic;
 class XStaticToggleList;
@@ -24,7 +26,7 @@ public:
 
     struct Layout {
         foundation::XButton& close;
-        foundation::CoinPanel& coinPanel;
+        common::CoinPanel& coinPanel;
         foundation::XStaticToggleList& itemTypes;
         DojoItemInfo& itemInfo;
         DojoItemList& items;

@@ -1,7 +1,7 @@
+#include "common/CoinPanel.h"
 #include "engine/ui/Mask.h"
 #include "foundation/C.h"
 #include "foundation/screens/Screen.h"
-#include "foundation/widgets/CoinPanel.h"
 #include "foundation/widgets/Widgets.h"
 #include "hub/legacy/dojo/Dojo.h"
 #include "hub/legacy/dojo/DojoItemInfo.h"
@@ -118,7 +118,7 @@ void BuildDojo(Object& root)
     auto& action = widgets::Button(buttons, "0", {kit::Jade, "ui/coin"}, {.name = "BuyOrEquip"});
 
     Dojo::Layout layout{.close = close,
-                        .coinPanel = coins.GetObject().Add<foundation::CoinPanel>(widgets::AsText(coins.Text)),
+                        .coinPanel = coins.GetObject().Add<common::CoinPanel>(widgets::AsText(coins.Text)),
                         .itemTypes = tabs,
                         .itemInfo = itemInfo(room, action.GetObject().Add<DojoButton>(action), upgrade),
                         .items =

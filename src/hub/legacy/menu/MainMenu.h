@@ -16,8 +16,10 @@ class StaminaManager;
 class UnlockEnemiesUI;
 } // namespace classic
 
-namespace foundation {
+namespace common {
 class CoinPanel;
+}
+namespace foundation {
 class XButton;
 class XScrollRect;
 class XSkeletonGraphic;
@@ -53,7 +55,7 @@ public:
         foundation::XText& countdownEndGameRewardTxt;
         foundation::XText& bestScoreText;
         foundation::XText& scoreToUnlockQuest;
-        foundation::CoinPanel& coinPanel;
+        common::CoinPanel& coinPanel;
         GiftIcon& giftIcon;
         QuestIcon& questIcon;
         classic::StaminaManager& staminaManager;

@@ -1,5 +1,6 @@
 #include "classic/progress/StaminaManager.h"
 #include "classic/progress/UnlockEnemiesUI.h"
+#include "common/CoinPanel.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/Tweens.h"
@@ -7,7 +8,6 @@
 #include "foundation/C.h"
 #include "foundation/screens/Screen.h"
 #include "foundation/utils/StringHelper.h"
-#include "foundation/widgets/CoinPanel.h"
 #include "foundation/widgets/Widgets.h"
 #include "hub/DriftingMotes.h"
 #include "hub/legacy/menu/GiftIcon.h"
@@ -229,8 +229,7 @@ void BuildMainMenu(Object& root)
                                   .countdownEndGameRewardTxt = countdown,
                                   .bestScoreText = bestScore,
                                   .scoreToUnlockQuest = lock.score,
-                                  .coinPanel =
-                                      coins.GetObject().Add<foundation::CoinPanel>(widgets::AsText(coins.Text)),
+                                  .coinPanel = coins.GetObject().Add<common::CoinPanel>(widgets::AsText(coins.Text)),
                                   .giftIcon = gift,
                                   .questIcon = questIcon,
                                   .staminaManager = stamina,

@@ -1,11 +1,11 @@
 #include "hub/legacy/quests/Quest.h"
 
 #include "classic/progress/StaminaManager.h"
+#include "common/CoinPanel.h"
 #include "common/YesNo.h"
 #include "data/profile/ProfileService.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/screens/SceneManager.h"
-#include "foundation/widgets/CoinPanel.h"
 #include "hub/legacy/RewardFlights.h"
 #include "hub/legacy/quests/FirstClaim.h"
 #include "hub/legacy/quests/QuestItemList.h"

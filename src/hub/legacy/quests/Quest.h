@@ -6,8 +6,10 @@ namespace classic {
 class StaminaManager;
 }
 
-namespace foundation {
+namespace common {
 class CoinPanel;
+}
+namespace foundation {
 class XButton;
 } // namespace foundation
 
@@ -30,7 +32,7 @@ public:
     };
 
     struct Layout {
-        foundation::CoinPanel& CoinPanel;
+        common::CoinPanel& CoinPanel;
         /// The coin counter's pill, to whose icon the coins fly.
         kit::Plate& CoinPill;
         classic::StaminaManager& StaminaManager;

@@ -2,9 +2,9 @@
 
 #include "classic/progress/StaminaManager.h"
 #include "classic/run/QuestTime.h"
+#include "common/CoinPanel.h"
 #include "engine/render/CanvasGroup.h"
 #include "foundation/screens/Screen.h"
-#include "foundation/widgets/CoinPanel.h"
 #include "foundation/widgets/Widgets.h"
 #include "hub/legacy/RewardFlights.h"
 #include "hub/legacy/quests/QuestIcon.h"
@@ -91,7 +91,7 @@ void BuildQuest(engine::Object& root)
     auto& canvas = kit::ScreenCanvas(root);
     kit::Shade(canvas);
     auto& pill = kit::Pill(canvas, "ui/coin", "0", {.anchor = kit::TopRight, .at = {-40, -58}});
-    auto& coins = pill.GetObject().Add<foundation::CoinPanel>(widgets::AsText(pill.Text));
+    auto& coins = pill.GetObject().Add<common::CoinPanel>(widgets::AsText(pill.Text));
     auto& stamina = classic::StaminaManager::Build(canvas, {.anchor = kit::TopLeft, .at = {40, -58}});
     kit::Ribbon(canvas, "QUESTS", kit::Primary, {.anchor = kit::Top, .at = {0, -250}});
     auto& column = kit::Column(canvas, {.gap = 36}, {.at = {0, -50}});

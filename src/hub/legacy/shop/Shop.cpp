@@ -2,6 +2,7 @@
 
 #include "classic/dialogs/FreeGift.h"
 #include "common/AdCoins.h"
+#include "common/CoinPanel.h"
 #include "data/profile/ProfileService.h"
 #include "data/tables/DataService.h"
 #include "engine/core/Log.h"
@@ -9,7 +10,6 @@
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
 #include "foundation/screens/SceneManager.h"
-#include "foundation/widgets/CoinPanel.h"
 #include "hub/legacy/Notices.h"
 #include "hub/legacy/RewardFlights.h"
 #include "hub/legacy/shop/GiftBags.h"

@@ -4,7 +4,7 @@
 #include "foundation/widgets/XList.h"
 #include "hub/legacy/shop/ShopItem.h"
 
-namespace foundation {
+namespace common {
 class CoinPanel;
 }
 
@@ -18,7 +18,7 @@ public:
     struct Layout {
         foundation::XList<ShopItem>& shopItemList;
         foundation::XButton& closeBtn;
-        foundation::CoinPanel& coinPanel;
+        common::CoinPanel& coinPanel;
         RewardFlights& flights;
     };
 

@@ -1,5 +1,5 @@
+#include "common/CoinPanel.h"
 #include "foundation/screens/Screen.h"
-#include "foundation/widgets/CoinPanel.h"
 #include "foundation/widgets/Widgets.h"
 #include "hub/legacy/RewardFlights.h"
 #include "hub/legacy/shop/Shop.h"
@@ -49,7 +49,7 @@ void BuildShop(engine::Object& root)
                                                               kit::Parent(scroll).Get()),
         .closeBtn = widgets::IconButton(page, "ui/back", kit::Quiet,
                                         {.name = "Close", .anchor = kit::TopLeft, .at = {40, -40}}),
-        .coinPanel = coins.Icon->GetObject().Add<foundation::CoinPanel>(widgets::AsText(coins.Text)),
+        .coinPanel = coins.Icon->GetObject().Add<common::CoinPanel>(widgets::AsText(coins.Text)),
         .flights = kit::Box(canvas, {.name = "Effects"}).Add<RewardFlights>()};
     foundation::MakeScreen<foundation::SceneLegacyAnimation>(root.Add<Shop>(layout), page);
 }

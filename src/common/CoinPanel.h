@@ -4,11 +4,15 @@
 #include "foundation/events/MessageBus.h"
 
 namespace foundation {
-
 class XText;
+}
+
+namespace common {
+
+using foundation::XText;
 
 /// A coin counter that either follows the profile or counts the coins that are handed to it.
-class CoinPanel final : public engine::Component, public Subscriber {
+class CoinPanel final : public engine::Component, public foundation::Subscriber {
 public:
     explicit CoinPanel(XText& coinValue) : _coinValue(coinValue) {}
 
@@ -22,7 +26,7 @@ public:
     void OnHidden();
 
 private:
-    void OnEvent(const Event& event) override;
+    void OnEvent(const foundation::Event& event) override;
     void show(int coins);
 
     XText& _coinValue;
@@ -30,4 +34,4 @@ private:
     int _expectedCoin = 0;
 };
 
-} // namespace foundation
+} // namespace common

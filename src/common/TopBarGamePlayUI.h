@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-namespace foundation {
+namespace common {
 
 /// Goes on the object that holds a run's top bar, and moves it down when a banner is shown during play.
 class TopBarGamePlayUI final : public engine::Component {
@@ -15,4 +15,4 @@ private:
     void OnStart() override;
 };
 
-} // namespace foundation
+} // namespace common

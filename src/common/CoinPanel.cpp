@@ -1,4 +1,4 @@
-#include "foundation/widgets/CoinPanel.h"
+#include "common/CoinPanel.h"
 
 #include "data/profile/ProfileService.h"
 #include "foundation/G.h"
@@ -9,14 +9,14 @@
 #include <cstdint>
 #include <limits>
 
-namespace foundation {
+namespace common {
 
 void CoinPanel::Init(bool subscribe)
 {
     OnHidden();
     _expectedCoin = 0;
     if (subscribe) {
-        G::MessageBus().Subscribe(Topic::CoinChange, this);
+        G::MessageBus().Subscribe(foundation::Topic::CoinChange, this);
     }
     RefreshData();
 }
@@ -43,17 +43,17 @@ void CoinPanel::AddCoin(int amount)
 void CoinPanel::show(int coins)
 {
     _currentCoin = coins;
-    _coinValue.SetValue(StringHelper::Grouped(_currentCoin));
+    _coinValue.SetValue(foundation::StringHelper::Grouped(_currentCoin));
 }
 
 void CoinPanel::OnHidden()
 {
-    G::MessageBus().UnSubscribe(Topic::CoinChange, this);
+    G::MessageBus().UnSubscribe(foundation::Topic::CoinChange, this);
 }
 
-void CoinPanel::OnEvent(const Event&)
+void CoinPanel::OnEvent(const foundation::Event&)
 {
     RefreshData();
 }
 
-} // namespace foundation
+} // namespace common

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace foundation {
+namespace common {
 
 /// Keeps a backdrop or a ground showing the picture of the current chapter.
 class UIBackground final : public engine::Component {
@@ -19,4 +19,4 @@ private:
     std::function<void(const std::string&)> _show;
 };
 
-} // namespace foundation
+} // namespace common

@@ -1,4 +1,4 @@
-#include "foundation/widgets/TopBarGamePlayUI.h"
+#include "common/TopBarGamePlayUI.h"
 
 #include "data/profile/ProfileService.h"
 #include "engine/scene/Object.h"
@@ -6,10 +6,10 @@
 #include "foundation/utils/PlatformHelper.h"
 #include "kit/Kit.h"
 
-namespace foundation {
+namespace common {
 
 namespace {
-constexpr float DistanceMove = PlatformHelper::IsIphoneX() ? 85.0f : 150.0f;
+constexpr float DistanceMove = foundation::PlatformHelper::IsIphoneX() ? 85.0f : 150.0f;
 constexpr engine::Vec2 ShadeSize{kit::Full, 460.0f};
 constexpr float ShadeRise = 160.0f;
 } // namespace
@@ -27,4 +27,4 @@ void TopBarGamePlayUI::OnStart()
     }
 }
 
-} // namespace foundation
+} // namespace common

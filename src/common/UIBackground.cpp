@@ -1,15 +1,16 @@
-#include "foundation/widgets/UIBackground.h"
+#include "common/UIBackground.h"
 
 #include "data/profile/ProfileService.h"
 #include "foundation/G.h"
 #include "foundation/events/EventObsever.h"
 
-namespace foundation {
+namespace common {
 
 UIBackground::UIBackground(std::vector<std::string> pictures, std::function<void(const std::string&)> show)
     : _pictures(std::move(pictures)), _show(std::move(show))
 {
-    EventObsever::RegisterEvent<GameEvent::GE_CHANGE_BACKGROUND>(this, &UIBackground::changeBackgroundByChapter);
+    foundation::EventObsever::RegisterEvent<foundation::GameEvent::GE_CHANGE_BACKGROUND>(
+        this, &UIBackground::changeBackgroundByChapter);
     changeBackgroundByChapter();
 }
 
@@ -19,4 +20,4 @@ void UIBackground::changeBackgroundByChapter()
     _show(_pictures.at(chapter < _pictures.size() ? chapter : 0));
 }
 
-} // namespace foundation
+} // namespace common
