@@ -268,8 +268,8 @@ TEST_F(ResourceReferencesTest, EveryAnimationThatTheCodePlaysIsInItsRig)
         }
     }
     for (const classic::EnemyKind& kind : classic::EnemyKinds) {
-        EXPECT_TRUE(engine::RigData::Get(kind.figure).animations.contains(kind.idle)) << kind.figure;
-        EXPECT_TRUE(hasPicture(std::string(kind.figure))) << kind.figure;
+        EXPECT_TRUE(engine::RigData::Get(kind.Figure()).animations.contains(kind.Idle())) << kind.Figure();
+        EXPECT_TRUE(hasPicture(std::string(kind.Figure()))) << kind.Figure();
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "battle/blocks/BlockKinds.h"
 #include "data/tables/BlockType.h"
 #include "engine/core/Color.h"
+
+#include <string>
 
 namespace classic {
 
@@ -9,23 +12,26 @@ namespace classic {
 struct EnemyKind {
     /// The ending of its "howto_name_" and "howto_des_" texts.
     std::string_view textKey;
-    /// Names both its picture and its rig.
-    std::string_view figure;
-    std::string_view idle;
+    /// The kind whose figure it shows.
+    data::BlockType shown = data::BlockType::Onigiri;
     /// The kind whose level it shows.
     data::BlockType levelOf = data::BlockType::SalmonNigiri;
+
+    /// Names both its picture and its rig.
+    std::string_view Figure() const { return battle::KindOf(shown).Rig; }
+    std::string Idle() const { return std::string(battle::KindOf(shown).AnimPrefix) + "idle"; }
 };
 
 /// In the order in which they unlock.
 inline constexpr std::array<EnemyKind, 8> EnemyKinds{{
-    {"riceball", "enemies/onigiri_sankaku_bottom_left", "riceball1_idle"},
-    {"sushi", "enemies/onigiri", "sushi_idle"},
-    {"salmon", "enemies/salmon_nigiri", "salmon_idle"},
-    {"sakura", "enemies/negikiri_sakura", "sakura_idle", data::BlockType::NegikiriSakura},
-    {"mizumochi", "enemies/mochi_mizu_sakura", "mochi_idle", data::BlockType::MochiMizuSakura},
-    {"egg", "enemies/tamago", "egg_idle", data::BlockType::Tamago},
-    {"kakigori", "enemies/kakigori", "kakigori_idle", data::BlockType::Kakigori},
-    {"gummy_bear", "enemies/gummybear", "gummybear_idle", data::BlockType::Gummybear},
+    {"riceball", data::BlockType::OnigiriSankakuBottomLeft},
+    {"sushi", data::BlockType::Onigiri},
+    {"salmon", data::BlockType::SalmonNigiri},
+    {"sakura", data::BlockType::NegikiriSakura, data::BlockType::NegikiriSakura},
+    {"mizumochi", data::BlockType::MochiMizuSakura, data::BlockType::MochiMizuSakura},
+    {"egg", data::BlockType::Tamago, data::BlockType::Tamago},
+    {"kakigori", data::BlockType::Kakigori, data::BlockType::Kakigori},
+    {"gummy_bear", data::BlockType::Gummybear, data::BlockType::Gummybear},
 }};
 
 /// Turns the picture of a kind that is still locked into a silhouette.

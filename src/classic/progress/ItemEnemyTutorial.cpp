@@ -51,7 +51,7 @@ void ItemEnemyTutorial::SetDataItemUnlocked(const EnemyKind& kind)
     _layout.txtDescriptionEnemy.SetText(TextHelper::GetTextByKey(fmt::format("howto_des_{}", kind.textKey)));
     // A card always shows the same kind, so one figure serves every filling.
     if (!_objectEnemy) {
-        _objectEnemy = &widgets::Figure(_layout.parentEnemies, kind.figure, kind.idle, FigureScale).GetObject();
+        _objectEnemy = &widgets::Figure(_layout.parentEnemies, kind.Figure(), kind.Idle(), FigureScale).GetObject();
     }
 }
 
@@ -59,7 +59,7 @@ void ItemEnemyTutorial::SetDataItemLocked(int score, const EnemyKind& kind)
 {
     showFace(false);
     _layout.txtScoreUnlock.SetText(std::to_string(score));
-    _layout.imgEnemyLock.SetPicture(kind.figure);
+    _layout.imgEnemyLock.SetPicture(kind.Figure());
 }
 
 void ItemEnemyTutorial::showFace(bool unlocked) const
