@@ -6,6 +6,7 @@
 #include "data/profile/ProfileService.h"
 #include "data/tables/DataService.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/C.h"
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
@@ -13,6 +14,7 @@
 #include "hub/legacy/Notices.h"
 #include "hub/legacy/RewardFlights.h"
 #include "hub/legacy/shop/GiftBags.h"
+#include "kit/Plate.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "platform/analytics/ICrashReporter.h"
@@ -107,7 +109,8 @@ void Shop::onShopItemBuy(ShopItem& cell)
         return;
     }
     platform::ICrashReporter::Instance().Log("Shop onShopItemBuy" + cell.ItemData().Name);
-    _startPosition = cell.GetObject().Position();
+    _startPosition = cell.PicturePosition();
+    _gapAbove = engine::ui::RectTransform::Of(cell.GetObject()).CanvasRect().max.y + ShopItem::Gap / 2;
     if (cell.IsFree()) {
         watchAd();
     } else {
@@ -200,7 +203,12 @@ void Shop::onPurchaseCoinFailed()
 
 void Shop::showCollectCoinEffect()
 {
-    _layout.flights.Coins(_startPosition, _layout.coinPanel.GetObject().Position());
+    // From the pack's picture up into the gap above its row, along it to the side of the screen and up there, clear
+    // of the packs' words and prices.
+    std::vector<engine::Vec2> via = RewardFlights::UpTheSide(_startPosition, _layout.coinPill, true);
+    via.front().y = _gapAbove;
+    via.insert(via.begin(), {_startPosition.x, _gapAbove});
+    _layout.flights.Coins(_startPosition, _layout.coinPanel.GetObject().Position(), std::move(via));
 }
 
 } // namespace hub::legacy

@@ -8,6 +8,10 @@ namespace common {
 class CoinPanel;
 }
 
+namespace kit {
+class Plate;
+}
+
 namespace hub::legacy {
 
 class RewardFlights;
@@ -19,6 +23,8 @@ public:
         foundation::XList<ShopItem>& shopItemList;
         foundation::XButton& closeBtn;
         common::CoinPanel& coinPanel;
+        /// The coin counter's pill, to whose icon the coins fly.
+        kit::Plate& coinPill;
         RewardFlights& flights;
     };
 
@@ -45,6 +51,8 @@ private:
 
     Layout _layout;
     engine::Vec2 _startPosition{};
+    /// The middle of the gap above the last tapped pack, along which its coins leave for the side of the screen.
+    float _gapAbove = 0.0f;
     bool _isPurchasedSuccess = false;
     bool _isRewardAdClose = false;
     bool _isReceivedReward = false;

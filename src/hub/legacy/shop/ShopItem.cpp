@@ -38,6 +38,11 @@ void ShopItem::SetItemData(const data::ShopItem& data)
     }
 }
 
+engine::Vec2 ShopItem::PicturePosition() const
+{
+    return _layout.icon.GetObject().Position();
+}
+
 void ShopItem::Init()
 {
     _layout.button.OnClicked.Subscribe(this, [this] { OnBuy.Raise(*this); });

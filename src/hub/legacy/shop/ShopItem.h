@@ -22,6 +22,9 @@ public:
         std::vector<engine::Object*> lights;
     };
 
+    /// The space between two packs in the list.
+    static constexpr float Gap = 26.0f;
+
     static void Build(engine::Object& object);
     /// Allows a whole cycle's videos again.
     static void RefillAllowance();
@@ -33,6 +36,8 @@ public:
     const data::ShopItem& ItemData() const { return _data; }
     void SetItemData(const data::ShopItem& data);
     bool IsFree() const { return _data.Type == data::ProductType::Free; }
+    /// Where the pack's picture stands, which its coins fly from.
+    engine::Vec2 PicturePosition() const;
 
     /// Its subscriptions end with the cell.
     void Init();

@@ -41,7 +41,7 @@ void BuildShop(engine::Object& root)
     kit::Backdrop(canvas);
     auto& page = kit::Box(canvas);
     kit::Ribbon(page, "SHOP", kit::Primary, {.anchor = kit::Top, .at = {0, -190}});
-    auto& scroll = kit::ScrollList(page, {.gap = 26, .align = kit::Top},
+    auto& scroll = kit::ScrollList(page, {.gap = ShopItem::Gap, .align = kit::Top},
                                    {.anchor = kit::Top, .at = {0, -400}, .size = {kit::Full, 1410}});
     auto& coins = kit::Pill(page, "ui/coin", "0", {.anchor = kit::TopRight, .at = {-40, -58}});
     const Shop::Layout layout{
@@ -50,6 +50,7 @@ void BuildShop(engine::Object& root)
         .closeBtn = widgets::IconButton(page, "ui/back", kit::Quiet,
                                         {.name = "Close", .anchor = kit::TopLeft, .at = {40, -40}}),
         .coinPanel = coins.Icon->GetObject().Add<common::CoinPanel>(widgets::AsText(coins.Text)),
+        .coinPill = coins,
         .flights = kit::Box(canvas, {.name = "Effects"}).Add<RewardFlights>()};
     foundation::MakeScreen<foundation::SceneLegacyAnimation>(root.Add<Shop>(layout), page);
 }
