@@ -31,6 +31,8 @@ const fs::path Corpus = fs::path(HESTRAL_FUZZ_DIR) / "corpus";
 const fs::path Cases = fs::path(HESTRAL_FUZZ_DIR) / "cases";
 /// The bot's time in a run before the monkey's: a run's first enemy comes within a few seconds.
 constexpr float RunSeconds = 10.0f;
+/// A new player's first run opens with a lesson, and its first enemy may take longer.
+constexpr float LessonSeconds = 30.0f;
 
 bool isRun(std::string_view screen)
 {
@@ -97,7 +99,11 @@ bool play(const fs::path& folder, const std::string& screen, std::uint64_t seed,
         // A run's screen starts playing at once, and the bot plays it a while; the monkey then plays on it and away
         // from it.
         if (isRun(screen)) {
-            drive::Autoplay(device, drive::Autoplay::Style::Fight).Play(RunSeconds);
+            drive::Autoplay bot(device, drive::Autoplay::Style::Fight);
+            bot.Play(RunSeconds);
+            for (float played = RunSeconds; !enemies && played < LessonSeconds; ++played) {
+                bot.Play(1.0f);
+            }
         } else {
             device.Wait(3.0f);
         }
