@@ -2,7 +2,6 @@
 #include "battle/blocks/Block.h"
 #include "battle/blocks/BlockPool.h"
 #include "battle/field/Destroyer.h"
-#include "battle/shuriken/Ball.h"
 #include "battle/spawning/BlockSpawnerHolder.h"
 #include "chapter/LevelData.h"
 #include "chapter/LevelLaunchData.h"
@@ -49,9 +48,8 @@ constexpr float SecondsToFillTheField = 8.0f;
 constexpr int FramesBetweenAdjustments = 20;
 constexpr float AdjustmentGain = 0.1f;
 constexpr std::uint64_t Seed = 7;
-/// The usual window is 540 wide, where the draw calls and loads are counted as a player meets them. The frames are
-/// timed with a quarter of it, which rasterises the same pictures at a quarter of the cost and so disturbs them less
-/// (though its atlas packs otherwise).
+/// The usual window is 540 wide, where the draw calls and first loads are counted as a player meets them. The timed
+/// fight opens a quarter of it and draws nothing there; both build the same lists, as their digests show.
 constexpr int TimedWidth = 270;
 constexpr int UsualWidth = 540;
 constexpr float WindowAspect = 16.0f / 9.0f;
@@ -270,7 +268,7 @@ private:
         }
     }
 
-    int flying() const { return static_cast<int>(_arena->GetObject().FindAllInChildren<battle::Ball>().size()); }
+    int flying() const { return _arena->ShurikensInFlight(); }
 
     drive::Device& _device;
     int _enemies = 0;
@@ -289,10 +287,11 @@ private:
     int _removals = 0;
 };
 
-/// One frame of the heavy fight: the game's update and the building of its draw list. The frame is also drawn, in a
-/// window without a display and unmeasured, to count its draw calls and whatever is first loaded in the middle of
-/// the fight.
-void HeavyFightFrame(benchmark::State& state)
+/// Plays the heavy fight and times 1,200 frames of it: the game's update and the building of its draw list. With
+/// `drawn`, every frame is also drawn, unmeasured, in a window without a display, to count its draw calls and
+/// whatever is first loaded in the middle of the fight. OpenGL's rasteriser is still at work on its threads during
+/// the next frame, so only an undrawn fight is timed truly.
+void playHeavyFight(benchmark::State& state, bool drawn)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -300,16 +299,19 @@ void HeavyFightFrame(benchmark::State& state)
     drive::Device device({.seed = Seed});
     const auto width = static_cast<int>(state.range(1));
     const int height = engine::RoundToInt(static_cast<float>(width) * WindowAspect);
+    // As the game has one, even when nothing is drawn in it.
     std::optional<engine::Window> window(std::in_place, engine::Window::Options{.width = width, .height = height});
     engine::Mixer::Open();
 
     const auto load = static_cast<int>(state.range(0));
     HeavyFight fight(device, load);
     drive::Autoplay bot(device, drive::Autoplay::Style::Fight);
-    // Drawn as in the window, so that what the fight has shown so far has been rasterised.
     device.AfterFrame = [&] {
         fight.Feed();
-        window->Draw();
+        if (drawn) {
+            // As in the window, so that what the fight has shown so far has been rasterised.
+            window->Draw();
+        }
     };
     bot.Play(SecondsToFillTheField);
 
@@ -347,9 +349,11 @@ void HeavyFightFrame(benchmark::State& state)
         for (const engine::Object* root : engine::Scene::Roots()) {
             objects += activeObjects(*root);
         }
-        window->Draw();
-        drawCalls += window->Stats().drawCalls;
-        mostDrawCalls = std::max(mostDrawCalls, window->Stats().drawCalls);
+        if (drawn) {
+            window->Draw();
+            drawCalls += window->Stats().drawCalls;
+            mostDrawCalls = std::max(mostDrawCalls, window->Stats().drawCalls);
+        }
         fight.Feed();
     };
     while (frameMs.size() < MeasuredFrames) {
@@ -367,25 +371,46 @@ void HeavyFightFrame(benchmark::State& state)
     state.counters["p99_ms"] = percentile(frameMs, 0.99);
     state.counters["update_ms"] = updateMs / frames;
     state.counters["draw_list_ms"] = meanMs - updateMs / frames;
-    state.counters["draw_calls"] = drawCalls / frames;
-    state.counters["most_draw_calls"] = mostDrawCalls;
     state.counters["enemies"] = enemies / frames;
     state.counters["shurikens"] = flying / frames;
     state.counters["objects"] = objects / frames;
     state.counters["removals"] = removals / frames;
     state.counters["skipped_frames"] = skipped;
-    state.counters["late_pictures"] = window->Stats().firstLoads - before.firstLoads;
-    state.counters["late_glyphs"] = window->Stats().glyphLoads - before.glyphLoads;
     state.counters["late_sounds"] = engine::Shared<engine::Mixer>().LateDecodes() - lateSoundsBefore;
+    if (drawn) {
+        state.counters["draw_calls"] = drawCalls / frames;
+        state.counters["most_draw_calls"] = mostDrawCalls;
+        state.counters["late_pictures"] = window->Stats().firstLoads - before.firstLoads;
+        state.counters["late_glyphs"] = window->Stats().glyphLoads - before.glyphLoads;
+    }
     state.SetLabel("digest=" + digest.Hex());
     window.reset();
     device.Quit();
+}
+
+/// The timed fight, in a window of a quarter of the usual size and never drawn.
+void HeavyFightFrame(benchmark::State& state)
+{
+    playHeavyFight(state, false);
+}
+
+/// The same fight drawn in the usual window, for the draw calls and first loads as a player meets them. Its times are
+/// disturbed by the drawing.
+void HeavyFightDrawn(benchmark::State& state)
+{
+    playHeavyFight(state, true);
 }
 
 BENCHMARK(HeavyFightFrame)
     ->ArgNames({"load", "width"})
     ->Args({1, TimedWidth})
     ->Args({4, TimedWidth})
+    ->Iterations(MeasuredFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(HeavyFightDrawn)
+    ->ArgNames({"load", "width"})
     ->Args({1, UsualWidth})
     ->Iterations(MeasuredFrames)
     ->UseManualTime()

@@ -107,6 +107,11 @@ Ball& Arena::CreateBall(std::string_view shurikenId, engine::Vec2 position)
     return ball;
 }
 
+int Arena::ShurikensInFlight() const
+{
+    return _shurikenRoot.IsActiveSelf() ? _shurikenRoot.ActiveChildCount() : 0;
+}
+
 void Arena::SetGround(std::string_view picture)
 {
     _ground.SetPicture(picture);

@@ -50,6 +50,8 @@ public:
     BlockPool& PoolOf(data::BlockType type) const;
     /// A shuriken of the table, placed and wired to the effects; it is still to be armed and shot.
     Ball& CreateBall(std::string_view shurikenId, engine::Vec2 position);
+    /// The shurikens out of their pool and active, without a walk of the field.
+    int ShurikensInFlight() const;
 
     /// Replaces the ground, which starts as the one the player has chosen: "field/ground_snow".
     void SetGround(std::string_view picture);

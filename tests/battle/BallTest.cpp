@@ -31,6 +31,22 @@ TEST_F(BallTest, HurtsWithEveryBounceUpToAndIncludingItsLast)
     EXPECT_EQ(Effects.Count(Effect::Type::BLOCK_DESTROY_SHURIKEN), 1);
 }
 
+TEST_F(BallTest, TheArenaCountsTheShurikensInFlightUntilEachGoesBackToItsPool)
+{
+    const Ref first(Throw({0, 0}, {0, 1}));
+    const Ref second(Throw({0, 0}, {0, -1}));
+    EXPECT_EQ(Arena.ShurikensInFlight(), 2);
+
+    first->Destroy();
+    EXPECT_EQ(Arena.ShurikensInFlight(), 1);
+    second->Destroy();
+    EXPECT_EQ(Arena.ShurikensInFlight(), 0);
+
+    const Ref again(Throw({0, 0}, {0, 1}));
+    EXPECT_TRUE(first.IsReissued() || second.IsReissued());
+    EXPECT_EQ(Arena.ShurikensInFlight(), 1);
+}
+
 TEST_F(BallTest, PiercesThenBouncesAndForgetsWhatItPiercedInItsNextLife)
 {
     const std::array row{&Stand(Kind::Onigiri, {0, -3}), &Stand(Kind::Onigiri, {0, 0}), &Stand(Kind::Onigiri, {0, 3})};

@@ -166,6 +166,8 @@ public:
     const std::vector<Object*>& Children() const { return _children; }
     /// Whether any child is active itself, which lets a walk pass over a list of idle ones (a pool's) unread.
     bool HasActiveChildren() const { return _activeChildren > 0; }
+    /// The children that are active themselves, counted as they change.
+    int ActiveChildCount() const { return _activeChildren; }
     /// The first descendant of that name, depth first.
     Object* FindChild(std::string_view name) const;
     /// True for the object itself too.
