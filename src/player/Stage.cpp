@@ -4,6 +4,7 @@
 #include "battle/Layers.h"
 #include "battle/coins/Coin.h"
 #include "battle/effects/EffectSpawner.h"
+#include "battle/effects/FreezeHitEffect.h"
 #include "battle/spawning/BlockSpawnerHolder.h"
 #include "data/tables/DataService.h"
 #include "engine/render/Picture.h"
@@ -23,7 +24,6 @@
 #include "player/pickups/UpgradeGunSpawner.h"
 #include "player/powerups/BombExplosion.h"
 #include "player/powerups/FireBreathAttack.h"
-#include "player/powerups/FreezeHitEffect.h"
 #include "player/powerups/PositionSpawnPowerupManager.h"
 #include "player/powerups/PowerUpItemsSpawner.h"
 #include "player/powerups/PowerUpStats.h"
@@ -48,7 +48,7 @@ std::vector<battle::EffectTemplate> itemEffectTemplates()
             OneShotEffect(FIRE_ACTIVE, "pickups/fire_breath", "fire_active", Effects),
             OneShotEffect(FIRE_HIT, "effects/fire_hit", "fire_hit", Effects),
             BombExplosion::Template(),
-            FreezeHitEffect::Template(),
+            battle::FreezeHitEffect::Template(),
             LevelUpEffect::Template()};
 }
 

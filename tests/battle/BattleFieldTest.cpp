@@ -2,6 +2,7 @@
 #include "battle/blocks/BlockPool.h"
 #include "battle/effects/DangerAlert.h"
 #include "battle/effects/EffectDestroyer.h"
+#include "battle/effects/FreezeHitEffect.h"
 #include "battle/field/PooledObjectDestroy.h"
 #include "battle/health/BattleObjectMapper.h"
 #include "battle/health/HealthDisplay.h"
@@ -12,7 +13,6 @@
 #include "engine/render/Window.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Scene.h"
-#include "player/powerups/FreezeHitEffect.h"
 #include "support/BattleTest.h"
 
 #include <map>
@@ -41,7 +41,7 @@ protected:
     BattleFieldTest()
     {
         const auto plain = [](Object& object) -> Effect& { return object.Add<Effect>(); };
-        Effects.AddPools({player::FreezeHitEffect::Template(), {Effect::Type::ENERGY, plain}});
+        Effects.AddPools({battle::FreezeHitEffect::Template(), {Effect::Type::ENERGY, plain}});
     }
 
     Item& Drop(BattleObjectKind kind, Vec2 position, bool isOnSpecialAttack = false)
@@ -150,7 +150,7 @@ TEST_F(BattleFieldTest, TheFreezingWindHoldsEveryBlockInIce)
     Field.UsePowerUp(true, data::PowerUpType::FREEZE_WIND);
     Wait(0.5f);
     EXPECT_EQ(survivor.Position(), Vec2(0, 6));
-    const auto* ice = survivor.GetObject().FindInChildren<player::FreezeHitEffect>();
+    const auto* ice = survivor.GetObject().FindInChildren<battle::FreezeHitEffect>();
     ASSERT_TRUE(ice);
     const Rig& iceLook = ice->GetObject().Get<Rig>();
     const WorldText& number = survivor.HealthDisplay().Text();

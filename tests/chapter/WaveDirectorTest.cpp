@@ -8,7 +8,7 @@
 #include "engine/core/ScopeExit.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Window.h"
-#include "support/BattleTest.h"
+#include "support/GameBattleTest.h"
 
 #include <fmt/format.h>
 
@@ -16,7 +16,7 @@ using battle::Block;
 
 namespace {
 
-class WaveDirectorTest : public BattleTest {
+class WaveDirectorTest : public GameBattleTest {
 protected:
     WaveDirectorTest()
     {

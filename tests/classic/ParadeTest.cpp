@@ -3,7 +3,7 @@
 #include "classic/parade/BehaviourTreeRunner.h"
 #include "classic/parade/EventSpawner.h"
 #include "data/saves/GameDataService.h"
-#include "support/BattleTest.h"
+#include "support/GameBattleTest.h"
 
 using namespace classic;
 
@@ -15,7 +15,7 @@ struct FixedScore final : battle::IScore {
     int value = 0;
 };
 
-class ParadeTest : public BattleTest {
+class ParadeTest : public GameBattleTest {
 protected:
     ParadeTest()
     {

@@ -6,11 +6,11 @@
 #include "foundation/C.h"
 #include "foundation/G.h"
 #include "kit/Kit.h"
-#include "support/BattleTest.h"
+#include "support/GameBattleTest.h"
 
 namespace {
 
-class ClassicRunTest : public BattleTest {
+class ClassicRunTest : public GameBattleTest {
 protected:
     engine::Object& Hud = kit::ScreenCanvas(engine::Object::Create("Hud")).GetObject();
 };

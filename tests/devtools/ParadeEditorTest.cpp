@@ -12,7 +12,7 @@
 #include "foundation/screens/SceneManager.h"
 #include "platform/Files.h"
 #include "platform/TemporaryFolder.h"
-#include "support/BattleTest.h"
+#include "support/GameBattleTest.h"
 
 #include <fstream>
 

@@ -1,11 +1,11 @@
 #include "drive/Dump.h"
 
 #include "engine/core/Json.h"
-#include "support/BattleTest.h"
+#include "support/GameBattleTest.h"
 
 namespace {
 
-using DumpTest = BattleTest;
+using DumpTest = GameBattleTest;
 
 TEST_F(DumpTest, ListsTheBattleObjectsWhereAFingerWouldFindThem)
 {

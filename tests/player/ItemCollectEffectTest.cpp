@@ -1,13 +1,13 @@
 #include "player/pickups/ItemCollectEffect.h"
 
 #include "engine/render/WorldText.h"
-#include "support/BattleTest.h"
+#include "support/GameBattleTest.h"
 
 using namespace engine;
 
 namespace {
 
-using ItemCollectEffectTest = BattleTest;
+using ItemCollectEffectTest = GameBattleTest;
 
 TEST_F(ItemCollectEffectTest, TheLabelRisesForHalfASecondAndIsGone)
 {

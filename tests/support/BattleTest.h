@@ -8,11 +8,13 @@
 #include "battle/health/Health.h"
 #include "battle/shuriken/Ball.h"
 #include "engine/scene/Object.h"
-#include "support/GameTest.h"
+#include "support/ServicesTest.h"
 
-/// A real arena with nobody in it. Blocks walk to the origin.
-class BattleTest : public GameTest {
+/// A real arena with nobody in it, on the services that a battle needs. Blocks walk to the origin.
+class BattleTest : public ServicesTest {
 protected:
+    explicit BattleTest(Boot boot = BootServices) : ServicesTest(std::move(boot)) {}
+
     using Kind = battle::Block::Type;
 
     struct Throwing {

@@ -6,11 +6,11 @@
 #include "player/InputController.h"
 #include "player/Joystick.h"
 #include "player/Stage.h"
-#include "support/BattleTest.h"
+#include "support/GameBattleTest.h"
 
 /// The player's stage on a real arena, started as a run starts it, with the katana unlocked. The joystick aims the
 /// gun, and each shot throws the equipped shuriken; but the gun holds its fire until `OpenFire`.
-class PlayerTest : public BattleTest {
+class PlayerTest : public GameBattleTest {
 protected:
     static constexpr float AttackSeconds = 10.0f;
 

@@ -4,13 +4,13 @@
 #include "chapter/draft/LevelXpConfig.h"
 #include "chapter/draft/RunXp.h"
 #include "chapter/draft/SkillConfig.h"
-#include "support/BattleTest.h"
+#include "support/GameBattleTest.h"
 
 namespace {
 
 using namespace chapter;
 
-class LevelUpTest : public BattleTest {
+class LevelUpTest : public GameBattleTest {
 protected:
     LevelUpTest()
     {

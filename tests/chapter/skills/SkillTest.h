@@ -6,10 +6,10 @@
 #include "chapter/skills/SkillRuntime.h"
 #include "chapter/skills/SkillVfxService.h"
 #include "player/powerups/BombExplosion.h"
-#include "support/BattleTest.h"
+#include "support/GameBattleTest.h"
 
 /// A skill runtime on a real arena, with the shipped visuals and a character at the origin.
-class SkillTest : public BattleTest {
+class SkillTest : public GameBattleTest {
 protected:
     using Vec2 = engine::Vec2;
 

@@ -1,4 +1,4 @@
-#include "player/powerups/FreezeHitEffect.h"
+#include "battle/effects/FreezeHitEffect.h"
 
 #include "battle/Layers.h"
 #include "battle/blocks/Block.h"
@@ -7,22 +7,22 @@
 #include "engine/render/WorldText.h"
 #include "engine/scene/Object.h"
 
-namespace player {
+namespace battle {
 
-battle::EffectTemplate FreezeHitEffect::Template()
+EffectTemplate FreezeHitEffect::Template()
 {
     return {Type::FREEZE_HIT, [](engine::Object& object) -> Effect& {
                 engine::Rig::Preload("effects/freeze");
                 return object.Add<FreezeHitEffect>(
-                    object.Add<engine::Rig>({.name = "effects/freeze", .layer = battle::SortingLayer::ItemText}));
+                    object.Add<engine::Rig>({.name = "effects/freeze", .layer = SortingLayer::ItemText}));
             }};
 }
 
-void FreezeHitEffect::SetTarget(battle::IBattleObject& obj)
+void FreezeHitEffect::SetTarget(IBattleObject& obj)
 {
     using enum data::BlockType;
     SkeletonEffect::SetTarget(obj);
-    const battle::Block* block = obj.AsBlock();
+    const Block* block = obj.AsBlock();
     if (!block) {
         return;
     }
@@ -42,7 +42,7 @@ void FreezeHitEffect::DoDestroy()
 
 void FreezeHitEffect::LateUpdate()
 {
-    const battle::Block* block = _target.Live() ? _target->AsBlock() : nullptr;
+    const Block* block = _target.Live() ? _target->AsBlock() : nullptr;
     if (!block) {
         return;
     }
@@ -56,4 +56,4 @@ std::string FreezeHitEffect::animation(int stage) const
     return fmt::format("freeze_{}_duration{}", _look, stage);
 }
 
-} // namespace player
+} // namespace battle

@@ -3,17 +3,17 @@
 #include "battle/effects/EffectTemplates.h"
 #include "battle/effects/SkeletonEffect.h"
 
-namespace player {
+namespace battle {
 
 /// The ice that a frozen block wears, in its shape. It thaws when told to end.
-class FreezeHitEffect final : public battle::SkeletonEffect {
+class FreezeHitEffect final : public SkeletonEffect {
 public:
-    static battle::EffectTemplate Template();
+    static EffectTemplate Template();
 
     explicit FreezeHitEffect(engine::Rig& rig) : SkeletonEffect(rig, {}) {}
 
     void Init() override { _look = "square"; }
-    void SetTarget(battle::IBattleObject& obj) override;
+    void SetTarget(IBattleObject& obj) override;
     void DoDestroy() override;
 
 private:
@@ -24,4 +24,4 @@ private:
     std::string _look;
 };
 
-} // namespace player
+} // namespace battle
