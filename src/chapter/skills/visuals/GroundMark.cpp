@@ -16,9 +16,7 @@ constexpr float EaseSeconds = 0.25f;
 
 /// Every mark laid. On the main thread only, as zones are.
 struct Marks {
-    std::vector<const GroundMark*> laid;
-    /// Counts the changes to `laid`, so that a mark counts its neighbours again only when they have changed.
-    unsigned changes = 1;
+    std::vector<GroundMark*> laid;
 };
 
 Marks& marks()
@@ -34,11 +32,16 @@ void GroundMark::Lay(engine::Vec2 centre, float radius)
     _centre = centre;
     _radius = radius;
     _laid = true;
+    _over = reaches(*this) ? 1 : 0;
     Marks& all = marks();
+    for (GroundMark* mark : all.laid) {
+        if (reaches(*mark)) {
+            ++mark->_over;
+            ++_over;
+        }
+    }
     all.laid.push_back(this);
-    ++all.changes;
     _share = share();
-    _seen = all.changes;
     // It comes in as those under it make room for it.
     _alpha = 0.0f;
 }
@@ -50,7 +53,11 @@ void GroundMark::Lift()
     }
     Marks& all = marks();
     std::erase(all.laid, this);
-    ++all.changes;
+    for (GroundMark* mark : all.laid) {
+        if (reaches(*mark)) {
+            --mark->_over;
+        }
+    }
 }
 
 float GroundMark::Alpha(float seconds)
@@ -58,10 +65,7 @@ float GroundMark::Alpha(float seconds)
     if (!_laid) {
         return _alpha;
     }
-    if (const unsigned changes = marks().changes; changes != _seen) {
-        _share = share();
-        _seen = changes;
-    }
+    _share = share();
     const float step = seconds / EaseSeconds;
     _alpha = std::clamp(_share, _alpha - step, _alpha + step);
     return _alpha;
@@ -72,15 +76,17 @@ int GroundMark::Laid()
     return int(marks().laid.size());
 }
 
+bool GroundMark::reaches(const GroundMark& other) const
+{
+    const float reach = _radius + other._radius;
+    return engine::LengthSquared(other._centre - _centre) < reach * reach;
+}
+
 float GroundMark::share() const
 {
-    // Itself and every mark that reaches over it: n marks at a share each of 1 - (1 - MostAlpha)^(1/n) come to
-    // MostAlpha. Wherever m marks overlap, each overlaps at least m, so together they come to MostAlpha at most.
-    const auto over = std::ranges::count_if(marks().laid, [this](const GroundMark* mark) {
-        const float reach = _radius + mark->_radius;
-        return engine::LengthSquared(mark->_centre - _centre) < reach * reach;
-    });
-    return 1.0f - std::pow(1.0f - MostAlpha, 1.0f / float(std::max<std::ptrdiff_t>(over, 1)));
+    // n marks at a share each of 1 - (1 - MostAlpha)^(1/n) come to MostAlpha. Wherever m marks overlap, each overlaps
+    // at least m, so together they come to MostAlpha at most.
+    return 1.0f - std::pow(1.0f - MostAlpha, 1.0f / float(std::max(_over, 1)));
 }
 
 } // namespace chapter

@@ -30,13 +30,15 @@ public:
     static int Laid();
 
 private:
+    bool reaches(const GroundMark& other) const;
     float share() const;
 
     engine::Vec2 _centre{};
     float _radius = 0.0f;
     bool _laid = false;
-    /// The marks were as they are when this was their count.
-    unsigned _seen = 0;
+    /// The marks laid that reach over this one, itself among them; kept as marks come and go, since a late fight lays
+    /// hundreds and counting them all again for each would grow with their square.
+    int _over = 0;
     float _share = MostAlpha;
     float _alpha = 0.0f;
 };
