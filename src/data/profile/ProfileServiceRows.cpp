@@ -61,6 +61,24 @@ void keepEquipped(std::string_view what, const std::vector<Row>& rows, std::opti
     }
 }
 
+/// No run starts without a shuriken, while a profile may well wear no katana. A new profile owns no shuriken and the
+/// first start equips the starting one; one that owns shurikens but wears none wears the starting one if it has it,
+/// or else the first it has of a row.
+void keepAShurikenEquipped(const std::vector<Shuriken>& rows, ProfileData& profile)
+{
+    if (profile.CurrentShuriken) {
+        return;
+    }
+    const std::vector<std::string>& owned = profile.Shurikens;
+    const auto known = std::ranges::find_if(owned, [&](const std::string& id) { return isRow(rows, id); });
+    if (known == owned.end()) {
+        return;
+    }
+    const bool ownsBasic = std::ranges::find(owned, BasicShuriken) != owned.end() && isRow(rows, BasicShuriken);
+    profile.CurrentShuriken = ownsBasic ? std::string(BasicShuriken) : *known;
+    engine::Log::Warning("[ProfileService] No shuriken was equipped; \"{}\" is", *profile.CurrentShuriken);
+}
+
 } // namespace
 
 void ProfileService::keepIdsInTables()
@@ -76,6 +94,7 @@ void ProfileService::keepIdsInTables()
               [&](std::string_view id) { return isRow(tables.Backgrounds(), id); });
     keepEquipped("character", tables.Characters(), _profile.CurrentCharacter, _profile.Characters, BasicCharacter);
     keepEquipped("shuriken", tables.Shurikens(), _profile.CurrentShuriken, _profile.Shurikens, BasicShuriken);
+    keepAShurikenEquipped(tables.Shurikens(), _profile);
     if (!_profile.CurrentKatana || !isOlderKatana(*_profile.CurrentKatana)) {
         keepEquipped("katana", tables.Katanas(), _profile.CurrentKatana, _profile.Katanas, BasicKatana);
     }

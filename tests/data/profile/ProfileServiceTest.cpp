@@ -109,6 +109,15 @@ TEST_F(ProfileServiceTest, IdsOfNoRowGiveWayToTheStartingItemsAtLoad)
     EXPECT_THAT(Profile().GetCoinRewards(), testing::IsEmpty());
 }
 
+TEST_F(ProfileServiceTest, AProfileThatOwnsShurikensButWearsNoneWearsTheStartingOneAtLoad)
+{
+    RestartWith([](ProfileData& profile) {
+        profile.Shurikens = {"srk002", "srk001"};
+        profile.CurrentShuriken.reset();
+    });
+    EXPECT_EQ(Profile().GetCurrentShuriken().Id, "srk001");
+}
+
 TEST_F(ProfileServiceTest, CountersThatNoPlayReachesComeBackInRange)
 {
     const int lastKinds = static_cast<int>(Tables().BlockConfig().ScoreToUnlockNewBlock.size()) - 1;
