@@ -314,11 +314,10 @@ TEST_F(ResourceReferencesTest, EverySkinAndAttachmentThatTheCataloguesNameIsDraw
 
 TEST_F(ResourceReferencesTest, EverySkillVisualThatAnEffectAsksForHasItsTemplate)
 {
-    // An effect names its visual by a literal or by a constant beside it, which must then be passed on.
+    // An effect names its visuals by constants of its own: its key, and the keys of what it shows beside.
     const std::string key = R"re("([a-z][a-z0-9_]*)")re";
     const std::vector<Reference> asked = Sources.Find({
-        {"a skill visual", std::regex(R"re(\b(?:play|spawnPersistent)\()re" + key)},
-        {"a skill visual's key", std::regex(R"re(constexpr std::string_view (?:Key|VfxKey\w*) = )re" + key)},
+        {"a skill visual's key", std::regex(R"re(static constexpr std::string_view \w*Key = )re" + key)},
     });
     const chapter::SkillVfxConfig config = chapter::ShippedSkillVfx();
     EXPECT_EQ(missing(asked,

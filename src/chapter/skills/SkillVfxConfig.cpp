@@ -253,7 +253,7 @@ SkillVfxConfig ShippedSkillVfx()
         entry(SplitEffect::Key, buildSplit),
         entry(SecondChanceEffect::Key, buildSecondChance),
         entry(SnowBallEffect::Key, buildSnowball),
-        entry("snowball_break", buildSnowballBreak),
+        entry(SnowBallEffect::BreakKey, buildSnowballBreak),
         entry(MagicWallEffect::Key, buildUprightWall),
         entry(MagicWallEffect::LevelKey, buildLevelWall),
         entry(WhirlwindEffect::Key, buildWhirlwind, WhirlwindSeconds, WhirlwindScale),

@@ -70,7 +70,7 @@ void SnowBallEffect::Dispose()
 void SnowBallEffect::breakAt(Vec2 position)
 {
     explode(position, _radius, _damage);
-    play("snowball_break", position);
+    play(BreakKey, position);
     Dispose();
 }
 

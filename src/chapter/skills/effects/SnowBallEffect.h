@@ -9,6 +9,8 @@ namespace chapter {
 class SnowBallEffect final : public SkillEffectBase {
 public:
     static constexpr std::string_view Key = "snowball";
+    /// The burst at the end of its roll.
+    static constexpr std::string_view BreakKey = "snowball_break";
 
     std::string_view EffectKey() const override { return Key; }
     void OnBallBounce(const battle::BallBounceInfo& info) override;
