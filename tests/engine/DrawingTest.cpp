@@ -15,6 +15,8 @@
 #include "engine/render/backend/ShelfPacker.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
 #include <fstream>
@@ -369,6 +371,83 @@ TEST_F(DrawingTest, WhatLiesBelowADialogIsKeptAsOnePictureWhileItStaysTheSame)
         }
         Camera::Main().SetStillBelowOrder(std::nullopt);
 
+        below.Destroy();
+        dialog.Destroy();
+        Frames();
+    }
+}
+
+TEST_F(DrawingTest, WhatADialogRasterisesLeavesThePictureBelowItKept)
+{
+    for (const bool blurred : {false, true}) {
+        SCOPED_TRACE(blurred ? "blurred" : "sharp");
+        Object& below = Object::Create("Below");
+        below.Add<Canvas>();
+        below.AddChild("Sprite").Add<Sprite>({.picture = "sheet"});
+        Object& dialog = Object::Create("Dialog");
+        dialog.Add<Canvas>(20);
+        dialog.AddChild("Card").Add<Sprite>({.picture = "sheet"}).SetSize({200, 200});
+        Camera::Main().SetBlurred(blurred);
+        Camera::Main().SetStillBelowOrder(20);
+        for (int frame = 0; frame < 3; ++frame) {
+            Screenshot::Take(108, 192);
+        }
+        ASSERT_EQ(Screenshot::Take(108, 192).stats.triangles, 2);
+
+        // A picture that the dialog shows for the first time is rasterised, and what lies below stays kept.
+        dialog.AddChild("New", {0, -300}).Add<Sprite>({.picture = "sheet#bottom"}).SetSize({100, 100});
+        for (int frame = 0; frame < 4; ++frame) {
+            EXPECT_EQ(Screenshot::Take(108, 192).stats.triangles, 4) << "frame " << frame;
+        }
+        Camera::Main().SetStillBelowOrder(std::nullopt);
+        Camera::Main().SetBlurred(false);
+        below.Destroy();
+        dialog.Destroy();
+        Frames();
+    }
+}
+
+TEST_F(DrawingTest, AGlowThatPulsesBelowADialogCostsOnlyItsOwnPixels)
+{
+    for (const bool blurred : {false, true}) {
+        SCOPED_TRACE(blurred ? "blurred" : "sharp");
+        Object& below = Object::Create("Below");
+        below.Add<Canvas>();
+        below.AddChild("Sprite").Add<Sprite>({.picture = "sheet"});
+        Object& glowObject = below.AddChild("Glow", {-100, 200});
+        auto& glow = glowObject.Add<ui::Image>({.picture = Picture::White(), .color = {1.0f, 1.0f, 0.0f, 0.0f}});
+        glow.SetPulsing(true);
+        ui::RectTransform::Of(glowObject).SetSize({300, 200});
+        // Drawn over the glow, below the dialog.
+        below.AddChild("Over", {-100, 200}).Add<Sprite>({.picture = "sheet#bottom"}).SetSize({150, 150});
+        Object& dialog = Object::Create("Dialog");
+        dialog.Add<Canvas>(20);
+        dialog.AddChild("Card").Add<Sprite>({.picture = "sheet"}).SetSize({200, 200});
+        Camera::Main().SetBlurred(blurred);
+
+        std::vector<std::vector<Pixel>> drawn;
+        for (const float alpha : {0.0f, 0.3f, 0.7f, 1.0f}) {
+            glow.SetAlpha(alpha);
+            drawn.push_back(Screenshot::Take(108, 192).image.pixels);
+        }
+        Camera::Main().SetStillBelowOrder(20);
+        for (int frame = 0; frame < 12; ++frame) {
+            glow.SetAlpha(std::array{0.0f, 0.3f, 0.7f, 1.0f}[frame % 4]);
+            const Screenshot shot = Screenshot::Take(108, 192);
+            if (frame >= 4) {
+                EXPECT_EQ(shot.stats.triangles, 2) << "frame " << frame;
+            }
+            const std::vector<Pixel>& wanted = drawn[std::size_t(frame % 4)];
+            int worst = 0;
+            for (std::size_t i = 0; i < wanted.size(); ++i) {
+                for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+                    worst = std::max(worst, std::abs(int(shot.image.pixels[i].*channel) - int(wanted[i].*channel)));
+                }
+            }
+            EXPECT_LE(worst, 2) << "frame " << frame;
+        }
+        Camera::Main().SetStillBelowOrder(std::nullopt);
+        Camera::Main().SetBlurred(false);
         below.Destroy();
         dialog.Destroy();
         Frames();

@@ -49,6 +49,8 @@ RunHud& BuildRunHud(Object& root)
 
     auto& xp = kit::Bar(top, kit::Jade, {.name = "Xp", .anchor = kit::Top, .at = {22, -196}, .size = {876, 40}});
     auto& glow = kit::Capsule(*xp.GetObject().FindChild("Groove")->FindChild("Fill"), XpGlowColor);
+    // It keeps pulsing under the pause and the draft, over a run that stands still.
+    glow.SetPulsing(true);
     auto& level =
         kit::Badge(xp, "1", kit::Jade, {.name = "Level", .anchor = kit::Left, .at = {-66, 0}, .size = {84, 84}});
     return top.Add<RunHud>(RunHud::Layout{pause, wave, level.Text, xp, glow});

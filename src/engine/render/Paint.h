@@ -15,6 +15,9 @@ struct Paint {
     Blend blend = Blend::Normal;
     /// Only the picture's shape, filled with the colour: the flash of a hit.
     bool silhouette = false;
+    /// Only its alpha changes while all else below a dialog stands still, as a glow that pulses there: the pictures
+    /// kept below the dialog are kept without it and with it whole, and mixed by its alpha.
+    bool pulses = false;
 };
 
 /// How much of a picture's frame shows.

@@ -39,7 +39,7 @@ void Image::Draw(DrawList& list, const DrawContext& context)
     if (!picture || _rect.LocalRect().IsEmpty()) {
         return;
     }
-    const Paint paint{.color = context.Faded(GetColor()), .blend = _options.blend};
+    const Paint paint{.color = context.Faded(GetColor()), .blend = _options.blend, .pulses = _options.pulses};
     if (_options.borders != Borders{}) {
         const Rect area = shortened(_rect.LocalRect(), _options.fill.value_or(Fill{}));
         list.AddNineSlice(picture, _options.borders, area, context.toCanvas, paint, _options.borderScale);

@@ -23,6 +23,8 @@ public:
         float borderScale = 1.0f;
         std::optional<Fill> fill{};
         Blend blend = Blend::Normal;
+        /// Only its alpha changes while a dialog stands above it (`Paint::pulses`).
+        bool pulses = false;
     };
 
     Image() : Image(Options{}) {}
@@ -34,6 +36,7 @@ public:
     void SetPicture(std::string_view name) { SetPicture(Picture::Load(name)); }
     void SetKeepAspect(bool keep) { _options.keepAspect = keep; }
     void SetBlend(Blend blend) { _options.blend = blend; }
+    void SetPulsing(bool pulses) { _options.pulses = pulses; }
     /// Makes the rectangle as large as the picture's frame.
     void SetNativeSize();
 

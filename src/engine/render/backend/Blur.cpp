@@ -79,9 +79,16 @@ void Blur::Soften()
     SDL_SetRenderTarget(&_renderer, _target);
 }
 
-void Blur::Show(const SDL_FRect& destination)
+void Blur::Show(const SDL_FRect& destination, Uint8 opacity)
 {
-    copy(*_large, SDL_GetRenderTarget(&_renderer), &destination);
+    if (opacity == SDL_ALPHA_OPAQUE) {
+        copy(*_large, SDL_GetRenderTarget(&_renderer), &destination);
+        return;
+    }
+    SDL_SetTextureBlendMode(_large.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(_large.get(), opacity);
+    SDL_RenderCopyF(&_renderer, _large.get(), nullptr, &destination);
+    SDL_SetTextureAlphaMod(_large.get(), SDL_ALPHA_OPAQUE);
 }
 
 void Blur::smear(int x, int y)

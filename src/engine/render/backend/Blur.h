@@ -19,8 +19,8 @@ public:
     /// Drawing goes to a target of `Width` by `Height` until `Soften`, which then keeps its blurred picture.
     void Begin();
     void Soften();
-    /// Stretches the last softened picture over the renderer's current target.
-    void Show(const SDL_FRect& destination);
+    /// Stretches the last softened picture over the renderer's current target, over what is there by that much.
+    void Show(const SDL_FRect& destination, Uint8 opacity = SDL_ALPHA_OPAQUE);
 
 private:
     /// Mixes each pixel of the first small texture with the two that lie that far to either side.

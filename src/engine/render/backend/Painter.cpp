@@ -5,6 +5,7 @@
 #include "engine/scene/Camera.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -17,6 +18,10 @@ constexpr int FirstStillPatience = 2;
 constexpr int MostStillPatience = 64;
 /// While a window is being dragged to a new size, the old rasters are stretched.
 constexpr int FramesToSettle = 12;
+/// How far a blurred pulse reaches beyond its commands, in the blur's pixels: the smears' distances, twice over (the
+/// small textures are half the size), and a pixel for each stretch. And for a sharp one, in the target's.
+constexpr float BlurredPulseReach = 12.0f;
+constexpr float SharpPulseReach = 2.0f;
 
 bool covers(const Rect& outer, const Rect& inner)
 {
@@ -51,6 +56,16 @@ std::vector<DrawPiece> slice(std::span<const DrawPiece> pieces, std::size_t from
         start = end;
     }
     return sliced;
+}
+
+Rect around(const Rect& a, const Rect& b)
+{
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+Uint8 toByte(float alpha)
+{
+    return Uint8(std::lround(Clamp01(alpha) * 255.0f));
 }
 
 /// The veils that lie just above the blurred commands: they are blurred with them.
@@ -99,6 +114,7 @@ void Painter::DrawScene(int width, int height)
     const std::size_t blurred = _list.BlurredCount() > 0 ? blurredWithVeils(pieces, _list.BlurredCount()) : 0;
     const std::size_t still =
         _list.StillCount() > 0 ? std::max(blurred, blurredWithVeils(pieces, _list.StillCount())) : 0;
+    findPulse(pieces, blurred, still);
     if (blurred > 0) {
         catchBlur(pieces, blurred);
     }
@@ -108,10 +124,109 @@ void Painter::DrawScene(int width, int height)
         _stillBefore.reset();
         _stillShows.reset();
         _stillPatience = FirstStillPatience;
-        drawBehind(pieces, blurred, blurred, toTarget);
+        drawBehind(pieces, blurred, blurred, toTarget, Lit::AsItIs);
     }
     _batcher.Draw(slice(pieces, std::max(blurred, still), count), toTarget, *_cache);
     _stats.textureBytes = _cache->Textures().Bytes();
+}
+
+void Painter::findPulse(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still)
+{
+    _pulse.reset();
+    const std::size_t end = std::max(blurred, still);
+    std::size_t index = 0;
+    for (const DrawPiece& piece : pieces) {
+        for (const DrawCommand& command : piece.commands) {
+            if (index >= end) {
+                return;
+            }
+            const bool isBlurred = index++ < blurred;
+            if (!command.paint.pulses) {
+                continue;
+            }
+            // Pulses of several alphas do not mix from two pictures: they are drawn as they are.
+            if (command.kind == DrawCommand::Kind::Glyphs || (_pulse && _pulse->alpha != command.paint.color.a)) {
+                _pulse.reset();
+                return;
+            }
+            Rect bounds = Rect{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+            if (command.kind == DrawCommand::Kind::Sprite) {
+                bounds = command.transform.Bounds(command.part);
+            } else {
+                for (const MeshVertex& vertex : piece.list->VerticesOf(command)) {
+                    bounds = around(bounds, {vertex.position, vertex.position});
+                }
+            }
+            bounds = bounds.Intersection(piece.list->ClipOf(command));
+            if (!_pulse) {
+                _pulse = Pulse{.alpha = command.paint.color.a, .bounds = bounds};
+            }
+            _pulse->bounds = around(_pulse->bounds, bounds);
+            (isBlurred ? _pulse->blurred : _pulse->sharp) = true;
+        }
+    }
+}
+
+std::vector<DrawPiece> Painter::withPulse(std::span<const DrawPiece> pieces, Lit lit)
+{
+    std::vector<DrawPiece> lighted;
+    if (lit == Lit::AsItIs || !_pulse) {
+        lighted.assign(pieces.begin(), pieces.end());
+        return lighted;
+    }
+    // The spans below point into the copies, which must not move.
+    _pulsed.clear();
+    for (const DrawPiece& piece : pieces) {
+        _pulsed.reserve(_pulsed.size() + std::size_t(std::ranges::count_if(
+                                             piece.commands, [](const DrawCommand& c) { return c.paint.pulses; })));
+    }
+    const auto push = [&](const DrawPiece& piece, std::size_t from, std::size_t to) {
+        if (to > from && lit != Lit::Alone) {
+            lighted.push_back({piece.list, piece.commands.subspan(from, to - from)});
+        }
+    };
+    for (const DrawPiece& piece : pieces) {
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < piece.commands.size(); ++i) {
+            if (!piece.commands[i].paint.pulses) {
+                continue;
+            }
+            push(piece, from, i);
+            from = i + 1;
+            // Left out, as when it fades out and is not drawn at all.
+            if (lit != Lit::Dark) {
+                DrawCommand& copy = _pulsed.emplace_back(piece.commands[i]);
+                copy.paint.color.a = 1.0f;
+                lighted.push_back({piece.list, std::span(&copy, 1)});
+            }
+        }
+        push(piece, from, piece.commands.size());
+    }
+    return lighted;
+}
+
+Painter::BlurKey Painter::keyOf(std::span<const DrawPiece> pieces, const Affine& toTarget, bool pulsed)
+{
+    BlurKey key{.sum = _batcher.Fingerprint(withPulse(pieces, Lit::Dark), toTarget, *_cache)};
+    if (pulsed) {
+        key.pulse = _batcher.Fingerprint(withPulse(pieces, Lit::Alone), toTarget, *_cache);
+    }
+    key.removals = _cache->Removals();
+    return key;
+}
+
+SDL_Rect Painter::pulseArea(const Affine& toTarget, int width, int height) const
+{
+    const Rect shown = toTarget.Bounds(Rect::Around({}, CanvasSize));
+    const float reach = _pulse->blurred ? BlurredPulseReach * shown.Width() / float(Blur::Width) : SharpPulseReach;
+    const Rect area =
+        toTarget.Bounds(_pulse->bounds).Grown(reach).Intersection({{0.0f, 0.0f}, {float(width), float(height)}});
+    if (area.IsEmpty()) {
+        return {};
+    }
+    const glm::ivec2 min{glm::floor(area.min)};
+    const glm::ivec2 max{glm::ceil(area.max)};
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
 void Painter::catchBlur(std::span<const DrawPiece> pieces, std::size_t blurred)
@@ -119,25 +234,38 @@ void Painter::catchBlur(std::span<const DrawPiece> pieces, std::size_t blurred)
     if (!_blur) {
         _blur.emplace(_renderer);
     }
-    // Behind a dialog the world mostly stands still, and softening it again each frame would cost the most of all.
+    // Behind a dialog the world mostly stands still, and softening it again each frame would cost the most of all. A
+    // pulse there is caught twice, left out and whole, and the two are mixed by its alpha.
     const std::vector<DrawPiece> behind = slice(pieces, 0, blurred);
+    const bool pulsed = _pulse && _pulse->blurred;
     const Affine toBlur = Letterbox({Blur::Width, Blur::Height});
-    const std::pair caught{_batcher.Fingerprint(behind, toBlur, *_cache), _cache->Stores()};
-    if (caught != _blurred) {
-        _blur->Begin();
-        _batcher.Draw(behind, toBlur, *_cache);
-        _blur->Soften();
-        _blurred = {caught.first, _cache->Stores()};
+    const BlurKey caught = keyOf(behind, toBlur, pulsed);
+    if (_blurred && _blurred->Shows(caught)) {
+        return;
     }
+    _blur->Begin();
+    _batcher.Draw(withPulse(behind, Lit::Dark), toBlur, *_cache);
+    _blur->Soften();
+    if (pulsed) {
+        if (!_blurLit) {
+            _blurLit.emplace(_renderer);
+        }
+        _blurLit->Begin();
+        _batcher.Draw(withPulse(behind, Lit::Whole), toBlur, *_cache);
+        _blurLit->Soften();
+    }
+    _blurred = caught;
+    _blurred->removals = _cache->Removals();
 }
 
 void Painter::drawStill(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still,
                         const Affine& toTarget, int width, int height)
 {
     // Drawn straight to the target while it changes, so that a moving world under a dialog costs no more than before.
-    const StillKey shows{_batcher.Fingerprint(slice(pieces, blurred, still), toTarget, *_cache),
-                         blurred > 0 ? _blurred : std::nullopt, _cache->Stores(), width, height};
-    if (_stillShows == shows) {
+    const StillKey shows{keyOf(slice(pieces, blurred, still), toTarget, _pulse && _pulse->sharp),
+                         blurred > 0 ? _blurred : std::nullopt, width, height};
+    const bool kept = _stillShows && _stillShows->Shows(shows);
+    if (kept) {
         ++_stillShown;
     } else {
         if (_stillShows) {
@@ -146,19 +274,28 @@ void Painter::drawStill(std::span<const DrawPiece> pieces, std::size_t blurred, 
                 _stillShown < _stillPatience ? std::min(_stillPatience * 2, MostStillPatience) : FirstStillPatience;
             _stillShows.reset();
         }
-        _stillSame = _stillBefore == shows ? _stillSame + 1 : 1;
+        _stillSame = _stillBefore && _stillBefore->Shows(shows) ? _stillSame + 1 : 1;
         if (_stillSame >= _stillPatience) {
             keepStill(pieces, blurred, still, toTarget, width, height);
             _stillShows = shows;
+            _stillShows->sharp.removals = _cache->Removals();
             _stillShown = 1;
         }
     }
     _stillBefore = shows;
-    if (_stillShows == shows) {
-        SDL_SetTextureBlendMode(_still.get(), SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(&_renderer, _still.get(), nullptr, nullptr);
-    } else {
-        drawBehind(pieces, blurred, still, toTarget);
+    if (!_stillShows) {
+        drawBehind(pieces, blurred, still, toTarget, Lit::AsItIs);
+        return;
+    }
+    SDL_SetTextureBlendMode(_still.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(&_renderer, _still.get(), nullptr, nullptr);
+    // The pulse costs only its own pixels.
+    const SDL_Rect area = _pulse ? pulseArea(toTarget, width, height) : SDL_Rect{};
+    if (toByte(_pulse ? _pulse->alpha : 0.0f) > 0 && !SDL_RectEmpty(&area)) {
+        SDL_SetTextureBlendMode(_stillLit.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(_stillLit.get(), toByte(_pulse->alpha));
+        SDL_RenderCopy(&_renderer, _stillLit.get(), &area, &area);
+        SDL_SetTextureAlphaMod(_stillLit.get(), SDL_ALPHA_OPAQUE);
     }
 }
 
@@ -172,23 +309,39 @@ void Painter::keepStill(std::span<const DrawPiece> pieces, std::size_t blurred, 
     }
     if (keptWidth != width || keptHeight != height) {
         _still = CreateTexture(_renderer, SDL_TEXTUREACCESS_TARGET, width, height);
+        _stillLit.reset();
     }
     SDL_Texture* target = SDL_GetRenderTarget(&_renderer);
     SDL_SetRenderTarget(&_renderer, _still.get());
     SDL_RenderClear(&_renderer);
-    drawBehind(pieces, blurred, still, toTarget);
+    drawBehind(pieces, blurred, still, toTarget, Lit::Dark);
+    if (_pulse) {
+        if (!_stillLit) {
+            _stillLit = CreateTexture(_renderer, SDL_TEXTUREACCESS_TARGET, width, height);
+        }
+        SDL_SetRenderTarget(&_renderer, _stillLit.get());
+        SDL_RenderClear(&_renderer);
+        drawBehind(pieces, blurred, still, toTarget, Lit::Whole);
+    }
     SDL_SetRenderTarget(&_renderer, target);
 }
 
 void Painter::drawBehind(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still,
-                         const Affine& toTarget)
+                         const Affine& toTarget, Lit lit)
 {
     if (blurred > 0) {
         const Rect shown = toTarget.Bounds(Rect::Around({}, CanvasSize));
-        _blur->Show({shown.min.x, shown.min.y, shown.Width(), shown.Height()});
+        const SDL_FRect onTarget{shown.min.x, shown.min.y, shown.Width(), shown.Height()};
+        const bool pulsed = _pulse && _pulse->blurred;
+        if (!pulsed || lit != Lit::Whole) {
+            _blur->Show(onTarget);
+        }
+        if (pulsed && lit != Lit::Dark) {
+            _blurLit->Show(onTarget, lit == Lit::Whole ? SDL_ALPHA_OPAQUE : toByte(_pulse->alpha));
+        }
     }
     if (still > blurred) {
-        _batcher.Draw(slice(pieces, blurred, still), toTarget, *_cache);
+        _batcher.Draw(withPulse(slice(pieces, blurred, still), lit), toTarget, *_cache);
     }
 }
 

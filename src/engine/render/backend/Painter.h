@@ -20,19 +20,50 @@ public:
     const DrawStats& Stats() const { return _stats; }
 
 private:
-    /// What a still picture showed: the sum of what it sends, the blurred picture under it, the cache's count of
-    /// stores and the target's size. The same value means the same pixels.
-    struct StillKey {
+    /// What a blurred picture caught: the sum of what it sends without the pulse, the cache's count of removals, and
+    /// the sum of the pulse alone and whole when it was there. The same value means the same pixels.
+    struct BlurKey {
         std::uint64_t sum = 0;
-        std::optional<std::pair<std::uint64_t, std::uint64_t>> blurred;
-        std::uint64_t stores = 0;
+        std::uint64_t removals = 0;
+        std::optional<std::uint64_t> pulse;
+
+        bool operator==(const BlurKey&) const = default;
+        /// Whether pictures caught with this key show `now`, whose pulse may have faded out of the list.
+        bool Shows(const BlurKey& now) const
+        {
+            return sum == now.sum && removals == now.removals && (!now.pulse || pulse == now.pulse);
+        }
+    };
+
+    /// What a still picture showed: the same, with the blurred picture under it and the target's size.
+    struct StillKey {
+        BlurKey sharp;
+        std::optional<BlurKey> blurred;
         int width = 0;
         int height = 0;
 
         bool operator==(const StillKey&) const = default;
+        bool Shows(const StillKey& now) const
+        {
+            return sharp.Shows(now.sharp) && blurred == now.blurred && width == now.width && height == now.height;
+        }
     };
 
+    /// The commands below a dialog that pulse (`Paint::pulses`), all of one alpha.
+    struct Pulse {
+        float alpha = 0.0f;
+        /// Where they lie on the canvas.
+        Rect bounds;
+        bool blurred = false;
+        bool sharp = false;
+    };
+
+    /// How the pulse is drawn: as it is, not at all, whole, or whole and alone.
+    enum class Lit { AsItIs, Dark, Whole, Alone };
+
     void fitCacheTo(float pixelScale);
+    /// Finds this frame's pulse among the commands before `still` and `blurred`.
+    void findPulse(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still);
     /// Softens the commands before `blurred` again if they changed.
     void catchBlur(std::span<const DrawPiece> pieces, std::size_t blurred);
     /// Draws the commands before `still` (the blurred picture first, when there is one), from a picture of them kept
@@ -41,7 +72,14 @@ private:
                    int width, int height);
     void keepStill(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still, const Affine& toTarget,
                    int width, int height);
-    void drawBehind(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still, const Affine& toTarget);
+    void drawBehind(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still, const Affine& toTarget,
+                    Lit lit);
+    /// The pieces with the pulse's commands at that alpha, copied into `_pulsed`, which the next call reuses.
+    std::vector<DrawPiece> withPulse(std::span<const DrawPiece> pieces, Lit lit);
+    /// Of the commands, as `BlurKey` and `StillKey` sum them up.
+    BlurKey keyOf(std::span<const DrawPiece> pieces, const Affine& toTarget, bool pulsed);
+    /// Where the kept pictures with the pulse and without it differ, in the target's pixels.
+    SDL_Rect pulseArea(const Affine& toTarget, int width, int height) const;
 
     SDL_Renderer& _renderer;
     Pacing _pacing = Pacing::Smooth;
@@ -50,10 +88,15 @@ private:
     Batcher _batcher;
     std::optional<RasterCache> _cache;
     std::optional<Blur> _blur;
-    /// Of what the blur last caught, with the cache's count of stores then.
-    std::optional<std::pair<std::uint64_t, std::uint64_t>> _blurred;
-    /// The still picture, at the target's size, and what it shows.
+    /// What the blur last caught, and the same with the pulse whole when it pulsed.
+    std::optional<BlurKey> _blurred;
+    std::optional<Blur> _blurLit;
+    /// This frame's pulse, and copies of its commands.
+    std::optional<Pulse> _pulse;
+    std::vector<DrawCommand> _pulsed;
+    /// The still picture, at the target's size, the same with the pulse whole, and what they show.
     SdlPointer<SDL_Texture> _still;
+    SdlPointer<SDL_Texture> _stillLit;
     std::optional<StillKey> _stillShows;
     /// What the still commands drew in the frame before, and for how many frames running: a picture is kept once they
     /// have drawn the same `_stillPatience` times, which doubles each time that a picture is shown fewer times.

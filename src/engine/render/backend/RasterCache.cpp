@@ -350,6 +350,7 @@ bool RasterCache::makeRoom(const Bitmap& bitmap, std::int64_t usedBefore, bool s
     std::ranges::sort(victims, std::greater{});
     for (const auto& [entry, index] : victims) {
         _atlas.Remove(entry->rasters[index].slot);
+        ++_removals;
         entry->rasters.erase(entry->rasters.begin() + std::ptrdiff_t(index));
     }
     return !victims.empty();
@@ -382,6 +383,7 @@ bool RasterCache::evictOldestAlone(std::int64_t usedBefore)
         return false;
     }
     _atlas.Remove(owner->rasters[oldest].slot);
+    ++_removals;
     owner->rasters.erase(owner->rasters.begin() + std::ptrdiff_t(oldest));
     return true;
 }

@@ -30,8 +30,11 @@ public:
 
     float PixelScale() const { return _pixelScale; }
     const Atlas& Textures() const { return _atlas; }
-    /// Counts the bitmaps put into the textures. While it stays, the same vertices show the same pixels.
+    /// Counts the bitmaps put into the textures.
     std::uint64_t Stores() const { return _stores; }
+    /// Counts the rasters taken out of the textures. While it stays, the same vertices show the same pixels: a bitmap
+    /// stored since went where nothing lay, and no texture was freed whose address a new one could take.
+    std::uint64_t Removals() const { return _removals; }
 
     /// Also carries out what `Picture::Preload` has asked for.
     void BeginFrame();
@@ -108,6 +111,7 @@ private:
     std::int64_t _frame = 0;
     int _rescalesLeft = 0;
     std::uint64_t _stores = 0;
+    std::uint64_t _removals = 0;
 };
 
 } // namespace engine
