@@ -482,6 +482,41 @@ TEST_F(DrawingTest, SDLsSoftwareRendererTurnsAndMirrorsSpritesAsOpenGlDoes)
     }
 }
 
+TEST_F(DrawingTest, SDLsSoftwareRendererCopiesALargeUprightSpriteCutToItsClip)
+{
+    // Put on whole pixels, a sprite that grows or lies off the edge is copied in place of filling its triangles.
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    const ScopeExit unset([] { ::unsetenv("SDL_RENDER_DRIVER"); });
+    Root.Add<Canvas>();
+    Object& object = Root.AddChild("Sprite");
+    auto& sprite = object.Add<Sprite>({.picture = "sheet"});
+    struct Case {
+        Vec2 at;
+        float scale;
+        bool flipX;
+    };
+    for (const auto& [at, scale, flipX] : {Case{{-250.3f, 0.4f}, 3.3f, false},
+                                           {{-250.3f, 0.4f}, 3.3f, true},
+                                           {{0.5f, -0.5f}, 1.07f, false},
+                                           {{100.2f, 900.3f}, 3.3f, false}}) {
+        SCOPED_TRACE(fmt::format("at {} {}, scaled {}", at.x, at.y, scale));
+        object.SetLocalPosition(at);
+        object.SetLocalScale(Vec2{scale});
+        sprite.SetFlipX(flipX);
+        const Bitmap image = Screenshot::Take(540, 960).image;
+        const float right = at.x + 200.0f * scale;
+        for (const float x : {-530.0f, -100.0f, 100.0f, right - 20.0f, right + 20.0f}) {
+            if (std::abs(x) >= CanvasSize.x / 2) {
+                continue;
+            }
+            const bool inside = x > at.x - 200.0f * scale && x < right;
+            // Red above blue, where the middle of the sheet lies.
+            EXPECT_EQ(colourAt(image, {x, at.y + 50}), inside ? 'r' : '-') << "at x " << x;
+            EXPECT_EQ(colourAt(image, {x, at.y - 50}), inside ? 'b' : '-') << "at x " << x;
+        }
+    }
+}
+
 TEST_F(DrawingTest, PreloadedPicturesShareABatchAndOnlyALastingScaleIsRasterised)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);

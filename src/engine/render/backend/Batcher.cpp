@@ -44,6 +44,9 @@ constexpr float PixelTolerance = 0.01f;
 /// at most this) of at least this many pixels a side.
 constexpr float SquareTolerance = 0.002f;
 constexpr float MinTurnedSide = 2.0f;
+/// An upright quad of at least that many of the target's pixels is put on whole pixels under SDL's software renderer,
+/// so that it is copied (scaled, if need be) rather than filled: a glow that breathes or a panel that grows.
+constexpr float LeastSnappedArea = 20000.0f;
 
 bool isOnWholePixels(const SDL_Vertex& vertex)
 {
@@ -297,6 +300,9 @@ void Batcher::addQuad(const Region& region, const Rect& part, const Affine& toCa
         return;
     }
     use(region.texture, paint.blend);
+    if (_isSoftware && snapUpright(region, part, toCanvas, paint, clip)) {
+        return;
+    }
     const std::array points{part.min, Vec2{part.max.x, part.min.y}, part.max, Vec2{part.min.x, part.max.y}};
     const Rect bounds = toCanvas.Bounds(part);
     if (covers(clip, bounds.min) && covers(clip, bounds.max)) {
@@ -321,6 +327,41 @@ void Batcher::addQuad(const Region& region, const Rect& part, const Affine& toCa
     }
     _polygon.ClipTo(clip, &MeshVertex::position);
     addPolygon(region, paint.blend);
+}
+
+bool Batcher::snapUpright(const Region& region, const Rect& part, const Affine& toCanvas, const Paint& paint,
+                          const Rect& clip)
+{
+    const Affine toPixels = _toTarget * toCanvas;
+    if (std::abs(toPixels.x.y) > PixelTolerance || std::abs(toPixels.y.x) > PixelTolerance) {
+        return false;
+    }
+    const Rect onTarget = toPixels.Bounds(part);
+    if (onTarget.Width() * onTarget.Height() < LeastSnappedArea) {
+        return false;
+    }
+    // The clip cuts an upright rectangle to another, and the edges that two quads share land on the same pixels.
+    const Rect shown = part.Intersection(toCanvas.Inverse().Bounds(clip));
+    if (shown.IsEmpty()) {
+        return true;
+    }
+    const SDL_Color color = pack(paint.color, paint.blend);
+    const std::array points{shown.min, Vec2{shown.max.x, shown.min.y}, shown.max, Vec2{shown.min.x, shown.max.y}};
+    std::array<SDL_Vertex, 4> corners{};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        SDL_Vertex& corner = corners[i];
+        corner = vertexAt(toCanvas.Point(points[i]), color, region.UvAt(points[i]));
+        corner.position = {std::round(corner.position.x), std::round(corner.position.y)};
+    }
+    if (corners[0].position.x == corners[2].position.x || corners[0].position.y == corners[2].position.y) {
+        return true;
+    }
+    if (!putInReadingOrder(corners)) {
+        return false;
+    }
+    _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+    addFan(int(points.size()));
+    return true;
 }
 
 bool Batcher::copyTurned(const std::array<SDL_Vertex, 4>& corners, Blend blend)

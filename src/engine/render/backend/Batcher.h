@@ -57,6 +57,10 @@ private:
     /// it turns and copies a picture: copies a quad that is a turned or mirrored rectangle of whole texels, and tells
     /// whether it was one.
     bool copyTurned(const std::array<SDL_Vertex, 4>& corners, Blend blend);
+    /// Under SDL's software renderer, puts a large upright quad on whole pixels, cut to the clip, so that SDL copies
+    /// it, and tells whether it was one.
+    bool snapUpright(const Region& region, const Rect& part, const Affine& toCanvas, const Paint& paint,
+                     const Rect& clip);
     void addPolygon(const Region& region, Blend blend);
     void addFan(int corners);
     SDL_Vertex vertexAt(Vec2 position, SDL_Color color, Vec2 uv) const;
