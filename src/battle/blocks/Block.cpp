@@ -129,7 +129,7 @@ bool Block::IsMergeOnCooldown() const
 
 void Block::SuppressMergeForKnockback()
 {
-    if (_type == Type::SalmonNigiri && ConfigData()) {
+    if (KindOf(_type).MergeProduct && ConfigData()) {
         _mergeCooldownUntil = std::max(_mergeCooldownUntil, Time::Now() + ConfigData()->MergeCooldown);
     }
 }

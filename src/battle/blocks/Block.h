@@ -132,7 +132,7 @@ private:
     int levelledScore(int score) const;
     float calcSpeed() const;
 
-    Type _type = Type::Onigiri;
+    Type _type = data::PlainBlockType;
     Parts _parts;
     battle::Arena& _arena;
     BlockPool& _pool;

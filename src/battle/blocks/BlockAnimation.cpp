@@ -14,7 +14,6 @@ namespace battle {
 
 namespace {
 
-constexpr const char* MergeAnimation = "salmon_sushi";
 constexpr engine::Vec2 AppearPunch{0.2f, 0.2f};
 constexpr float AppearSeconds = 0.25f;
 
@@ -53,18 +52,18 @@ void BlockAnimation::Destroy()
     _rig.Reset();
 }
 
-void BlockAnimation::Appear(data::BlockType mergeFrom)
+void BlockAnimation::Appear()
 {
-    if (mergeFrom == data::BlockType::Onigiri) {
-        playOnce(MergeAnimation);
+    if (!_kind.MergeEntrance.empty()) {
+        playOnce(std::string(_kind.MergeEntrance));
     } else {
         engine::tween::PunchScale(GetObject(), AppearPunch, AppearSeconds);
     }
 }
 
-void BlockAnimation::Disappear()
+void BlockAnimation::Disappear(std::string_view ending)
 {
-    const std::string name = _prefix + (_kind.Type == data::BlockType::SalmonEggNigiri ? "break" : "disappear");
+    const std::string name = _prefix + std::string(ending);
     if (!has(name, "destroying without it")) {
         destroyBlock();
         return;

@@ -30,9 +30,9 @@ public:
     void Destroy();
 
     /// The entrance of a block made by a merge.
-    void Appear(data::BlockType mergeFrom);
-    /// Destroys the block at the end of its animation.
-    void Disappear();
+    void Appear();
+    /// Destroys the block at the end of the animation of that ending.
+    void Disappear(std::string_view ending = "disappear");
     /// Plays the prefix and `suffix` once, then idles again.
     void PlayOneShot(std::string_view suffix);
     void SetBaseDarkTint(engine::Color tint);

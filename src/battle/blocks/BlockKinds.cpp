@@ -23,6 +23,9 @@
 #include "engine/render/Particles.h"
 #include "engine/scene/Object.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace battle {
 
 using namespace engine;
@@ -31,6 +34,7 @@ namespace {
 
 using Type = data::BlockType;
 using Burst = Effect::Type;
+using Target = data::TargetType;
 using Form = BlockOutline::Form;
 
 constexpr BlockOutline circle(float radius)
@@ -96,6 +100,12 @@ constexpr std::array<BlockKind, data::BlockTypeCount> Kinds{{
      .AnimPrefix = "salmon_",
      .Outline = box(1.5f, 1.25f),
      .DestroyEffect = Burst::BLOCK_DESTROY_SALMON,
+     .QuestTarget = Target::Salmon,
+     .MergeRank = 1,
+     .MergeProduct = true,
+     .DefaultWavePlace = 3,
+     .HowToPlace = 2,
+     .HowToKey = "salmon",
      .AddBehaviours = [](Block& block) { block.GetObject().Add<BlockMerge>(); }},
     {.Type = Type::Onigiri,
      .Name = "Onigiri",
@@ -104,7 +114,13 @@ constexpr std::array<BlockKind, data::BlockTypeCount> Kinds{{
      .Rig = "enemies/onigiri",
      .AnimPrefix = "sushi_",
      .Outline = circle(0.7f),
-     .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL},
+     .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL,
+     .QuestTarget = Target::Sushi,
+     .MergeRank = PlainRank,
+     .MergeEntrance = "salmon_sushi",
+     .DefaultWavePlace = 0,
+     .HowToPlace = 1,
+     .HowToKey = "sushi"},
     {.Type = Type::OnigiriSankakuBottomLeft,
      .Name = "OnigiriSankakuBottomLeft",
      .TableName = "onigiri_sankaku",
@@ -112,7 +128,13 @@ constexpr std::array<BlockKind, data::BlockTypeCount> Kinds{{
      .Rig = "enemies/onigiri_sankaku_bottom_left",
      .AnimPrefix = "riceball1_",
      .Outline = triangle(-1, -1),
-     .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL},
+     .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL,
+     .QuestTarget = Target::TriangleEnemy,
+     .FreezeLook = "riceball1",
+     .MergeRank = PlainRank,
+     .DefaultWavePlace = 1,
+     .HowToPlace = 0,
+     .HowToKey = "riceball"},
     {.Type = Type::OnigiriSankakuTopLeft,
      .Name = "OnigiriSankakuTopLeft",
      .TableName = "onigiri_sankaku",
@@ -120,7 +142,11 @@ constexpr std::array<BlockKind, data::BlockTypeCount> Kinds{{
      .Rig = "enemies/onigiri_sankaku_top_left",
      .AnimPrefix = "riceball2_",
      .Outline = triangle(-1, 1),
-     .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL},
+     .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL,
+     .QuestTarget = Target::TriangleEnemy,
+     .FreezeLook = "riceball2",
+     .MergeRank = PlainRank,
+     .DefaultWavePlace = 2},
     {.Type = Type::OnigiriSankakuTopRight,
      .Name = "OnigiriSankakuTopRight",
      .TableName = "onigiri_sankaku",
@@ -128,7 +154,10 @@ constexpr std::array<BlockKind, data::BlockTypeCount> Kinds{{
      .Rig = "enemies/onigiri_sankaku_top_right",
      .AnimPrefix = "riceball3_",
      .Outline = triangle(1, 1),
-     .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL},
+     .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL,
+     .QuestTarget = Target::TriangleEnemy,
+     .FreezeLook = "riceball3",
+     .MergeRank = PlainRank},
     {.Type = Type::OnigiriSankakuBottomRight,
      .Name = "OnigiriSankakuBottomRight",
      .TableName = "onigiri_sankaku",
@@ -136,7 +165,10 @@ constexpr std::array<BlockKind, data::BlockTypeCount> Kinds{{
      .Rig = "enemies/onigiri_sankaku_bottom_right",
      .AnimPrefix = "riceball4_",
      .Outline = triangle(1, -1),
-     .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL},
+     .DestroyEffect = Burst::BLOCK_DESTROY_RICEBALL,
+     .QuestTarget = Target::TriangleEnemy,
+     .FreezeLook = "riceball4",
+     .MergeRank = PlainRank},
     {.Type = Type::MochiMizuSakura,
      .Name = "MochiMizuSakura",
      .TableName = "mochi_mizu_sakura",
@@ -146,6 +178,11 @@ constexpr std::array<BlockKind, data::BlockTypeCount> Kinds{{
      .Outline = circle(0.72f),
      .DestroyEffect = Burst::BLOCK_DESTROY_MOCHI,
      .DrivesOwnAnimations = true,
+     .QuestTarget = Target::Invisible,
+     .MergeRank = 3,
+     .HowToPlace = 4,
+     .HowToKey = "mizumochi",
+     .ParadeStage = "Mochi",
      .AddBehaviours = [](Block& block) { block.GetObject().Add<BlockInvisible>(block); }},
     {.Type = Type::NegikiriSakura,
      .Name = "NegikiriSakura",
@@ -156,6 +193,11 @@ constexpr std::array<BlockKind, data::BlockTypeCount> Kinds{{
      .Outline = circle(0.72f),
      .DestroyEffect = Burst::BLOCK_DESTROY_SAKURA,
      .DrivesOwnAnimations = true,
+     .QuestTarget = Target::Teleport,
+     .MergeRank = 2,
+     .HowToPlace = 3,
+     .HowToKey = "sakura",
+     .ParadeStage = "Sakura",
      .AddBehaviours = [](Block& block) { block.GetObject().Add<BlockTeleport>(block); }},
     {.Type = Type::Tamago,
      .Name = "Tamago",
@@ -166,6 +208,11 @@ constexpr std::array<BlockKind, data::BlockTypeCount> Kinds{{
      .Outline = box(1.5f, 1.3f),
      .DestroyEffect = Burst::BLOCK_DESTROY_EGG,
      .DrivesOwnAnimations = true,
+     .QuestTarget = Target::Split,
+     .MergeRank = 4,
+     .HowToPlace = 5,
+     .HowToKey = "egg",
+     .ParadeStage = "Egg",
      .AddBehaviours = [](Block& block) { block.GetObject().Add<BlockSplit>(block, HalfAnchors); }},
     {.Type = Type::Kakigori,
      .Name = "Kakigori",
@@ -175,6 +222,12 @@ constexpr std::array<BlockKind, data::BlockTypeCount> Kinds{{
      .AnimPrefix = "kakigori_",
      .Outline = circle(0.72f),
      .DestroyEffect = Burst::BLOCK_DESTROY_KAKIGORI,
+     .QuestTarget = Target::Spiral_Run,
+     .MergeRank = 5,
+     .Spirals = true,
+     .HowToPlace = 6,
+     .HowToKey = "kakigori",
+     .ParadeStage = "Kakigori",
      .AddBehaviours = [](Block& block) { block.GetObject().Add<BlockSpiral>(block); }},
     {.Type = Type::Gummybear,
      .Name = "Gummybear",
@@ -185,6 +238,11 @@ constexpr std::array<BlockKind, data::BlockTypeCount> Kinds{{
      .Outline = box(1.2f, 1.45f),
      .DestroyEffect = Burst::BLOCK_DESTROY_GUMMYBEAR,
      .DrivesOwnAnimations = true,
+     .QuestTarget = Target::Absorb,
+     .MergeRank = 6,
+     .HowToPlace = 7,
+     .HowToKey = "gummy_bear",
+     .ParadeStage = "GummyBear",
      .AddBehaviours = [](Block& block) { block.GetObject().Add<BlockAbsorb>(block); }},
     {.Type = Type::Uni,
      .Name = "Uni",
@@ -194,6 +252,7 @@ constexpr std::array<BlockKind, data::BlockTypeCount> Kinds{{
      .AnimPrefix = "uni_",
      .Outline = circle(0.72f),
      .DestroyEffect = Burst::BLOCK_DESTROY_UNI,
+     .DefaultWavePlace = 4,
      .AddBehaviours = [](Block& block) { block.GetObject().Add<BlockPusher>(block); }},
     {.Type = Type::SalmonEggNigiri,
      .Name = "SalmonEggNigiri",
@@ -203,9 +262,10 @@ constexpr std::array<BlockKind, data::BlockTypeCount> Kinds{{
      .AnimPrefix = "salmon_egg_sushi_",
      .Outline = box(1.4f, 1.4f),
      .DestroyEffect = Burst::BLOCK_DESTROY_ROE,
+     .DefaultWavePlace = 5,
      .AddBehaviours =
          [](Block& block) {
-             block.GetObject().Add<BlockEggSpawner>(block);
+             block.GetObject().Add<BlockEggSpawner>(block, Type::SalmonEgg);
              block.GetObject().Add<SpawnerBreakAnimation>(block);
          }},
     {.Type = Type::SalmonEgg,
@@ -348,6 +408,72 @@ constexpr std::array<std::string_view, OrderSize> Order = [] {
     return order;
 }();
 
+/// The length of a list that the rows fill by their places in that member.
+constexpr int placesIn(int BlockKind::*place)
+{
+    int most = -1;
+    for (const BlockKind& kind : Kinds) {
+        most = std::max(most, kind.*place);
+    }
+    return most + 1;
+}
+
+/// The places run from 0 with no gap, one row each.
+constexpr bool placesAreOneEach(int BlockKind::*place)
+{
+    for (int at = 0; at < placesIn(place); ++at) {
+        if (std::ranges::count(Kinds, at, place) != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The kinds at the places that their rows give them in that member.
+template <int BlockKind::*Place>
+constexpr std::array<Type, placesIn(Place)> listedBy()
+{
+    std::array<Type, placesIn(Place)> list{};
+    for (const BlockKind& kind : Kinds) {
+        if (kind.*Place >= 0) {
+            list[static_cast<std::size_t>(kind.*Place)] = kind.Type;
+        }
+    }
+    return list;
+}
+
+constexpr bool howToRowsHaveKeys()
+{
+    return std::ranges::all_of(Kinds,
+                               [](const BlockKind& kind) { return (kind.HowToPlace >= 0) != kind.HowToKey.empty(); });
+}
+
+/// Each classic kind that unlocks after the start has a stage, and only such a kind.
+constexpr bool laterKindsHaveStages()
+{
+    return std::ranges::all_of(Kinds, [](const BlockKind& kind) {
+        const bool later = kind.Order >= ClassicKindsAtStart && kind.Order < ClassicKindCount;
+        return later != kind.ParadeStage.empty();
+    });
+}
+
+constexpr Type mergeProduct()
+{
+    const auto found = std::ranges::find(Kinds, true, &BlockKind::MergeProduct);
+    return found == Kinds.end() ? Type{} : found->Type;
+}
+
+static_assert(placesAreOneEach(&BlockKind::DefaultWavePlace) && placesAreOneEach(&BlockKind::HowToPlace),
+              "the places in the default wave and in the guide run from 0, one row each");
+static_assert(howToRowsHaveKeys(), "a kind in the guide has the key of its texts, and only such a kind");
+static_assert(laterKindsHaveStages(), "each classic kind that unlocks later has a stage of the parade, and only such");
+static_assert(std::ranges::count(Kinds, true, &BlockKind::MergeProduct) == 1 &&
+                  Kinds[static_cast<std::size_t>(mergeProduct())].MergeRank > PlainRank,
+              "one kind is what two plain kinds make, and it outranks them");
+
+constexpr auto DefaultWave = listedBy<&BlockKind::DefaultWavePlace>();
+constexpr auto HowTo = listedBy<&BlockKind::HowToPlace>();
+
 } // namespace
 
 Shape BlockOutline::ToShape() const
@@ -404,6 +530,40 @@ const std::vector<data::BlockType>& KindsOfRow(std::string_view tableName)
     static const std::vector<Type> none;
     const int position = BlockOrderIndex(tableName);
     return position < 0 ? none : rows[static_cast<std::size_t>(position)];
+}
+
+data::BlockType KindAtOrder(int order)
+{
+    return KindsOfRow(Order.at(static_cast<std::size_t>(order))).front();
+}
+
+data::BlockType MergeProduct()
+{
+    return mergeProduct();
+}
+
+data::BlockType TriangleFacing(Vec2 at)
+{
+    const float x = at.x < 0.0f ? -1.0f : 1.0f;
+    const float y = at.y < 0.0f ? -1.0f : 1.0f;
+    for (const BlockKind& kind : Kinds) {
+        if (kind.Outline.Kind == Form::Triangle && kind.Outline.X == x && kind.Outline.Y == y) {
+            return kind.Type;
+        }
+    }
+    throw std::out_of_range("No rice triangle faces that corner");
+}
+
+const std::vector<data::BlockType>& DefaultWaveKinds()
+{
+    static const std::vector<Type> kinds(DefaultWave.begin(), DefaultWave.end());
+    return kinds;
+}
+
+const std::vector<data::BlockType>& HowToKinds()
+{
+    static const std::vector<Type> kinds(HowTo.begin(), HowTo.end());
+    return kinds;
 }
 
 void AddKindBehaviours(Block& block)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/effects/Effect.h"
+#include "data/quests/TargetType.h"
 #include "data/tables/BlockType.h"
 #include "engine/physics/Collider.h"
 
@@ -26,10 +27,15 @@ struct BlockOutline {
     engine::Shape ToShape() const;
 };
 
+/// How a merge weighs a kind (`BlockKind::MergeRank`): two plain kinds make the merge product; of two ranked kinds the
+/// higher prevails, as a ranked kind does over a plain one; with an unranked kind the first of the pair prevails.
+inline constexpr int Unranked = -1;
+inline constexpr int PlainRank = 0;
+
 /// Everything that makes one kind of block: its names, its row of the balance tables, its template and its behaviour.
 /// `BlockKinds.cpp` has one row for each kind and checks them as it compiles.
 struct BlockKind {
-    data::BlockType Type = data::BlockType::Onigiri;
+    data::BlockType Type = data::PlainBlockType;
     /// How the enemy table, the saves and the logs spell it.
     std::string_view Name;
     /// The name of its row in the balance tables, which the four rice balls share.
@@ -44,6 +50,27 @@ struct BlockKind {
     Effect::Type DestroyEffect = Effect::Type::BLOCK_DESTROY_RICEBALL;
     /// Its behaviour waits for animations to complete, so nothing else may play one when it is hit.
     bool DrivesOwnAnimations = false;
+    /// What a quest counts it as, beside an enemy of any kind.
+    data::TargetType QuestTarget = data::TargetType::AllEnemy;
+    /// The ice of the freeze rig that fits its shape.
+    std::string_view FreezeLook = "square";
+    /// How a merge weighs it: `Unranked`, `PlainRank` or a rank above.
+    int MergeRank = Unranked;
+    /// It is what two plain kinds make when they merge, and the one kind that merges with its like on touch.
+    bool MergeProduct = false;
+    /// What it plays when a merge makes it; without one it swells.
+    std::string_view MergeEntrance;
+    /// It walks a spiral, and the balance tables may have it come from the spiral's own points.
+    bool Spirals = false;
+    /// Its place in the wave director's pool for a wave that names no kinds; -1 outside it.
+    int DefaultWavePlace = -1;
+    /// Its place in the classic mode's guide to the enemies, and the ending of its "howto_name_" and "howto_des_"
+    /// texts there; -1 for a kind that the guide leaves out.
+    int HowToPlace = -1;
+    std::string_view HowToKey;
+    /// What the parade's event tree calls the stage of the unlocks at which it comes, for a classic kind that unlocks
+    /// after the start.
+    std::string_view ParadeStage;
     /// Adds the components that make a plain block this kind; null for a kind that only walks.
     void (*AddBehaviours)(Block& block) = nullptr;
 };
@@ -62,6 +89,24 @@ int BlockOrderIndex(std::string_view tableName);
 inline constexpr int ClassicKindCount = 7;
 /// The kinds whose row has that name, in the order of their values: one, or the four rice balls.
 const std::vector<data::BlockType>& KindsOfRow(std::string_view tableName);
+
+/// The classic kinds from the start of `BlockOrder`, the rice balls, are there from the start; each later one unlocks
+/// at a score of its own.
+inline constexpr int ClassicKindsAtStart = 2;
+/// The first kind of the row at that position of `BlockOrder`.
+data::BlockType KindAtOrder(int order);
+
+/// What two plain kinds make when they merge: the salmon.
+data::BlockType MergeProduct();
+
+/// The rice triangle with its right angle towards the corner of the field on the side of `at`: standing there, its
+/// slope faces the middle.
+data::BlockType TriangleFacing(engine::Vec2 at);
+
+/// The wave director's pool for a wave that names no kinds, by `DefaultWavePlace`.
+const std::vector<data::BlockType>& DefaultWaveKinds();
+/// The kinds of the classic mode's guide, by `HowToPlace`.
+const std::vector<data::BlockType>& HowToKinds();
 
 /// Adds to a plain block what every kind has, and the components that make it its kind.
 void AddKindBehaviours(Block& block);

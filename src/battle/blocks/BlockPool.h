@@ -13,7 +13,7 @@ public:
     Block::Type Type() const { return _type; }
 
 private:
-    Block::Type _type = Block::Type::Onigiri;
+    Block::Type _type = data::PlainBlockType;
 };
 
 } // namespace battle

@@ -57,10 +57,9 @@ EffectTemplate shurikenEnd()
             }};
 }
 
-EffectTemplate deathBurst(Type type, const std::string& food, const std::vector<std::string>& crumbs)
+EffectTemplate deathBurst(Type type, const std::string& rig, const std::vector<std::string>& crumbs)
 {
-    return {type,
-            [plain = burst(type, "block_destroy_" + food), options = crumbsOf(crumbs)](Object& object) -> Effect& {
+    return {type, [plain = burst(type, rig), options = crumbsOf(crumbs)](Object& object) -> Effect& {
                 for (const std::string& picture : options.pictures) {
                     engine::Picture::Preload(picture);
                 }
@@ -90,16 +89,16 @@ EffectTemplate OneShotEffect(Effect::Type type, std::string rig, std::string ani
 std::vector<EffectTemplate> BattleEffectTemplates()
 {
     return {
-        deathBurst(Type::BLOCK_DESTROY_SALMON, "salmon", {"rice", "salmon"}),
-        deathBurst(Type::BLOCK_DESTROY_RICEBALL, "riceball", {"rice", "rice", "nori"}),
-        deathBurst(Type::BLOCK_DESTROY_SAKURA, "sakura", {"petal", "petal", "leaf"}),
-        deathBurst(Type::BLOCK_DESTROY_EGG, "egg", {"egg", "rice"}),
-        deathBurst(Type::BLOCK_DESTROY_MOCHI, "mochi", {"drop", "petal"}),
-        deathBurst(Type::BLOCK_DESTROY_KAKIGORI, "kakigori", {"ice"}),
-        deathBurst(Type::BLOCK_DESTROY_ROE, "roe", {"roe"}),
-        deathBurst(Type::BLOCK_DESTROY_UNI, "uni", {"spike"}),
-        deathBurst(Type::BLOCK_DESTROY_GUMMYBEAR, "gummybear", {"jelly"}),
-        deathBurst(Type::BLOCK_DESTROY_TAKO, "tako", {"rice", "roe"}),
+        deathBurst(Type::BLOCK_DESTROY_SALMON, "block_destroy_salmon", {"rice", "salmon"}),
+        deathBurst(Type::BLOCK_DESTROY_RICEBALL, "block_destroy_riceball", {"rice", "rice", "nori"}),
+        deathBurst(Type::BLOCK_DESTROY_SAKURA, "block_destroy_sakura", {"petal", "petal", "leaf"}),
+        deathBurst(Type::BLOCK_DESTROY_EGG, "block_destroy_egg", {"egg", "rice"}),
+        deathBurst(Type::BLOCK_DESTROY_MOCHI, "block_destroy_mochi", {"drop", "petal"}),
+        deathBurst(Type::BLOCK_DESTROY_KAKIGORI, "block_destroy_kakigori", {"ice"}),
+        deathBurst(Type::BLOCK_DESTROY_ROE, "block_destroy_roe", {"roe"}),
+        deathBurst(Type::BLOCK_DESTROY_UNI, "block_destroy_uni", {"spike"}),
+        deathBurst(Type::BLOCK_DESTROY_GUMMYBEAR, "block_destroy_gummybear", {"jelly"}),
+        deathBurst(Type::BLOCK_DESTROY_TAKO, "block_destroy_tako", {"rice", "roe"}),
         shurikenEnd(),
         burst(Type::GUMMY_BEAR_ACTIVE, "gummy_bear_active"),
         burst(Type::HIT_SPARK, "hit_spark"),

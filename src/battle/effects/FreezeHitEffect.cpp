@@ -2,6 +2,7 @@
 
 #include "battle/Layers.h"
 #include "battle/blocks/Block.h"
+#include "battle/blocks/BlockKinds.h"
 #include "battle/health/HealthDisplay.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/WorldText.h"
@@ -20,15 +21,12 @@ EffectTemplate FreezeHitEffect::Template()
 
 void FreezeHitEffect::SetTarget(IBattleObject& obj)
 {
-    using enum data::BlockType;
     SkeletonEffect::SetTarget(obj);
     const Block* block = obj.AsBlock();
     if (!block) {
         return;
     }
-    if (block->BlockType() >= OnigiriSankakuBottomLeft && block->BlockType() <= OnigiriSankakuBottomRight) {
-        _look = fmt::format("riceball{}", static_cast<int>(block->BlockType()) - 1);
-    }
+    _look = KindOf(block->BlockType()).FreezeLook;
     _skeletonAnimation.Play("freeze_hit");
     _skeletonAnimation.Queue(animation(1));
     _skeletonAnimation.Queue(animation(2), engine::Loop::Yes);

@@ -3,6 +3,7 @@
 #include "battle/Arena.h"
 #include "battle/blocks/Block.h"
 #include "battle/blocks/BlockAnimation.h"
+#include "battle/blocks/BlockKinds.h"
 #include "battle/blocks/BlockPool.h"
 #include "battle/coins/Coin.h"
 #include "battle/effects/DangerAlert.h"
@@ -26,19 +27,19 @@ constexpr Vec2 MergePunch{0.2f, 0.2f};
 constexpr Vec2 AlertOffset{0.4f, -0.2f};
 constexpr float AlertScale = 0.5f;
 
-bool isNormalBlock(Type type)
+int rankOf(Type type)
 {
-    return type >= Type::Onigiri && type <= Type::OnigiriSankakuBottomRight;
+    return KindOf(type).MergeRank;
 }
 
-bool isSpecialBlock(Type type)
+bool isPlain(Type type)
 {
-    return type == Type::SalmonNigiri || (type >= Type::MochiMizuSakura && type <= Type::Gummybear);
+    return rankOf(type) == PlainRank;
 }
 
-int mergeLevel(Type type)
+bool isRanked(Type type)
 {
-    return type == Type::SalmonNigiri ? 1 : Block::ConfigIndex(type);
+    return rankOf(type) > PlainRank;
 }
 
 /// Ends a block's wait. Null if it has been cleared away, or has reached the character, in the meantime.
@@ -104,13 +105,13 @@ void BlockCombine::OnGameOver()
 
 Type BlockCombine::FindBlockTypeWhenCombine(Type a, Type b)
 {
-    if (isNormalBlock(a) && isNormalBlock(b)) {
-        return Type::SalmonNigiri;
+    if (isPlain(a) && isPlain(b)) {
+        return MergeProduct();
     }
-    if (isSpecialBlock(a) && isSpecialBlock(b)) {
-        return mergeLevel(a) > mergeLevel(b) ? a : b;
+    if (isRanked(a) && isRanked(b)) {
+        return rankOf(a) > rankOf(b) ? a : b;
     }
-    return isNormalBlock(a) && isSpecialBlock(b) ? b : a;
+    return isPlain(a) && isRanked(b) ? b : a;
 }
 
 void BlockCombine::finish(const Merge& merge)
@@ -132,16 +133,17 @@ void BlockCombine::combine(Block& a, Block& b, const Merge& merge)
     Object& object = merged.GetObject();
     object.SetParent(&GetObject());
     object.SetPosition(merge.point);
-    if (type == Type::SalmonNigiri) {
+    const bool isProduct = KindOf(type).MergeProduct;
+    if (isProduct) {
         merged.InitCombineSalmon(_target, hitPoints, G::DataService().BlockConfig().SalmonScore);
     } else {
         merged.Init(_target, hitPoints, a.Score() + b.Score());
     }
 
-    Block& source = type == Type::SalmonNigiri || type == a.BlockType() ? a : b;
+    Block& source = isProduct || type == a.BlockType() ? a : b;
     merged.UpdateStatus(source);
     OnBlockMergedWithPrev.Raise(source, merged);
-    merged.BlockAnimation().Appear(type);
+    merged.BlockAnimation().Appear();
     if (a.Coin || b.Coin) {
         _arena.Coins().AddCoinEffectToBlock(merged);
     }

@@ -69,7 +69,7 @@ void BlockEggSpawner::onDead()
     const float speed = _block.BlockMove().Veclocity() * tuning.MinionSpeedMult;
     for (const Vec2& position : scatterPositions(GetObject().Position(), std::max(1, tuning.MinionCount),
                                                  tuning.MinionSpawnRadius, tuning.MinionMinSeparation)) {
-        Block& egg = _block.Arena().PoolOf(Block::Type::SalmonEgg).Spawn();
+        Block& egg = _block.Arena().PoolOf(_egg).Spawn();
         Object& object = egg.GetObject();
         object.SetParent(GetObject().Parent());
         object.SetPosition(position);

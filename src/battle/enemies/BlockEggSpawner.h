@@ -1,19 +1,22 @@
 #pragma once
 
 #include "battle/enemies/BlockBehaviour.h"
+#include "data/tables/BlockType.h"
 
 namespace battle {
 
-/// A dying salmon egg nigiri scatters small, quick eggs that carry on its attack.
+/// A dying salmon egg nigiri scatters small, quick eggs, of the kind given, that carry on its attack.
 class BlockEggSpawner final : public BlockBehaviour {
 public:
-    explicit BlockEggSpawner(Block& block) : BlockBehaviour(block) {}
+    BlockEggSpawner(Block& block, data::BlockType egg) : BlockBehaviour(block), _egg(egg) {}
 
     void OnSpawn() override;
     void OnRecycle() override;
 
 private:
     void onDead();
+
+    data::BlockType _egg;
 };
 
 } // namespace battle

@@ -1,6 +1,7 @@
 #include "battle/enemies/SalmonMergeController.h"
 
 #include "battle/blocks/Block.h"
+#include "battle/blocks/BlockKinds.h"
 #include "battle/enemies/BlockCombine.h"
 #include "battle/enemies/BlockMerge.h"
 #include "battle/field/BattleField.h"
@@ -21,8 +22,8 @@ constexpr float DangerFactor = 1.5f;
 
 bool isMergeable(const Block& block)
 {
-    // Only a salmon carries the mark, so the others need no look.
-    const auto* merge = block.BlockType() == Block::Type::SalmonNigiri ? block.GetObject().Find<BlockMerge>() : nullptr;
+    // Only the merge product carries the mark, so the others need no look.
+    const auto* merge = KindOf(block.BlockType()).MergeProduct ? block.GetObject().Find<BlockMerge>() : nullptr;
     return merge && merge->IsEnabled() && block.Collider().IsEnabled() && block.Enable() && block.CanMerged() &&
            !block.IsMergeOnCooldown() && !block.Destroyer().IsDestroy() && !block.Destroyer().IsWaitToCombine();
 }

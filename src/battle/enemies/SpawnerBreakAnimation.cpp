@@ -23,7 +23,7 @@ void SpawnerBreakAnimation::OnRecycle()
 void SpawnerBreakAnimation::onDead()
 {
     _block.Destroyer().DontDestroy();
-    _block.BlockAnimation().Disappear();
+    _block.BlockAnimation().Disappear("break");
 }
 
 } // namespace battle

@@ -1,6 +1,7 @@
 #include "battle/field/BattleField.h"
 
 #include "battle/blocks/Block.h"
+#include "battle/blocks/BlockKinds.h"
 #include "battle/blocks/BlockMove.h"
 #include "battle/effects/EffectSpawner.h"
 #include "battle/effects/IEnergyMarker.h"
@@ -65,7 +66,7 @@ void BattleField::UsePowerUpOnBlock(Block& block, PowerUpType power)
 void BattleField::createFreezeWindEffect(Block& block)
 {
     _effectSpawner.Spawn(Effect::Type::FREEZE_HIT).AttachTo(block);
-    const data::TargetType kind = data::QuestService::ConvertTartgetTypeFromBlockType(block.BlockType());
+    const data::TargetType kind = KindOf(block.BlockType()).QuestTarget;
     for (const data::TargetType target : {data::TargetType::AllEnemy, kind}) {
         G::QuestService().TrackingQuestProgress(data::ActionType::Freeze, target, true, data::ConditionType::FreezeWind,
                                                 1);

@@ -2,6 +2,7 @@
 
 #include "battle/Arena.h"
 #include "battle/blocks/Block.h"
+#include "battle/blocks/BlockKinds.h"
 #include "battle/blocks/BlockMove.h"
 #include "battle/health/Damage.h"
 #include "data/quests/QuestService.h"
@@ -45,7 +46,7 @@ void reportBlock(const Block& block, Weapon weapon)
     const ConditionType means = conditionOf(weapon, block.Arena().Field().IsDoubleThrow());
     const bool byBooster =
         means == ConditionType::DoubleThrow || means == ConditionType::Bomb || means == ConditionType::FireBreath;
-    const TargetType kind = data::QuestService::ConvertTartgetTypeFromBlockType(block.BlockType());
+    const TargetType kind = KindOf(block.BlockType()).QuestTarget;
     const ActivePriority heldBy = block.BlockMove().CurrentActive();
 
     const auto plainly = [](TargetType target) { report(ActionType::Destroy, target, ConditionType::None, false); };

@@ -68,7 +68,7 @@ Block* BlockSpawner::spawn2()
 {
     const BlockType type = pickBlockType();
     engine::Object* point = &_point;
-    if (type == BlockType::Kakigori && G::DataService().BlockConfig().SpiralFixedRandomSpawn) {
+    if (KindOf(type).Spirals && G::DataService().BlockConfig().SpiralFixedRandomSpawn) {
         point = &_holder.RandomSprialParent();
     } else if (_lvlRange->IsSpawnInOrder) {
         point = &_holder.TransformParentSequence();
@@ -111,7 +111,7 @@ BlockType BlockSpawner::pickBlockType() const
     const std::vector<BlockType>& kinds = KindsOfRow(BlockOrder()[static_cast<std::size_t>(position)]);
     // Only the kinds that the classic mode unlocks come by weight.
     if (position >= ClassicKindCount) {
-        return BlockType::Onigiri;
+        return data::PlainBlockType;
     }
     // The four rice balls share a row, and a weight.
     return kinds.size() > 1 ? RandomHelper::Choice(kinds) : kinds.front();

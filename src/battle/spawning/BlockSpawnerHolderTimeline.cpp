@@ -1,4 +1,5 @@
 #include "battle/blocks/Block.h"
+#include "battle/blocks/BlockKinds.h"
 #include "battle/spawning/BlockSpawner.h"
 #include "battle/spawning/BlockSpawnerHolder.h"
 #include "battle/spawning/IScore.h"
@@ -40,10 +41,9 @@ std::size_t calcLevelRangeByScore(int clamped)
 
 data::BlockType getBlockTypeById(int unlocked)
 {
-    using enum data::BlockType;
-    constexpr std::array FromTheSecond{NegikiriSakura, MochiMizuSakura, Tamago, Kakigori};
-    const auto index = static_cast<std::size_t>(unlocked - 2);
-    return index < FromTheSecond.size() ? FromTheSecond[index] : Gummybear;
+    // The kinds that unlock come after those of the start, in the order of the tables; past them, the last.
+    return KindAtOrder(unlocked >= ClassicKindsAtStart && unlocked < ClassicKindCount ? unlocked
+                                                                                      : ClassicKindCount - 1);
 }
 
 } // namespace

@@ -66,31 +66,4 @@ bool QuestService::IsSurviveQuest(std::string_view id) const
     return quest && quest->ActionType == ActionType::Survive;
 }
 
-TargetType QuestService::ConvertTartgetTypeFromBlockType(BlockType type)
-{
-    switch (type) {
-    case BlockType::SalmonNigiri:
-        return TargetType::Salmon;
-    case BlockType::Onigiri:
-        return TargetType::Sushi;
-    case BlockType::OnigiriSankakuBottomLeft:
-    case BlockType::OnigiriSankakuTopLeft:
-    case BlockType::OnigiriSankakuTopRight:
-    case BlockType::OnigiriSankakuBottomRight:
-        return TargetType::TriangleEnemy;
-    case BlockType::MochiMizuSakura:
-        return TargetType::Invisible;
-    case BlockType::NegikiriSakura:
-        return TargetType::Teleport;
-    case BlockType::Tamago:
-        return TargetType::Split;
-    case BlockType::Kakigori:
-        return TargetType::Spiral_Run;
-    case BlockType::Gummybear:
-        return TargetType::Absorb;
-    default:
-        return TargetType::AllEnemy;
-    }
-}
-
 } // namespace data

@@ -44,7 +44,6 @@ public:
     /// The same for one quest only.
     void TrackingQuestProgress(std::string_view questID, ActionType action, TargetType target, bool haveCondition,
                                ConditionType condition, int value);
-    static TargetType ConvertTartgetTypeFromBlockType(BlockType type);
 
     /// Hands out the three starter quests, unless some quest is active.
     void InstanceFirstQuestList();

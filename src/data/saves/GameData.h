@@ -98,7 +98,7 @@ struct GameData {
     struct Block {
         void Members(engine::JsonMembers& json);
 
-        BlockType Type = BlockType::SalmonNigiri;
+        BlockType Type = BlockType{};
         int Health = 0;
         int Score = 0;
         int WaveId = 0;

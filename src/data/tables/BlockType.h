@@ -28,7 +28,11 @@ enum class BlockType {
     DashingRiceball = 19,
 };
 
-/// The number of kinds. `battle/blocks/BlockKinds.cpp` has a row for each, with its names.
+/// The number of kinds. `battle/blocks/BlockKinds.cpp` has a row for each, with its names and everything else that
+/// makes it its kind; code elsewhere asks the row and names no kind.
 inline constexpr std::size_t BlockTypeCount = 20;
+
+/// The plain rice ball: what a name that is no kind makes, and what a record holds before it is given a kind.
+inline constexpr BlockType PlainBlockType = BlockType::Onigiri;
 
 } // namespace data
