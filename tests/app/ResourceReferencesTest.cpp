@@ -223,9 +223,9 @@ TEST_F(ResourceReferencesTest, EveryTextKeyThatTheCodeAsksForHasItsText)
         {"a confirm dialog", std::regex(R"re(\bconfirm\("\w+", )re" + key), {"_title", "_content"}},
         {"a special-attack hint", std::regex(R"re(\{"\w+", )re" + key + ", " + key + R"re(, "\w+"\},)re")},
     });
-    for (const classic::EnemyKind& kind : classic::EnemyKinds) {
+    for (const classic::EnemyKind& kind : classic::EnemyKinds()) {
         for (const char* prefix : {"howto_name_", "howto_des_"}) {
-            keys.push_back({fmt::format("{}{}", prefix, kind.textKey), "classic::EnemyKinds"});
+            keys.push_back({fmt::format("{}{}", prefix, kind.TextKey()), "classic::EnemyKinds"});
         }
     }
     EXPECT_EQ(missing(keys, [&texts](const std::string& name) { return texts.contains(name); }), "");
@@ -267,7 +267,7 @@ TEST_F(ResourceReferencesTest, EveryAnimationThatTheCodePlaysIsInItsRig)
             EXPECT_TRUE(engine::RigData::Get(rig).animations.contains(animation)) << rig << ": " << animation;
         }
     }
-    for (const classic::EnemyKind& kind : classic::EnemyKinds) {
+    for (const classic::EnemyKind& kind : classic::EnemyKinds()) {
         EXPECT_TRUE(engine::RigData::Get(kind.Figure()).animations.contains(kind.Idle())) << kind.Figure();
         EXPECT_TRUE(hasPicture(std::string(kind.Figure()))) << kind.Figure();
     }

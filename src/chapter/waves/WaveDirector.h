@@ -46,7 +46,7 @@ public:
 private:
     struct ResolvedPin {
         int Idx = 0;
-        data::BlockType Type = data::BlockType::Onigiri;
+        data::BlockType Type = data::PlainBlockType;
         float HpMult = 1.0f;
         float SpeedMult = 1.0f;
     };

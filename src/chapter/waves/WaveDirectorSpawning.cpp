@@ -30,9 +30,8 @@ using foundation::RandomHelper;
 namespace {
 
 constexpr float DefaultBurstInterval = 0.2f;
-constexpr std::array DefaultPool{
-    BlockType::Onigiri, BlockType::OnigiriSankakuBottomLeft, BlockType::OnigiriSankakuTopLeft, BlockType::SalmonNigiri,
-    BlockType::Uni,     BlockType::SalmonEggNigiri};
+/// After the name of a row of the balance tables that several kinds share, one of them by chance.
+constexpr std::string_view AnyOfTheRow = "_random";
 
 float positiveOr(float value, float fallback = 1.0f)
 {
@@ -50,11 +49,14 @@ std::string idOf(std::string_view name)
     return ToLower(Trim(name));
 }
 
-/// The kinds that share the row of that name in the balance tables: the four rice balls, which a wave table may also
-/// name "onigiri_sankaku_random".
+/// The kinds that share the row of that name in the balance tables, such as the four rice balls, which a wave table may
+/// also name with `AnyOfTheRow` after it.
 const std::vector<BlockType>& kindsOfRow(std::string_view id)
 {
-    return battle::KindsOfRow(id == "onigiri_sankaku_random" ? "onigiri_sankaku" : id);
+    if (id.ends_with(AnyOfTheRow)) {
+        id.remove_suffix(AnyOfTheRow.size());
+    }
+    return battle::KindsOfRow(id);
 }
 
 BlockType resolveType(std::string_view name)
@@ -63,12 +65,12 @@ BlockType resolveType(std::string_view name)
     if (const auto& kinds = kindsOfRow(id); kinds.size() > 1) {
         return RandomHelper::Choice(kinds);
     }
-    return Block::TryTypeFromId(id).value_or(BlockType::Onigiri);
+    return Block::TryTypeFromId(id).value_or(data::PlainBlockType);
 }
 
 BlockType pickType(const std::vector<std::string>& names)
 {
-    return names.empty() ? RandomHelper::Choice(DefaultPool) : resolveType(RandomHelper::Choice(names));
+    return names.empty() ? RandomHelper::Choice(battle::DefaultWaveKinds()) : resolveType(RandomHelper::Choice(names));
 }
 
 /// Every kind that `resolveType` may make of a name, with no draw of chance.
@@ -78,7 +80,7 @@ std::vector<BlockType> typesNamed(std::string_view name)
     if (const auto& kinds = kindsOfRow(id); kinds.size() > 1) {
         return kinds;
     }
-    return {Block::TryTypeFromId(id).value_or(BlockType::Onigiri)};
+    return {Block::TryTypeFromId(id).value_or(data::PlainBlockType)};
 }
 
 /// Every kind that `pickType` may pick.
@@ -86,7 +88,7 @@ std::vector<BlockType> typesPicked(const std::vector<std::string>& names)
 {
     std::vector<BlockType> types;
     if (names.empty()) {
-        types.assign(DefaultPool.begin(), DefaultPool.end());
+        types = battle::DefaultWaveKinds();
     }
     for (const std::string& name : names) {
         std::ranges::copy(typesNamed(name), std::back_inserter(types));

@@ -1,5 +1,6 @@
 #include "classic/parade/EventSpawner.h"
 
+#include "battle/blocks/BlockKinds.h"
 #include "battle/spawning/BlockSpawnerHolder.h"
 #include "battle/spawning/IScore.h"
 #include "classic/parade/BehaviourTreeRunner.h"
@@ -21,8 +22,11 @@ namespace {
 
 constexpr std::string_view TreePath = "Data/Parade/EventTree.txt";
 constexpr std::size_t MostParadeNames = 10;
-/// By `UnlockBlock`, from `Basic` on.
-constexpr std::array<std::string_view, 6> UnlockNames{"Basic", "Sakura", "Mochi", "Egg", "Kakigori", "GummyBear"};
+/// The tree's name for the stage of the unlocks at the start, at which the profile counts one; each later kind's row
+/// names the stage at which it unlocks, counted by its place in the tables.
+constexpr std::string_view FirstStage = "Basic";
+constexpr int FirstStageUnlocked = 1;
+constexpr auto StageCount = static_cast<std::size_t>(1 + battle::ClassicKindCount - battle::ClassicKindsAtStart);
 
 bool isParadeVariant()
 {
@@ -34,11 +38,18 @@ TaskStatus checkUnlocked(int type)
     return SucceedIf(G::ProfileService().GetCurrentBlockTypeUnlocked() == type);
 }
 
+/// A name that is no stage is the first.
 int unlockBlockNamed(std::string_view name)
 {
-    const auto found = std::ranges::find(UnlockNames, name);
-    const auto index = found == UnlockNames.end() ? 0 : found - UnlockNames.begin();
-    return static_cast<int>(EventSpawner::UnlockBlock::Basic) + static_cast<int>(index);
+    if (name == FirstStage) {
+        return FirstStageUnlocked;
+    }
+    for (int order = battle::ClassicKindsAtStart; order < battle::ClassicKindCount; ++order) {
+        if (battle::KindOf(battle::KindAtOrder(order)).ParadeStage == name) {
+            return order;
+        }
+    }
+    return FirstStageUnlocked;
 }
 
 } // namespace
@@ -99,8 +110,7 @@ void EventSpawner::defineConditions()
     tree.Define("CheckUnlockedType", 1, 1,
                 [](TreeTask& task) { return checkUnlocked(unlockBlockNamed(task.Arguments.front())); });
     tree.Define("WaitForWaveId", 1, 1, [this](TreeTask& task) { return waitForWaveId(task.Int(0)); });
-    tree.Define("WaitForNextWave", UnlockNames.size(), UnlockNames.size(),
-                [this](TreeTask& task) { return waitForNextWave(task); });
+    tree.Define("WaitForNextWave", StageCount, StageCount, [this](TreeTask& task) { return waitForNextWave(task); });
     tree.Define("WaitCustom", 0, 0, [this](TreeTask&) { return waitCustom(); });
 }
 

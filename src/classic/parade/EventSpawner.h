@@ -19,7 +19,6 @@ class BehaviourTreeRunner;
 class EventSpawner final : public engine::Component {
 public:
     enum class GameState { Running = 0, Paused = 1 };
-    enum class UnlockBlock { Basic = 1, Sakura = 2, Mochi = 3, Egg = 4, Kakigori = 5, GummyBear = 6 };
 
     /// Adds the tree's runner to its own object.
     EventSpawner(battle::BlockSpawnerHolder& spawnerHolder, const battle::IScore& score);
@@ -36,7 +35,7 @@ public:
 
 private:
     struct SpawnData {
-        data::BlockType Type = data::BlockType::Onigiri;
+        data::BlockType Type = data::PlainBlockType;
         int Count = 0;
         float RemainSeconds = 0.0f;
     };

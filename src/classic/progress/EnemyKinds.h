@@ -5,34 +5,34 @@
 #include "engine/core/Color.h"
 
 #include <string>
+#include <vector>
 
 namespace classic {
 
-/// How an enemy of the classic mode is presented outside a run.
+/// How an enemy of the classic mode is presented outside a run, from its kind's row.
 struct EnemyKind {
-    /// The ending of its "howto_name_" and "howto_des_" texts.
-    std::string_view textKey;
-    /// The kind whose figure it shows.
-    data::BlockType shown = data::BlockType::Onigiri;
-    /// The kind whose level it shows.
-    data::BlockType levelOf = data::BlockType::SalmonNigiri;
+    /// The kind whose figure and level it shows.
+    data::BlockType shown = data::PlainBlockType;
 
+    /// The ending of its "howto_name_" and "howto_des_" texts.
+    std::string_view TextKey() const { return battle::KindOf(shown).HowToKey; }
     /// Names both its picture and its rig.
     std::string_view Figure() const { return battle::KindOf(shown).Rig; }
     std::string Idle() const { return std::string(battle::KindOf(shown).AnimPrefix) + "idle"; }
 };
 
-/// In the order in which they unlock.
-inline constexpr std::array<EnemyKind, 8> EnemyKinds{{
-    {"riceball", data::BlockType::OnigiriSankakuBottomLeft},
-    {"sushi", data::BlockType::Onigiri},
-    {"salmon", data::BlockType::SalmonNigiri},
-    {"sakura", data::BlockType::NegikiriSakura, data::BlockType::NegikiriSakura},
-    {"mizumochi", data::BlockType::MochiMizuSakura, data::BlockType::MochiMizuSakura},
-    {"egg", data::BlockType::Tamago, data::BlockType::Tamago},
-    {"kakigori", data::BlockType::Kakigori, data::BlockType::Kakigori},
-    {"gummy_bear", data::BlockType::Gummybear, data::BlockType::Gummybear},
-}};
+/// In the order in which they unlock: the kinds of the guide (`battle::HowToKinds`).
+inline const std::vector<EnemyKind>& EnemyKinds()
+{
+    static const std::vector<EnemyKind> kinds = [] {
+        std::vector<EnemyKind> guide;
+        for (const data::BlockType type : battle::HowToKinds()) {
+            guide.push_back({type});
+        }
+        return guide;
+    }();
+    return kinds;
+}
 
 /// Turns the picture of a kind that is still locked into a silhouette.
 inline constexpr engine::Color LockedEnemyTint = engine::Color::Hex(0x140c18);

@@ -45,10 +45,10 @@ ItemEnemyTutorial& ItemEnemyTutorial::Build(kit::Parent list)
 void ItemEnemyTutorial::SetDataItemUnlocked(const EnemyKind& kind)
 {
     showFace(true);
-    const std::string name = TextHelper::GetTextByKey(fmt::format("howto_name_{}", kind.textKey));
-    const int level = battle::BlockLevel::GetCurrentLevel(kind.levelOf);
+    const std::string name = TextHelper::GetTextByKey(fmt::format("howto_name_{}", kind.TextKey()));
+    const int level = battle::BlockLevel::GetCurrentLevel(kind.shown);
     _layout.txtNameEnemy.SetText(level > 0 ? fmt::format("{} - Level {}", name, level + 1) : name);
-    _layout.txtDescriptionEnemy.SetText(TextHelper::GetTextByKey(fmt::format("howto_des_{}", kind.textKey)));
+    _layout.txtDescriptionEnemy.SetText(TextHelper::GetTextByKey(fmt::format("howto_des_{}", kind.TextKey())));
     // A card always shows the same kind, so one figure serves every filling.
     if (!_objectEnemy) {
         _objectEnemy = &widgets::Figure(_layout.parentEnemies, kind.Figure(), kind.Idle(), FigureScale).GetObject();

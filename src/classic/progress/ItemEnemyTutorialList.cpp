@@ -31,9 +31,9 @@ void ItemEnemyTutorialList::SetDataItemTutorial()
         }
         ItemEnemyTutorial& card = *_listEnemyTutorialCache[index];
         if (i < unlocked) {
-            card.SetDataItemUnlocked(EnemyKinds.at(index));
+            card.SetDataItemUnlocked(EnemyKinds().at(index));
         } else {
-            card.SetDataItemLocked(config.ScoreToUnlockNewBlock.at(index - 1), EnemyKinds.at(index));
+            card.SetDataItemLocked(config.ScoreToUnlockNewBlock.at(index - 1), EnemyKinds().at(index));
         }
     }
 }

@@ -34,7 +34,7 @@ void UnlockEnemiesUI::SetupItem(int blockType, int level, bool isLock)
 {
     const auto type = static_cast<std::size_t>(blockType >= FirstType && blockType <= LastType ? blockType : FirstType);
     const int score = G::DataService().BlockConfig().ScoreToUnlockNewBlock.at(type);
-    _image.SetPicture(EnemyKinds.at(type + 1).Figure());
+    _image.SetPicture(EnemyKinds().at(type + 1).Figure());
     _image.SetColor(isLock ? LockedEnemyTint : engine::White);
     _txtScore.SetText(level <= 0 ? std::to_string(score)
                                  : fmt::format("{}-Lv.{}", score + level * C::GameConfig::BenchMark, level + 1));

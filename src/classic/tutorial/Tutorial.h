@@ -69,6 +69,8 @@ private:
     engine::Task<> begin();
     void nextStep(int step);
     void spawn(data::BlockType type, int spawnPoint, int health, engine::Vec2 position);
+    /// A rice triangle whose slope faces the middle from the corner of `position`.
+    void spawnInCorner(int spawnPoint, int health, engine::Vec2 position);
     void askToAimAt(engine::Vec2 position);
     /// Puts the text up, or only takes the banner down, once the text before has been up for as long as it asked.
     /// `then` runs when that is done.

@@ -1,5 +1,6 @@
 #include "battle/Arena.h"
 #include "battle/blocks/Block.h"
+#include "battle/blocks/BlockKinds.h"
 #include "battle/health/Health.h"
 #include "battle/spawning/BlockSpawnerHolder.h"
 #include "classic/tutorial/RewardMilestone.h"
@@ -91,7 +92,7 @@ void Tutorial::nextStep(int step)
     switch (step) {
     case Aim:
         changeHelp(helpText("tutorial_text_1", Stays));
-        spawn(BlockType::Onigiri, 24, 5, UpperRight);
+        spawn(data::PlainBlockType, 24, 5, UpperRight);
         askToAimAt(UpperRight);
         TrackingManager::TrackTutorialStep("tt_basic01");
         break;
@@ -103,8 +104,8 @@ void Tutorial::nextStep(int step)
     case AimAtSlope:
         _blockDestroyCounter = 0;
         changeHelp(helpText("tutorial_text_3", Stays));
-        spawn(BlockType::OnigiriSankakuTopLeft, 6, 10, UpperLeft);
-        spawn(BlockType::Onigiri, 3, 7, LowerLeft);
+        spawnInCorner(6, 10, UpperLeft);
+        spawn(data::PlainBlockType, 3, 7, LowerLeft);
         askToAimAt(UpperLeft);
         TrackingManager::TrackTutorialStep("tt_basic03");
         break;
@@ -115,10 +116,10 @@ void Tutorial::nextStep(int step)
     case FreePlay:
         _blockDestroyCounter = 0;
         changeHelp(std::nullopt, [this] {
-            spawn(BlockType::OnigiriSankakuTopRight, 25, 10, UpperRight);
-            spawn(BlockType::OnigiriSankakuBottomRight, 27, 10, LowerRight);
-            spawn(BlockType::OnigiriSankakuTopLeft, 6, 10, UpperLeft);
-            spawn(BlockType::OnigiriSankakuBottomLeft, 3, 10, LowerLeft);
+            spawnInCorner(25, 10, UpperRight);
+            spawnInCorner(27, 10, LowerRight);
+            spawnInCorner(6, 10, UpperLeft);
+            spawnInCorner(3, 10, LowerLeft);
         });
         break;
     default:
@@ -130,6 +131,11 @@ void Tutorial::nextStep(int step)
 void Tutorial::spawn(BlockType type, int spawnPoint, int health, Vec2 position)
 {
     _arena.Ring().SpawnBlock(type, spawnPoint, health, false).GetObject().SetPosition(position);
+}
+
+void Tutorial::spawnInCorner(int spawnPoint, int health, Vec2 position)
+{
+    spawn(battle::TriangleFacing(position), spawnPoint, health, position);
 }
 
 void Tutorial::askToAimAt(Vec2 position)
