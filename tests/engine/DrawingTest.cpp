@@ -517,6 +517,33 @@ TEST_F(DrawingTest, SDLsSoftwareRendererCopiesALargeUprightSpriteCutToItsClip)
     }
 }
 
+TEST_F(DrawingTest, SDLsSoftwareRendererStretchesANineSliceWithoutSeams)
+{
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    const ScopeExit unset([] { ::unsetenv("SDL_RENDER_DRIVER"); });
+    // Red within a blue rim, and the pieces' edges fall between texels, in the red.
+    std::ofstream(Folder / "art/framed.svg") << R"(<svg viewBox="0 0 303 303">
+  <rect width="303" height="303" fill="#0000ff"/><rect x="20" y="20" width="263" height="263" fill="#ff0000"/>
+</svg>)";
+    Object& panel = Root.AddChild("Panel");
+    panel.Add<Canvas>();
+    panel.Add<ui::Image>({.picture = Picture::Load("framed"), .borders = Borders::All(101)});
+    for (const Vec2& at : {Vec2{0.3f, 0.6f}, Vec2{-7.6f, 11.4f}}) {
+        SCOPED_TRACE(fmt::format("at {} {}", at.x, at.y));
+        panel.SetLocalPosition(at);
+        ui::RectTransform::Of(panel).SetSize({900.3f, 1500.7f});
+        const Bitmap shot = Screenshot::Take(540, 960).image;
+        // All within the rim is red.
+        int stray = 0;
+        for (float x = at.x - 420.0f; x < at.x + 420.0f; x += 2.0f) {
+            for (float y = at.y - 720.0f; y < at.y + 720.0f; y += 2.0f) {
+                stray += colourAt(shot, {x, y}) != 'r' ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(stray, 0);
+    }
+}
+
 TEST_F(DrawingTest, PreloadedPicturesShareABatchAndOnlyALastingScaleIsRasterised)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);

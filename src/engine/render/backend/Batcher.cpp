@@ -44,8 +44,8 @@ constexpr float PixelTolerance = 0.01f;
 /// at most this) of at least this many pixels a side.
 constexpr float SquareTolerance = 0.002f;
 constexpr float MinTurnedSide = 2.0f;
-/// An upright quad of at least that many of the target's pixels is put on whole pixels under SDL's software renderer,
-/// so that it is copied (scaled, if need be) rather than filled: a glow that breathes or a panel that grows.
+/// An upright whole picture of at least that many of the target's pixels is put on whole pixels under SDL's software
+/// renderer, so that it is copied (scaled, if need be) rather than filled: a glow that breathes.
 constexpr float LeastSnappedArea = 20000.0f;
 
 bool isOnWholePixels(const SDL_Vertex& vertex)
@@ -332,8 +332,10 @@ void Batcher::addQuad(const Region& region, const Rect& part, const Affine& toCa
 bool Batcher::snapUpright(const Region& region, const Rect& part, const Affine& toCanvas, const Paint& paint,
                           const Rect& clip)
 {
+    // Only a whole picture: SDL cuts the texels of a part, such as a piece of a nine-slice, to whole ones, and its
+    // copy then shows a line of its neighbour's.
     const Affine toPixels = _toTarget * toCanvas;
-    if (std::abs(toPixels.x.y) > PixelTolerance || std::abs(toPixels.y.x) > PixelTolerance) {
+    if (part != region.area || std::abs(toPixels.x.y) > PixelTolerance || std::abs(toPixels.y.x) > PixelTolerance) {
         return false;
     }
     const Rect onTarget = toPixels.Bounds(part);
