@@ -1,14 +1,10 @@
 #include "services/Boot.h"
 
 #include "data/cloud/CloudController.h"
-#include "data/profile/ProfileService.h"
-#include "data/quests/QuestService.h"
-#include "data/saves/GameDataService.h"
 #include "data/tables/DataService.h"
 #include "engine/scene/Object.h"
 #include "foundation/G.h"
 #include "foundation/audio/AudioPlayer.h"
-#include "foundation/events/MessageBus.h"
 #include "services/ads/AdsService.h"
 #include "services/leaderboard/GameCenterManager.h"
 #include "services/notifications/LocalNotificationService.h"
@@ -17,22 +13,10 @@
 
 namespace services {
 
-engine::Task<> Boot(BootSteps steps)
+engine::Task<> Boot(data::BootSteps steps)
 {
     G::Provide(std::make_unique<GameCenterManager>());
-    G::Provide(std::make_unique<foundation::MessageBus>());
-    G::Provide(std::make_unique<data::DataService>()).ShowRefundNotice = steps.ShowRefundNotice;
-    G::Provide(G::DataService().Text());
-    co_await G::DataService().Init();
-
-    G::Provide(data::GameDataService::CreateIns());
-    G::Provide(std::make_unique<data::ProfileService>());
-    co_await G::ProfileService().Init();
-
-    steps.AfterProfile();
-    G::Provide(data::QuestService::CreateIns());
-    steps.AttachQuests(G::QuestService());
-    co_await G::QuestService().Init();
+    co_await data::Boot(std::move(steps));
 
     G::Provide<IIAPService>(std::make_unique<IAPService>());
     co_await G::IAPService().Initialize();

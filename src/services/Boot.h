@@ -1,27 +1,13 @@
 #pragma once
 
-#include "engine/core/Callback.h"
+#include "data/Boot.h"
 #include "engine/core/Task.h"
-
-namespace data {
-class QuestService;
-struct RefundNotice;
-} // namespace data
 
 namespace services {
 
-/// What the layers above add to the boot, each at its place in the order.
-struct BootSteps {
-    engine::Callback<const data::RefundNotice&> ShowRefundNotice;
-    /// Right after the profile is ready, before the quests.
-    engine::Callback<> AfterProfile;
-    /// When the quests exist, before they are read.
-    engine::Callback<data::QuestService&> AttachQuests;
-};
-
-/// Creates the services in their fixed order and hands each to `G`, waiting for one to be ready before making the next,
-/// with `steps` in between. A failure, such as a bad table, reaches whoever awaits the task and leaves
-/// `G::IsInitialized` false.
-engine::Task<> Boot(BootSteps steps);
+/// Creates the services in their fixed order and hands each to `G`, waiting for one to be ready before making the next:
+/// first those of `data::Boot`, with `steps` in between, then those of this layer. A failure, such as a bad table,
+/// reaches whoever awaits the task and leaves `G::IsInitialized` false.
+engine::Task<> Boot(data::BootSteps steps);
 
 } // namespace services

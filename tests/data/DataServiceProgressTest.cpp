@@ -1,9 +1,9 @@
-#include "support/GameTest.h"
+#include "support/DataTest.h"
 
 namespace data {
 namespace {
 
-using DataServiceProgress = GameTest;
+using DataServiceProgress = DataTest;
 
 TEST_F(DataServiceProgress, APowerUpGrowsThroughAllItsRanks)
 {
@@ -31,6 +31,9 @@ TEST_F(DataServiceProgress, RetiredItemsAreRefundedOnce)
     DataService complete;
     Await(complete.Init());
     const int refund = complete.GetCharacterDataById("chr008").Price + complete.GetKatanaDataById("ktn006")->Price;
+    // A withdrawal equips the first rows, which the boot's seeding grants to every player.
+    Profile().AddCharacter(Tables().Characters().front().Id);
+    Profile().AddKatana(Tables().Katanas().front().Id);
     const int coins = Profile().Coin();
     EXPECT_EQ(Tables().GetKatanaDataById("ktn006"), nullptr);
     EXPECT_EQ(Tables().TotalCoinBack(), 0);

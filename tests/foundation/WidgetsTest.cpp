@@ -1,12 +1,12 @@
 #include "foundation/widgets/Widgets.h"
 
-#include "data/tables/DataService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Arc.h"
 #include "engine/ui/Query.h"
 #include "foundation/G.h"
 #include "foundation/audio/ShippedAudio.h"
+#include "foundation/utils/TextHelper.h"
 #include "foundation/widgets/XCurveSlider.h"
 #include "foundation/widgets/XList.h"
 #include "platform/Preferences.h"
@@ -95,7 +95,8 @@ TEST_F(WidgetsTest, AButtonSwellsAndSettlesEvenWhenSwitchedOffUnderTheFinger)
 
 TEST_F(WidgetsTest, ALabelWithAnUnknownKeyIsAnErrorAndKeepsItsText)
 {
-    G::Provide(G::Provide(std::make_unique<data::DataService>()).Text());
+    static const TextHelper::Table NoTexts;
+    G::Provide(NoTexts);
     AllowError("no_such_key");
     XLabel& label = widgets::Label(Screen, "no_such_key");
     EXPECT_EQ(Logged("no_such_key"), 1);

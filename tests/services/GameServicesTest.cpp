@@ -15,7 +15,7 @@
 #include "services/tracking/GameSession.h"
 #include "services/tracking/INamedScreen.h"
 #include "services/tracking/TrackingManager.h"
-#include "support/GameTest.h"
+#include "support/ServicesTest.h"
 
 #include <fmt/core.h>
 
@@ -31,7 +31,7 @@ public:
     std::string ScreenName() const override { return name; }
 };
 
-class GameServicesTest : public GameTest {
+class GameServicesTest : public ServicesTest {
 protected:
     void buy(const std::string& answer)
     {
@@ -104,12 +104,13 @@ TEST_F(GameServicesTest, PurchasesLeftByAnEarlierRunAreGrantedWithOneSave)
 TEST_F(GameServicesTest, ACancelledPurchaseFailsAndPaysNothing)
 {
     const engine::Owner shop;
+    const int coins = Profile().Coin();
     std::string failed;
     G::IAPService().SetPurchaseFailedCallback(&shop, [&](const std::string& sku) { failed = sku; });
     buy("Cancel");
     Wait(1);
     EXPECT_EQ(failed, "coins_handful");
-    EXPECT_EQ(Profile().Coin(), 100);
+    EXPECT_EQ(Profile().Coin(), coins);
 }
 
 TEST_F(GameServicesTest, RemoteValuesArePublishedOverTheDefaults)

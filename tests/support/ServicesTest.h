@@ -1,34 +1,13 @@
 #pragma once
 
-#include "data/profile/ProfileService.h"
-#include "data/tables/DataService.h"
-#include "engine/core/Task.h"
-#include "foundation/G.h"
-#include "support/PlatformTest.h"
+#include "support/DataTest.h"
 
 /// A new installation with the services of the layers up to services/ ready, as the boot creates them, and the shipped
 /// tables loaded. Nothing of the modes or the menu is there, the profile is not seeded, and no screen is open.
-class ServicesTest : public PlatformTest {
+class ServicesTest : public DataTest {
 protected:
-    /// What creates the services on every start.
-    using Boot = std::function<engine::Task<>()>;
-
-    /// In the constructor, so that a derived fixture's members can use the services.
-    explicit ServicesTest(Boot boot = BootServices);
-
-    /// Quits and boots again on the same data folder; `whileClosed` runs in between, without an engine.
-    void Restart(const std::function<void()>& whileClosed = {});
-    /// Restarts with a saved profile that `edit` has changed.
-    void RestartWith(const std::function<void(data::ProfileData&)>& edit);
-    /// Moves the calendar without running frames.
-    void SkipHours(double hours);
-
-    static data::ProfileService& Profile() { return G::ProfileService(); }
-    static data::DataService& Tables() { return G::DataService(); }
+    explicit ServicesTest(Boot boot = BootServices) : DataTest(std::move(boot)) {}
 
     /// The boot's services, with none of the steps that the layers above add.
     static engine::Task<> BootServices();
-
-private:
-    Boot _boot;
 };

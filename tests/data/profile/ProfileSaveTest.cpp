@@ -2,9 +2,8 @@
 #include "data/saves/GameDataService.h"
 #include "data/saves/JsonService.h"
 #include "foundation/C.h"
-#include "platform/Preferences.h"
 #include "platform/Settings.h"
-#include "support/GameTest.h"
+#include "support/DataTest.h"
 
 #include <fmt/core.h>
 
@@ -18,34 +17,8 @@ using data::ProfileData;
 using engine::DateTime;
 using testing::HasSubstr;
 
-class ProfileSaveTest : public GameTest {
-protected:
-    std::string Deciphered(const char* file) const { return EncryptionUtil::Decrypt(FileText(file).value()).value(); }
-};
-
-TEST_F(ProfileSaveTest, AFirstStartWritesBothFiles)
-{
-    // What the first start writes at once, before the boot gives the new player anything.
-    const std::string renewed = JsonService::ToJson(ProfileData{});
-    EXPECT_THAT(renewed,
-                testing::StartsWith(R"({"SchemaVersion":0,"BestScore":0,"Coins":0,"Characters":[],)"
-                                    R"("Shurikens":[],"Katanas":[],"Backgrounds":[],"CurrentCharacter":null,)"));
-    EXPECT_THAT(renewed, HasSubstr(R"("StartupQuestPool":null)"));
-
-    // The first launch is written at the end of the boot, with the kit.
-    EXPECT_THAT(Deciphered(Files::Profile),
-                testing::StartsWith(R"({"SchemaVersion":4,"BestScore":0,"Coins":100,"Characters":["chr001"],)"));
-    EXPECT_THAT(Deciphered(Files::Profile), HasSubstr(R"("IsUpdateUser":true,)"));
-    EXPECT_THAT(Deciphered(Files::GameData), HasSubstr(R"("HasSaved":false)"));
-}
-
-TEST_F(ProfileSaveTest, ANewPlayerKilledJustAfterTheFirstStartIsStillANewOne)
-{
-    const std::string profile = FileText(Files::Profile).value();
-    Restart([&] { PutFile(Files::Profile, profile); });
-    EXPECT_TRUE(Profile().IsUpdateUser());
-    EXPECT_EQ(platform::Preferences::GetInt(C::PlayerPrefKeys::CharacterTutorial), 0);
-}
+/// The profile's and the run's files as data/ alone keeps them; what the boot's seeding adds is tested in app/.
+using ProfileSaveTest = DataTest;
 
 TEST_F(ProfileSaveTest, ProgressSurvivesARestart)
 {
@@ -116,19 +89,6 @@ TEST_F(ProfileSaveTest, ADamagedProfileIsKeptAsideAndTheBackupTakesOver)
     }
 }
 
-TEST_F(ProfileSaveTest, WithEveryFileDamagedTheGameStartsAnew)
-{
-    Profile().SetBestScore(77);
-    Restart([&] {
-        for (const char* file : {Files::Profile, Files::Profile_backup, Files::GameData}) {
-            PutFile(file, "garbage");
-        }
-    });
-    EXPECT_EQ(Profile().BestScore(), 0);
-    EXPECT_TRUE(Profile().HasShuriken("srk001"));
-    EXPECT_FALSE(G::GameDataService().HasSaved());
-}
-
 TEST_F(ProfileSaveTest, NullListsReadAsEmpty)
 {
     const std::string file = EncryptionUtil::Encrypt(
@@ -136,6 +96,8 @@ TEST_F(ProfileSaveTest, NullListsReadAsEmpty)
         R"("PowerUpRankSystemData":null,"StartupQuestPool":{"QuestEasy":null}})");
     Restart([&] { PutFile(Files::Profile, file); });
     EXPECT_EQ(Profile().Coin(), 7);
+    // An item owned without a level of its own stands at the first.
+    EXPECT_TRUE(Profile().AddCharacter("chr001"));
     EXPECT_EQ(Profile().GetItemLevel("chr001"), 1);
     EXPECT_EQ(Profile().CurrentBombRank(), 1);
     EXPECT_EQ(Profile().GetChosenBagId(), 0);

@@ -1,7 +1,7 @@
 #include "foundation/C.h"
 #include "foundation/events/MessageBus.h"
 #include "platform/Preferences.h"
-#include "support/GameTest.h"
+#include "support/DataTest.h"
 
 #include <limits>
 
@@ -25,10 +25,12 @@ struct Listener final : engine::Owner, foundation::Subscriber {
     std::vector<std::string> heard;
 };
 
-using ProfileServiceTest = GameTest;
+using ProfileServiceTest = DataTest;
 
 TEST_F(ProfileServiceTest, ChangesAreAnnouncedAndBrokenContractsChangeNothing)
 {
+    // The starting katana, as the boot's seeding grants it.
+    ASSERT_TRUE(Profile().AddKatana("ktn001"));
     Profile().ConsumeCoin(Profile().Coin());
     Profile().SetBestScore(10);
     Listener listener;

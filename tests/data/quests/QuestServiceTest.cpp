@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "foundation/C.h"
 #include "platform/Preferences.h"
-#include "support/GameTest.h"
+#include "support/DataTest.h"
 
 #include <set>
 
@@ -17,7 +17,7 @@ constexpr double WaitSeconds = C::GameConfig::FirstCountdown;
 constexpr double WaitHours = WaitSeconds / 3600.0;
 
 /// The starter quests are active. The easy and the hard one both count kills, the hard one within one game.
-class QuestServiceTest : public GameTest {
+class QuestServiceTest : public DataTest {
 protected:
     QuestServiceTest()
     {
