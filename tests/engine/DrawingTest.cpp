@@ -544,6 +544,55 @@ TEST_F(DrawingTest, SDLsSoftwareRendererStretchesANineSliceWithoutSeams)
     }
 }
 
+TEST_F(DrawingTest, SDLsSoftwareRendererCopiesALargePictureTexelForPixelWhereverItLies)
+{
+    // Stripes two pixels wide in the shot, red from the left: scaled or filled as triangles, they would blur or
+    // lose a column.
+    std::string stripes = R"(<svg viewBox="-200 -200 400 400">)";
+    for (int x = -200; x < 200; x += 4) {
+        stripes += fmt::format(R"(<rect x="{}" y="-200" width="4" height="400" fill="{}"/>)", x,
+                               (x / 4) % 2 == 0 ? "#ff0000" : "#0000ff");
+    }
+    std::ofstream(Folder / "art/stripes.svg") << stripes << "</svg>";
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    const ScopeExit unset([] { ::unsetenv("SDL_RENDER_DRIVER"); });
+    Root.Add<Canvas>();
+    Object& object = Root.AddChild("Stripes");
+    auto& sprite = object.Add<Sprite>({.picture = "stripes"});
+    // A pixel of the shot is two of the canvas.
+    constexpr int Side = 200;
+    const auto pureColours = [&](const Bitmap& image, int left, int top, int width) {
+        int pure = 0;
+        for (int y = top; y < top + Side; ++y) {
+            for (int x = left; x < left + width; ++x) {
+                const Pixel pixel = image.At(x, y);
+                pure += pixel.g == 0 && (pixel.r == 0) != (pixel.b == 0) && pixel.r + pixel.b == 255 ? 1 : 0;
+            }
+        }
+        return pure;
+    };
+    for (const Vec2& at : {Vec2{0.3f, 0.7f}, Vec2{-1.1f, 0.5f}, Vec2{31.5f, -17.25f}}) {
+        for (const bool flipped : {false, true}) {
+            SCOPED_TRACE(fmt::format("at {} {}, flipped {}", at.x, at.y, flipped));
+            object.SetLocalPosition(at);
+            sprite.SetFlipX(flipped);
+            const Bitmap image = Screenshot::Take(540, 960).image;
+            const int left = int(std::round(270.0f + at.x * 0.5f)) - Side / 2;
+            const int top = int(std::round(480.0f - at.y * 0.5f)) - Side / 2;
+            EXPECT_EQ(pureColours(image, left, top, Side), Side * Side);
+            // Both edges, each a stripe of its own colour.
+            EXPECT_EQ(image.At(left, top).r, flipped ? 0 : 255);
+            EXPECT_EQ(image.At(left + Side - 1, top).b, flipped ? 0 : 255);
+        }
+    }
+    object.SetLocalPosition({0.3f, 0.7f});
+    sprite.SetFlipX(false);
+    Root.Add<RightHalf>();
+    const Bitmap image = Screenshot::Take(540, 960).image;
+    EXPECT_EQ(pureColours(image, 270, 380, Side / 2), Side * Side / 2);
+    EXPECT_EQ(pureColours(image, 170, 380, Side / 2), 0);
+}
+
 TEST_F(DrawingTest, PreloadedPicturesShareABatchAndOnlyALastingScaleIsRasterised)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -649,7 +698,7 @@ TEST_F(DrawingTest, OnAFullPageABetterScaleWaitsAndWhatTheLastFrameShowedStays)
     std::filesystem::create_directories(Folder / "art/squares");
     for (int i = 0; i < Squares; ++i) {
         std::ofstream(Folder / fmt::format("art/squares/{}.svg", i))
-            << R"(<svg viewBox="-100 -100 200 200"><rect x="-100" y="-100" width="200" height="200"/></svg>)";
+            << R"(<svg viewBox="-110 -110 220 220"><rect x="-110" y="-110" width="220" height="220"/></svg>)";
     }
     const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_RGBA32));
     const SdlPointer<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));

@@ -1,5 +1,7 @@
 #include "engine/render/backend/Atlas.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -15,7 +17,8 @@ Region upload(SDL_Texture& texture, Vec2 textureSize, const ShelfPacker::Place& 
 
     const Vec2 bottomLeft = Vec2{place.x + 1, place.y + place.height - 1} / textureSize;
     const Vec2 scale = Vec2{place.width - 2, 2 - place.height} / textureSize / bitmap.area.Size();
-    return {&texture, bitmap.area, bottomLeft - bitmap.area.min * scale, scale};
+    const bool opaque = std::ranges::all_of(bitmap.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+    return {&texture, bitmap.area, bottomLeft - bitmap.area.min * scale, scale, opaque};
 }
 
 std::size_t bytesOf(const ShelfPacker::Place& place)

@@ -12,6 +12,8 @@ struct Region {
     Rect area;
     Vec2 uvOrigin{};
     Vec2 uvScale{};
+    /// Every texel of it is opaque.
+    bool opaque = false;
 
     Vec2 UvAt(Vec2 point) const { return uvOrigin + point * uvScale; }
 };

@@ -44,9 +44,11 @@ constexpr float PixelTolerance = 0.01f;
 /// at most this) of at least this many pixels a side.
 constexpr float SquareTolerance = 0.002f;
 constexpr float MinTurnedSide = 2.0f;
-/// An upright whole picture of at least that many of the target's pixels is put on whole pixels under SDL's software
-/// renderer, so that it is copied (scaled, if need be) rather than filled: a glow that breathes.
-constexpr float LeastSnappedArea = 20000.0f;
+/// Into its texel, from the edge: SDL truncates the first edge's texel and the count of texels after it.
+constexpr float FirstTexelNudge = 0.25f;
+constexpr float LastTexelNudge = 0.5f;
+/// Of the target's pixels, an opaque picture that covers at least this many is copied as it is, in a call of its own.
+constexpr float LeastOpaqueCopied = 128.0f * 128.0f;
 
 bool isOnWholePixels(const SDL_Vertex& vertex)
 {
@@ -300,27 +302,23 @@ void Batcher::addQuad(const Region& region, const Rect& part, const Affine& toCa
         return;
     }
     use(region.texture, paint.blend);
-    if (_isSoftware && snapUpright(region, part, toCanvas, paint, clip)) {
+    const Rect bounds = toCanvas.Bounds(part);
+    if (covers(clip, bounds.min) && covers(clip, bounds.max)) {
+        addUncut(region, part, toCanvas, paint);
+        return;
+    }
+    if (_isSoftware && toCanvas.x.y == 0.0f && toCanvas.y.x == 0.0f && toCanvas.x.x != 0.0f && toCanvas.y.y != 0.0f) {
+        // Cut in the picture, so that what shows stays an upright rectangle, which SDL copies.
+        const Vec2 scale{toCanvas.x.x, toCanvas.y.y};
+        const Vec2 from = (clip.min - toCanvas.origin) / scale;
+        const Vec2 to = (clip.max - toCanvas.origin) / scale;
+        const Rect shown = part.Intersection({glm::min(from, to), glm::max(from, to)});
+        if (!shown.IsEmpty()) {
+            addUncut(region, shown, toCanvas, paint);
+        }
         return;
     }
     const std::array points{part.min, Vec2{part.max.x, part.min.y}, part.max, Vec2{part.min.x, part.max.y}};
-    const Rect bounds = toCanvas.Bounds(part);
-    if (covers(clip, bounds.min) && covers(clip, bounds.max)) {
-        const SDL_Color color = pack(paint.color, paint.blend);
-        std::array<SDL_Vertex, 4> corners{};
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            corners[i] = vertexAt(toCanvas.Point(points[i]), color, region.UvAt(points[i]));
-        }
-        // SDL's software renderer copies two triangles as a rectangle, many times faster than it fills them, when
-        // they run from the top left clockwise as the target shows them. It rounds the rectangle to whole pixels,
-        // which only an upright quad on whole pixels leaves as it is.
-        if (!putInReadingOrder(corners) && _isSoftware && copyTurned(corners, paint.blend)) {
-            return;
-        }
-        _vertices.insert(_vertices.end(), corners.begin(), corners.end());
-        addFan(int(points.size()));
-        return;
-    }
     _polygon.count = 0;
     for (const Vec2& point : points) {
         _polygon.corners[_polygon.count++] = {toCanvas.Point(point), paint.color, point};
@@ -329,41 +327,91 @@ void Batcher::addQuad(const Region& region, const Rect& part, const Affine& toCa
     addPolygon(region, paint.blend);
 }
 
-bool Batcher::snapUpright(const Region& region, const Rect& part, const Affine& toCanvas, const Paint& paint,
-                          const Rect& clip)
+void Batcher::addUncut(const Region& region, const Rect& part, const Affine& toCanvas, const Paint& paint)
 {
-    // Only a whole picture: SDL cuts the texels of a part, such as a piece of a nine-slice, to whole ones, and its
-    // copy then shows a line of its neighbour's.
-    const Affine toPixels = _toTarget * toCanvas;
-    if (part != region.area || std::abs(toPixels.x.y) > PixelTolerance || std::abs(toPixels.y.x) > PixelTolerance) {
-        return false;
-    }
-    const Rect onTarget = toPixels.Bounds(part);
-    if (onTarget.Width() * onTarget.Height() < LeastSnappedArea) {
-        return false;
-    }
-    // The clip cuts an upright rectangle to another, and the edges that two quads share land on the same pixels.
-    const Rect shown = part.Intersection(toCanvas.Inverse().Bounds(clip));
-    if (shown.IsEmpty()) {
-        return true;
-    }
+    const std::array points{part.min, Vec2{part.max.x, part.min.y}, part.max, Vec2{part.min.x, part.max.y}};
     const SDL_Color color = pack(paint.color, paint.blend);
-    const std::array points{shown.min, Vec2{shown.max.x, shown.min.y}, shown.max, Vec2{shown.min.x, shown.max.y}};
     std::array<SDL_Vertex, 4> corners{};
     for (std::size_t i = 0; i < points.size(); ++i) {
-        SDL_Vertex& corner = corners[i];
-        corner = vertexAt(toCanvas.Point(points[i]), color, region.UvAt(points[i]));
-        corner.position = {std::round(corner.position.x), std::round(corner.position.y)};
+        corners[i] = vertexAt(toCanvas.Point(points[i]), color, region.UvAt(points[i]));
     }
-    if (corners[0].position.x == corners[2].position.x || corners[0].position.y == corners[2].position.y) {
-        return true;
+    // SDL's software renderer copies two triangles as a rectangle, many times faster than it fills them, when
+    // they run from the top left clockwise as the target shows them and lie on whole pixels.
+    if (_isSoftware) {
+        const Snapped snapped = snapUpright(corners, part == region.area);
+        if (snapped == Snapped::ToNothing) {
+            return;
+        }
+        const bool white = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+        const float area =
+            std::abs((corners[2].position.x - corners[0].position.x) * (corners[2].position.y - corners[0].position.y));
+        // Worth a call of its own only when large, such as the ground.
+        if (snapped == Snapped::Yes && region.opaque && white && paint.blend == Blend::Normal &&
+            area >= LeastOpaqueCopied) {
+            use(region.texture, paint.blend, true);
+        }
     }
-    if (!putInReadingOrder(corners)) {
-        return false;
+    if (!putInReadingOrder(corners) && _isSoftware && copyTurned(corners, paint.blend)) {
+        return;
     }
     _vertices.insert(_vertices.end(), corners.begin(), corners.end());
     addFan(int(points.size()));
-    return true;
+}
+
+Batcher::Snapped Batcher::snapUpright(std::array<SDL_Vertex, 4>& corners, bool whole) const
+{
+    // As addQuad makes them, from the part's bottom left around: 0 and 1 share a row of texels, 1 and 2 a column.
+    const auto near = [](float a, float b) { return std::abs(a - b) < PixelTolerance; };
+    if (!near(corners[0].position.y, corners[1].position.y) || !near(corners[2].position.y, corners[3].position.y) ||
+        !near(corners[1].position.x, corners[2].position.x) || !near(corners[0].position.x, corners[3].position.x)) {
+        return Snapped::No;
+    }
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(_texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    struct Span {
+        std::array<float, 2> pixels;
+        std::array<float, 2> texels;
+    };
+    Span across{{corners[0].position.x, corners[1].position.x},
+                {corners[0].tex_coord.x * float(textureWidth), corners[1].tex_coord.x * float(textureWidth)}};
+    Span down{{corners[0].position.y, corners[3].position.y},
+              {corners[0].tex_coord.y * float(textureHeight), corners[3].tex_coord.y * float(textureHeight)}};
+    for (Span* span : {&across, &down}) {
+        auto& [pixels, texels] = *span;
+        texels = {std::round(texels[0]), std::round(texels[1])};
+        const float texelLength = std::abs(texels[1] - texels[0]);
+        if (texelLength == 0.0f) {
+            return Snapped::No;
+        }
+        const float middle = (pixels[0] + pixels[1]) * 0.5f;
+        const bool reversed = pixels[1] < pixels[0];
+        if (whole && std::abs(std::abs(pixels[1] - pixels[0]) - texelLength) < 0.5f) {
+            const float low = std::round(middle - texelLength * 0.5f);
+            pixels = reversed ? std::array{low + texelLength, low} : std::array{low, low + texelLength};
+        } else {
+            pixels = {std::round(pixels[0]), std::round(pixels[1])};
+        }
+        if (pixels[0] == pixels[1]) {
+            return Snapped::ToNothing;
+        }
+        // SDL takes the texel of the first edge on the target and counts whole texels from there towards zero, so
+        // each is nudged into the texel that it starts or ends.
+        const std::size_t first = reversed ? 1 : 0;
+        const std::size_t second = 1 - first;
+        texels[first] += FirstTexelNudge;
+        texels[second] += texels[second] > texels[first] ? LastTexelNudge : -LastTexelNudge;
+    }
+    const auto place = [&](SDL_Vertex& corner, std::size_t column, std::size_t row) {
+        corner.position = {across.pixels[column], down.pixels[row]};
+        corner.tex_coord = {Clamp01(across.texels[column] / float(textureWidth)),
+                            Clamp01(down.texels[row] / float(textureHeight))};
+    };
+    place(corners[0], 0, 0);
+    place(corners[1], 1, 0);
+    place(corners[2], 1, 1);
+    place(corners[3], 0, 1);
+    return Snapped::Yes;
 }
 
 bool Batcher::copyTurned(const std::array<SDL_Vertex, 4>& corners, Blend blend)
@@ -471,24 +519,28 @@ SDL_Color Batcher::pack(Color color, Blend blend) const
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
 }
 
-void Batcher::use(SDL_Texture* texture, Blend blend)
+void Batcher::use(SDL_Texture* texture, Blend blend, bool opaque)
 {
-    if (texture != _texture || (blend != _blend && !_premultiplied)) {
+    if (texture != _texture || (blend != _blend && !_premultiplied) || opaque != _opaque) {
         flush();
         _texture = texture;
         _blend = blend;
+        _opaque = opaque;
     }
 }
 
 void Batcher::flush()
 {
     if (!_indices.empty() && _fingerprint) {
-        const std::array state{reinterpret_cast<std::uintptr_t>(_texture), std::uintptr_t(_blend)};
+        const std::array state{reinterpret_cast<std::uintptr_t>(_texture), std::uintptr_t(_blend),
+                               std::uintptr_t(_opaque)};
         addToFingerprint(std::as_bytes(std::span(state)));
         addToFingerprint(std::as_bytes(std::span(_vertices)));
         addToFingerprint(std::as_bytes(std::span(_indices)));
     } else if (!_indices.empty()) {
-        if (!_premultiplied) {
+        if (_opaque) {
+            SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
+        } else if (!_premultiplied) {
             SDL_SetTextureBlendMode(_texture, _blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         }
         SDL_RenderGeometry(&_renderer, _texture, _vertices.data(), int(_vertices.size()), _indices.data(),

@@ -53,19 +53,24 @@ private:
     void addMesh(const DrawCommand& mesh, std::span<const MeshVertex> vertices, std::span<const int> indices,
                  const Rect& clip, const Region& region);
     void addQuad(const Region& region, const Rect& part, const Affine& toCanvas, const Paint& paint, const Rect& clip);
+    /// A quad that the clip leaves whole.
+    void addUncut(const Region& region, const Rect& part, const Affine& toCanvas, const Paint& paint);
+    enum class Snapped { No, Yes, ToNothing };
+    /// Under SDL's software renderer, which copies an upright rectangle of whole pixels many times faster than it
+    /// fills two triangles, and fastest of all unscaled: moves an upright quad's edges, mirrored or not, to whole
+    /// pixels and its picture's to whole texels, and a whole picture drawn within half a pixel of its raster's size to
+    /// that size. Tells whether the quad was one, and whether it still covers a pixel.
+    Snapped snapUpright(std::array<SDL_Vertex, 4>& corners, bool whole) const;
     /// Under SDL's software renderer, which fills triangles that are not an upright rectangle many times slower than
     /// it turns and copies a picture: copies a quad that is a turned or mirrored rectangle of whole texels, and tells
     /// whether it was one.
     bool copyTurned(const std::array<SDL_Vertex, 4>& corners, Blend blend);
-    /// Under SDL's software renderer, puts a large upright quad on whole pixels, cut to the clip, so that SDL copies
-    /// it, and tells whether it was one.
-    bool snapUpright(const Region& region, const Rect& part, const Affine& toCanvas, const Paint& paint,
-                     const Rect& clip);
     void addPolygon(const Region& region, Blend blend);
     void addFan(int corners);
     SDL_Vertex vertexAt(Vec2 position, SDL_Color color, Vec2 uv) const;
     SDL_Color pack(Color color, Blend blend) const;
-    void use(SDL_Texture* texture, Blend blend);
+    /// `opaque` copies the texels as they are, which SDL's software renderer does fastest.
+    void use(SDL_Texture* texture, Blend blend, bool opaque = false);
     void flush();
     void addToFingerprint(std::span<const std::byte> bytes);
 
@@ -78,6 +83,7 @@ private:
     bool _premultiplied = false;
     SDL_Texture* _texture = nullptr;
     Blend _blend = Blend::Normal;
+    bool _opaque = false;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     Polygon _polygon;

@@ -31,6 +31,12 @@ constexpr int RescalesPerFrame = 6;
 /// Beyond it the finer rung shows no difference, and would take twice the room on the page that a fight fills.
 constexpr float LargestOversampled = 360.0f * 360.0f;
 constexpr float LargestArea = CanvasSize.x * CanvasSize.y * 2.5f;
+/// SDL's software renderer copies a picture at its raster's size a few times faster than it scales one, so there a
+/// picture that covers at least this many of the target's pixels is rasterised at the scale it is drawn at, once that
+/// lasts. Smaller ones keep to the ladder, which serves a tween without rasterising it again.
+constexpr float LeastExactPixels = 128.0f * 128.0f;
+/// How far a raster's size may be from the drawn size, in pixels, for it to count as drawn at its size.
+constexpr float ExactTolerance = 0.5f;
 constexpr float LongestSidePixels = 4000.0f;
 constexpr float LargestEm = 700.0f;
 constexpr float OutlineSteps = 200.0f;
@@ -174,14 +180,34 @@ std::pair<RasterCache::Raster*, float> RasterCache::nearest(Entry& entry, float 
 {
     Raster* nearest = nullptr;
     float nearestMisfit = INFINITY;
+    const bool exact = wantsExact(entry, scale);
     for (Raster& raster : entry.rasters) {
-        const float misfit = std::max(scale / (raster.scale * MostMagnified), raster.scale / (scale * MostMinified));
+        float misfit = std::max(scale / (raster.scale * MostMagnified), raster.scale / (scale * MostMinified));
+        if (exact) {
+            // Any other serves only until the exact one is made.
+            misfit = isExact(entry, raster, scale) ? 0.0f : std::max(misfit, std::nextafter(1.0f, 2.0f));
+        }
         if (misfit < nearestMisfit || !nearest) {
             nearest = &raster;
             nearestMisfit = misfit;
         }
     }
     return {nearest, nearestMisfit};
+}
+
+bool RasterCache::wantsExact(const Entry& entry, float scale) const
+{
+    if (_atlas.IsPremultiplied() || !entry.subject.picture) {
+        return false;
+    }
+    const Vec2 pixels = entry.subject.picture->frame.Size() * scale * _pixelScale;
+    return pixels.x * pixels.y >= LeastExactPixels;
+}
+
+bool RasterCache::isExact(const Entry& entry, const Raster& raster, float scale) const
+{
+    const Vec2 size = entry.subject.picture->frame.Size();
+    return std::abs(raster.scale - scale) * std::max(size.x, size.y) * _pixelScale < ExactTolerance;
 }
 
 const Region& RasterCache::resolve(Entry& entry, float scale, float restingScale)
@@ -215,6 +241,9 @@ const Region& RasterCache::resolve(Entry& entry, float scale, float restingScale
 
 float RasterCache::ladderScale(const Entry& entry, float scale) const
 {
+    if (wantsExact(entry, scale)) {
+        return std::min(scale, entry.largestScale);
+    }
     constexpr float SmallestScale = 1.0f / 32.0f;
     float rungs = std::ceil(2.0f * std::log2(std::max(scale, SmallestScale) / BaseScale));
     const Vec2 size = (entry.subject.picture ? entry.subject.picture->frame.Size() : Vec2{1.0f}) * scale;

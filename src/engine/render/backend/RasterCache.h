@@ -87,6 +87,9 @@ private:
     static bool isPreloaded(const Entry& entry);
     /// The raster that serves the scale best, and how far it is from serving it well, beyond 1 when it does not.
     std::pair<Raster*, float> nearest(Entry& entry, float scale);
+    /// Whether a picture drawn at that scale is rasterised at it, not at a rung of the ladder.
+    bool wantsExact(const Entry& entry, float scale) const;
+    bool isExact(const Entry& entry, const Raster& raster, float scale) const;
     const Region& resolve(Entry& entry, float scale, float restingScale);
     float ladderScale(const Entry& entry, float scale) const;
     bool hasLasted(Entry& entry, float wish) const;
