@@ -353,7 +353,13 @@ TEST_F(DrawingTest, WhatLiesBelowADialogIsKeptAsOnePictureWhileItStaysTheSame)
         EXPECT_EQ(kept.image.pixels, drawn.image.pixels);
         // Only the card is drawn: the veil is kept with the picture below it (as a blurred one keeps it too).
         EXPECT_EQ(kept.stats.drawCalls, 1);
-        EXPECT_EQ(changing.stats.drawCalls, blurred ? 1 : 2);
+        // While it changes, what lies below is drawn straight (in more calls than the card under SDL's software
+        // renderer, where the veil fills without a texture), or softened with its veil.
+        if (blurred) {
+            EXPECT_EQ(changing.stats.drawCalls, 1);
+        } else {
+            EXPECT_GT(changing.stats.drawCalls, kept.stats.drawCalls);
+        }
 
         sprite.SetFlipY(true);
         const Screenshot moved = Screenshot::Take(108, 192);

@@ -136,6 +136,7 @@ void Batcher::Draw(std::span<const DrawPiece> pieces, const Affine& toTarget, Ra
 {
     _toTarget = toTarget;
     _premultiplied = cache.Textures().IsPremultiplied();
+    _white = cache.Textures().White();
     plan(pieces, cache);
     const std::size_t count = _plans.size();
     _drawn.assign(count, false);
@@ -265,7 +266,7 @@ void Batcher::addGlyphs(const DrawList& list, const DrawCommand& run, std::size_
 void Batcher::addMesh(const DrawCommand& mesh, std::span<const MeshVertex> vertices, std::span<const int> indices,
                       const Rect& clip, const Region& region)
 {
-    use(region.texture, mesh.paint.blend);
+    use(textureFor(region, mesh.paint.blend), mesh.paint.blend);
     const Rect frame = mesh.picture->frame;
     const auto inPicture = [&](const MeshVertex& vertex) { return frame.min + vertex.uv * frame.Size(); };
     const auto isUncut = [&](const MeshVertex& v) {
@@ -301,7 +302,7 @@ void Batcher::addQuad(const Region& region, const Rect& part, const Affine& toCa
     if (!region.texture || part.IsEmpty()) {
         return;
     }
-    use(region.texture, paint.blend);
+    use(textureFor(region, paint.blend), paint.blend);
     const Rect bounds = toCanvas.Bounds(part);
     if (covers(clip, bounds.min) && covers(clip, bounds.max)) {
         addUncut(region, part, toCanvas, paint);
@@ -346,16 +347,23 @@ void Batcher::addUncut(const Region& region, const Rect& part, const Affine& toC
         const float area =
             std::abs((corners[2].position.x - corners[0].position.x) * (corners[2].position.y - corners[0].position.y));
         // Worth a call of its own only when large, such as the ground.
-        if (snapped == Snapped::Yes && region.opaque && white && paint.blend == Blend::Normal &&
+        if (snapped == Snapped::Yes && _texture && region.opaque && white && paint.blend == Blend::Normal &&
             area >= LeastOpaqueCopied) {
             use(region.texture, paint.blend, true);
         }
     }
-    if (!putInReadingOrder(corners) && _isSoftware && copyTurned(corners, paint.blend)) {
+    if (!putInReadingOrder(corners) && _isSoftware && _texture && copyTurned(corners, paint.blend)) {
         return;
     }
     _vertices.insert(_vertices.end(), corners.begin(), corners.end());
     addFan(int(points.size()));
+}
+
+SDL_Texture* Batcher::textureFor(const Region& region, Blend blend) const
+{
+    const bool isWhite =
+        region.texture == _white.texture && region.uvOrigin == _white.uvOrigin && region.uvScale == _white.uvScale;
+    return _isSoftware && isWhite && blend == Blend::Normal ? nullptr : region.texture;
 }
 
 Batcher::Snapped Batcher::snapUpright(std::array<SDL_Vertex, 4>& corners, bool whole) const
@@ -365,6 +373,14 @@ Batcher::Snapped Batcher::snapUpright(std::array<SDL_Vertex, 4>& corners, bool w
     if (!near(corners[0].position.y, corners[1].position.y) || !near(corners[2].position.y, corners[3].position.y) ||
         !near(corners[1].position.x, corners[2].position.x) || !near(corners[0].position.x, corners[3].position.x)) {
         return Snapped::No;
+    }
+    if (!_texture) {
+        for (SDL_Vertex& corner : corners) {
+            corner.position = {std::round(corner.position.x), std::round(corner.position.y)};
+        }
+        const bool empty =
+            corners[0].position.x == corners[1].position.x || corners[0].position.y == corners[3].position.y;
+        return empty ? Snapped::ToNothing : Snapped::Yes;
     }
     int textureWidth = 0;
     int textureHeight = 0;
@@ -538,7 +554,9 @@ void Batcher::flush()
         addToFingerprint(std::as_bytes(std::span(_vertices)));
         addToFingerprint(std::as_bytes(std::span(_indices)));
     } else if (!_indices.empty()) {
-        if (_opaque) {
+        if (!_texture) {
+            SDL_SetRenderDrawBlendMode(&_renderer, _blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        } else if (_opaque) {
             SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
         } else if (!_premultiplied) {
             SDL_SetTextureBlendMode(_texture, _blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);

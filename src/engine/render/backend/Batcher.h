@@ -65,6 +65,9 @@ private:
     /// it turns and copies a picture: copies a quad that is a turned or mirrored rectangle of whole texels, and tells
     /// whether it was one.
     bool copyTurned(const std::array<SDL_Vertex, 4>& corners, Blend blend);
+    /// Under SDL's software renderer a plain colour fills its rectangle or triangles without a texture, several
+    /// times faster than it copies or samples white texels: null for the atlas's white square drawn over.
+    SDL_Texture* textureFor(const Region& region, Blend blend) const;
     void addPolygon(const Region& region, Blend blend);
     void addFan(int corners);
     SDL_Vertex vertexAt(Vec2 position, SDL_Color color, Vec2 uv) const;
@@ -84,6 +87,7 @@ private:
     SDL_Texture* _texture = nullptr;
     Blend _blend = Blend::Normal;
     bool _opaque = false;
+    Region _white;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     Polygon _polygon;
