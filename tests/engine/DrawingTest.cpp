@@ -599,6 +599,35 @@ TEST_F(DrawingTest, SDLsSoftwareRendererCopiesALargePictureTexelForPixelWherever
     EXPECT_EQ(pureColours(image, 170, 380, Side / 2), 0);
 }
 
+TEST_F(DrawingTest, SDLsSoftwareRendererShowsALargeTintedOrMirroredSpriteAlikeFromItsKeptCopy)
+{
+    // From the second frame that draws it alike, such a sprite is copied plain from a copy made tinted and mirrored,
+    // which rounds its blending a little otherwise.
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    const ScopeExit unset([] { ::unsetenv("SDL_RENDER_DRIVER"); });
+    Root.Add<Canvas>();
+    Root.AddChild("Below").Add<Sprite>({.picture = "sheet#spare"}).SetSize({1000, 1000});
+    Object& object = Root.AddChild("Sprite", {30.3f, -20.6f});
+    auto& sprite = object.Add<Sprite>({.picture = "sheet", .color = {1.0f, 0.8f, 0.6f, 0.7f}});
+    const auto farthest = [](const Bitmap& a, const Bitmap& b) {
+        int most = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+                most = std::max(most, std::abs(int(a.pixels[i].*channel) - int(b.pixels[i].*channel)));
+            }
+        }
+        return most;
+    };
+    for (const auto& [flipX, flipY] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        SCOPED_TRACE(fmt::format("flipped {} {}", flipX, flipY));
+        sprite.SetFlipX(flipX);
+        sprite.SetFlipY(flipY);
+        const Bitmap first = Screenshot::Take(540, 960).image;
+        Screenshot::Take(540, 960);
+        EXPECT_LE(farthest(Screenshot::Take(540, 960).image, first), 2);
+    }
+}
+
 TEST_F(DrawingTest, PreloadedPicturesShareABatchAndOnlyALastingScaleIsRasterised)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -47,8 +47,12 @@ constexpr float MinTurnedSide = 2.0f;
 /// Into its texel, from the edge: SDL truncates the first edge's texel and the count of texels after it.
 constexpr float FirstTexelNudge = 0.25f;
 constexpr float LastTexelNudge = 0.5f;
-/// Of the target's pixels, an opaque picture that covers at least this many is copied as it is, in a call of its own.
-constexpr float LeastOpaqueCopied = 128.0f * 128.0f;
+/// Of the target's pixels, a picture that covers at least this many may be copied in a call of its own: as it is when
+/// opaque, or from a copy made tinted and turned over as it is drawn.
+constexpr float LeastOwnCall = 128.0f * 128.0f;
+/// A tinted or turned over copy is made once the same is drawn in two frames running, and goes when unused this long.
+constexpr std::int64_t FramesBakedUnused = 30;
+constexpr std::size_t MostBaked = 16;
 
 bool isOnWholePixels(const SDL_Vertex& vertex)
 {
@@ -137,6 +141,7 @@ void Batcher::Draw(std::span<const DrawPiece> pieces, const Affine& toTarget, Ra
     _toTarget = toTarget;
     _premultiplied = cache.Textures().IsPremultiplied();
     _white = cache.Textures().White();
+    _cache = &cache;
     plan(pieces, cache);
     const std::size_t count = _plans.size();
     _drawn.assign(count, false);
@@ -339,7 +344,8 @@ void Batcher::addUncut(const Region& region, const Rect& part, const Affine& toC
     // SDL's software renderer copies two triangles as a rectangle, many times faster than it fills them, when
     // they run from the top left clockwise as the target shows them and lie on whole pixels.
     if (_isSoftware) {
-        const Snapped snapped = snapUpright(corners, part == region.area);
+        Copy copy;
+        const Snapped snapped = snapUpright(corners, part == region.area, copy);
         if (snapped == Snapped::ToNothing) {
             return;
         }
@@ -347,9 +353,15 @@ void Batcher::addUncut(const Region& region, const Rect& part, const Affine& toC
         const float area =
             std::abs((corners[2].position.x - corners[0].position.x) * (corners[2].position.y - corners[0].position.y));
         // Worth a call of its own only when large, such as the ground.
-        if (snapped == Snapped::Yes && _texture && region.opaque && white && paint.blend == Blend::Normal &&
-            area >= LeastOpaqueCopied) {
-            use(region.texture, paint.blend, true);
+        if (snapped == Snapped::Yes && _texture && area >= LeastOwnCall) {
+            if (region.opaque && white && paint.blend == Blend::Normal) {
+                use(region.texture, paint.blend, true);
+            } else if (!white || copy.flip != SDL_FLIP_NONE) {
+                copy.color = color;
+                if (SDL_Texture* baked = bakedFor(copy)) {
+                    useBaked(corners, baked, copy, paint.blend);
+                }
+            }
         }
     }
     if (!putInReadingOrder(corners) && _isSoftware && _texture && copyTurned(corners, paint.blend)) {
@@ -359,6 +371,59 @@ void Batcher::addUncut(const Region& region, const Rect& part, const Affine& toC
     addFan(int(points.size()));
 }
 
+SDL_Texture* Batcher::bakedFor(const Copy& copy)
+{
+    const std::int64_t frame = _cache->Frame();
+    const auto same = [&](const Baked& baked) {
+        return baked.source == _texture && baked.stores == _cache->Stores() && baked.copy.flip == copy.flip &&
+               std::memcmp(&baked.copy.texels, &copy.texels, sizeof(SDL_Rect)) == 0 &&
+               std::memcmp(&baked.copy.color, &copy.color, sizeof(SDL_Color)) == 0;
+    };
+    std::erase_if(_baked, [&](const Baked& baked) { return baked.lastUsed < frame - FramesBakedUnused; });
+    const auto found = std::ranges::find_if(_baked, same);
+    if (found == _baked.end()) {
+        if (_baked.size() < MostBaked) {
+            _baked.push_back({_texture, copy, _cache->Stores(), nullptr, frame, frame});
+        }
+        return nullptr;
+    }
+    // Only what was drawn alike in the frame before: a picture that fades would be copied anew each frame.
+    if (found->lastUsed < frame - 1) {
+        found->firstUsed = frame;
+    }
+    found->lastUsed = frame;
+    if (!found->texture && found->firstUsed < frame && !_fingerprint) {
+        found->texture = CreateTexture(_renderer, SDL_TEXTUREACCESS_TARGET, copy.texels.w, copy.texels.h);
+        SDL_Texture* target = SDL_GetRenderTarget(&_renderer);
+        SDL_SetRenderTarget(&_renderer, found->texture.get());
+        SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(_texture, copy.color.r, copy.color.g, copy.color.b);
+        SDL_SetTextureAlphaMod(_texture, copy.color.a);
+        SDL_RenderCopyEx(&_renderer, _texture, &copy.texels, nullptr, 0.0, nullptr, copy.flip);
+        SDL_SetTextureColorMod(_texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(_texture, 255);
+        SDL_SetRenderTarget(&_renderer, target);
+    }
+    return found->texture.get();
+}
+
+void Batcher::useBaked(std::array<SDL_Vertex, 4>& corners, SDL_Texture* baked, const Copy& copy, Blend blend)
+{
+    use(baked, blend);
+    const auto across = [](const SDL_Vertex& v) { return v.position.x; };
+    const auto down = [](const SDL_Vertex& v) { return v.position.y; };
+    const float left = std::ranges::min(corners | std::views::transform(across));
+    const float top = std::ranges::min(corners | std::views::transform(down));
+    const Vec2 texels{float(copy.texels.w), float(copy.texels.h)};
+    for (SDL_Vertex& corner : corners) {
+        // The copy is already turned over as the target shows it.
+        const Vec2 at{corner.position.x == left ? FirstTexelNudge : texels.x + LastTexelNudge,
+                      corner.position.y == top ? FirstTexelNudge : texels.y + LastTexelNudge};
+        corner.tex_coord = {Clamp01(at.x / texels.x), Clamp01(at.y / texels.y)};
+        corner.color = {255, 255, 255, 255};
+    }
+}
+
 SDL_Texture* Batcher::textureFor(const Region& region, Blend blend) const
 {
     const bool isWhite =
@@ -366,7 +431,7 @@ SDL_Texture* Batcher::textureFor(const Region& region, Blend blend) const
     return _isSoftware && isWhite && blend == Blend::Normal ? nullptr : region.texture;
 }
 
-Batcher::Snapped Batcher::snapUpright(std::array<SDL_Vertex, 4>& corners, bool whole) const
+Batcher::Snapped Batcher::snapUpright(std::array<SDL_Vertex, 4>& corners, bool whole, Copy& copy) const
 {
     // As addQuad makes them, from the part's bottom left around: 0 and 1 share a row of texels, 1 and 2 a column.
     const auto near = [](float a, float b) { return std::abs(a - b) < PixelTolerance; };
@@ -415,6 +480,12 @@ Batcher::Snapped Batcher::snapUpright(std::array<SDL_Vertex, 4>& corners, bool w
         // each is nudged into the texel that it starts or ends.
         const std::size_t first = reversed ? 1 : 0;
         const std::size_t second = 1 - first;
+        const bool isAcross = span == &across;
+        (isAcross ? copy.texels.x : copy.texels.y) = int(std::min(texels[0], texels[1]));
+        (isAcross ? copy.texels.w : copy.texels.h) = int(texelLength);
+        if (texels[first] > texels[second]) {
+            copy.flip = SDL_RendererFlip(copy.flip | (isAcross ? SDL_FLIP_HORIZONTAL : SDL_FLIP_VERTICAL));
+        }
         texels[first] += FirstTexelNudge;
         texels[second] += texels[second] > texels[first] ? LastTexelNudge : -LastTexelNudge;
     }

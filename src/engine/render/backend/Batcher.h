@@ -56,11 +56,31 @@ private:
     /// A quad that the clip leaves whole.
     void addUncut(const Region& region, const Rect& part, const Affine& toCanvas, const Paint& paint);
     enum class Snapped { No, Yes, ToNothing };
+    /// What a snapped quad copies: whole texels, turned over as the target shows them, and tinted.
+    struct Copy {
+        SDL_Rect texels{};
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        SDL_Color color{};
+    };
+    /// A copy of texels made tinted and turned over as they are drawn, which SDL's software renderer then copies
+    /// plain, several times faster.
+    struct Baked {
+        SDL_Texture* source = nullptr;
+        Copy copy;
+        /// The cache's count of stores when it was made: the texels may be another picture's since.
+        std::uint64_t stores = 0;
+        SdlPointer<SDL_Texture> texture;
+        std::int64_t firstUsed = 0;
+        std::int64_t lastUsed = 0;
+    };
     /// Under SDL's software renderer, which copies an upright rectangle of whole pixels many times faster than it
     /// fills two triangles, and fastest of all unscaled: moves an upright quad's edges, mirrored or not, to whole
     /// pixels and its picture's to whole texels, and a whole picture drawn within half a pixel of its raster's size to
     /// that size. Tells whether the quad was one, and whether it still covers a pixel.
-    Snapped snapUpright(std::array<SDL_Vertex, 4>& corners, bool whole) const;
+    Snapped snapUpright(std::array<SDL_Vertex, 4>& corners, bool whole, Copy& copy) const;
+    /// The copy of the current texture's texels as they are drawn, once they have been drawn so in the frame before.
+    SDL_Texture* bakedFor(const Copy& copy);
+    void useBaked(std::array<SDL_Vertex, 4>& corners, SDL_Texture* baked, const Copy& copy, Blend blend);
     /// Under SDL's software renderer, which fills triangles that are not an upright rectangle many times slower than
     /// it turns and copies a picture: copies a quad that is a turned or mirrored rectangle of whole texels, and tells
     /// whether it was one.
@@ -88,6 +108,8 @@ private:
     Blend _blend = Blend::Normal;
     bool _opaque = false;
     Region _white;
+    RasterCache* _cache = nullptr;
+    std::vector<Baked> _baked;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     Polygon _polygon;

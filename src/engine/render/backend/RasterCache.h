@@ -32,6 +32,8 @@ public:
     const Atlas& Textures() const { return _atlas; }
     /// Counts the bitmaps put into the textures.
     std::uint64_t Stores() const { return _stores; }
+    /// Counts the frames begun.
+    std::int64_t Frame() const { return _frame; }
     /// Counts the rasters taken out of the textures. While it stays, the same vertices show the same pixels: a bitmap
     /// stored since went where nothing lay, and no texture was freed whose address a new one could take.
     std::uint64_t Removals() const { return _removals; }
