@@ -52,5 +52,19 @@ TEST_F(DataServiceProgress, RetiredItemsAreRefundedOnce)
     }
 }
 
+TEST_F(DataServiceProgress, AWithdrawalEquipsTheFirstRowThatThePlayerOwns)
+{
+    const int coins = Profile().Coin();
+    RestartWith([](ProfileData& profile) {
+        profile.Characters = {"chr008"};
+        profile.CurrentCharacter = "chr008";
+        profile.Katanas = {"ktn006", "ktn003"};
+        profile.CurrentKatana = "ktn006";
+    });
+    EXPECT_GT(Profile().Coin(), coins);
+    EXPECT_FALSE(Profile().HasCharacter("chr008") || Profile().HasKatana("ktn006"));
+    EXPECT_EQ(Profile().CurrentKatanaId(), "ktn003");
+}
+
 } // namespace
 } // namespace data

@@ -235,7 +235,9 @@ TEST(GameFilesFuzz, TheGameStartsAndPlaysWhateverItsFilesHold)
         const fs::path kept = fs::temp_directory_path() / fmt::format("hestral-fuzz-{}-{}", ::getpid(), file.name);
         platform::WriteFile(kept, damaged);
         SCOPED_TRACE(file.name + " from " + file.corpus + " on " + file.screen);
-        play(folder.Path(), file.screen, options.seed + static_cast<std::uint64_t>(i));
+        // Only the player's settings may stop the start, and they are none of these.
+        EXPECT_FALSE(play(folder.Path(), file.screen, options.seed + static_cast<std::uint64_t>(i)))
+            << "the start was refused";
         errors.ExpectClear();
         if (testing::Test::HasFailure()) {
             FAIL() << "the damaged file is kept as " << kept;

@@ -125,11 +125,23 @@ void DataService::CheckHiddenDojo()
     if (_totalCoinBack <= 0) {
         return;
     }
+    // The first row is the one to wear, but only an owned item can be worn: the first that the player owns takes its
+    // place. Owning none, the player wears nothing of a row until the first start equips the starting item.
+    const auto wearFirstOwned = [](const auto& rows, auto owns, auto wear) {
+        if (const auto row = std::ranges::find_if(rows, [&](const auto& item) { return owns(item.Id); });
+            row != rows.end()) {
+            wear(row->Id);
+        }
+    };
     if (katanas.owned) {
-        profile.SetCurrentKatana(_katanas.at(0).Id);
+        wearFirstOwned(
+            _katanas, [&](const std::string& id) { return profile.HasKatana(id); },
+            [&](const std::string& id) { profile.SetCurrentKatana(id); });
     }
     if (characters.owned) {
-        profile.SetCurrentCharacter(_characters.at(0).Id);
+        wearFirstOwned(
+            _characters, [&](const std::string& id) { return profile.HasCharacter(id); },
+            [&](const std::string& id) { profile.SetCurrentCharacter(id); });
     }
     profile.AddCoin(_totalCoinBack, true);
 }
