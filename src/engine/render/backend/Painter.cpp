@@ -290,11 +290,10 @@ void Painter::drawStill(std::span<const DrawPiece> pieces, std::size_t blurred, 
     SDL_SetTextureBlendMode(_still.get(), SDL_BLENDMODE_NONE);
     SDL_RenderCopy(&_renderer, _still.get(), nullptr, nullptr);
     // The pulse costs only its own pixels.
-    const SDL_Rect area = _pulse ? pulseArea(toTarget, width, height) : SDL_Rect{};
-    if (toByte(_pulse ? _pulse->alpha : 0.0f) > 0 && !SDL_RectEmpty(&area)) {
+    if (_pulse && toByte(_pulse->alpha) > 0 && _stillLit) {
         SDL_SetTextureBlendMode(_stillLit.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureAlphaMod(_stillLit.get(), toByte(_pulse->alpha));
-        SDL_RenderCopy(&_renderer, _stillLit.get(), &area, &area);
+        SDL_RenderCopy(&_renderer, _stillLit.get(), nullptr, &_stillLitArea);
         SDL_SetTextureAlphaMod(_stillLit.get(), SDL_ALPHA_OPAQUE);
     }
 }
@@ -309,19 +308,24 @@ void Painter::keepStill(std::span<const DrawPiece> pieces, std::size_t blurred, 
     }
     if (keptWidth != width || keptHeight != height) {
         _still = CreateTexture(_renderer, SDL_TEXTUREACCESS_TARGET, width, height);
-        _stillLit.reset();
     }
     SDL_Texture* target = SDL_GetRenderTarget(&_renderer);
     SDL_SetRenderTarget(&_renderer, _still.get());
     SDL_RenderClear(&_renderer);
     drawBehind(pieces, blurred, still, toTarget, Lit::Dark);
-    if (_pulse) {
-        if (!_stillLit) {
-            _stillLit = CreateTexture(_renderer, SDL_TEXTUREACCESS_TARGET, width, height);
+    // With the pulse whole, only where it differs.
+    const SDL_Rect area = _pulse ? pulseArea(toTarget, width, height) : SDL_Rect{};
+    if (SDL_RectEmpty(&area)) {
+        _stillLit.reset();
+    } else {
+        if (!_stillLit || _stillLitArea.w != area.w || _stillLitArea.h != area.h) {
+            _stillLit = CreateTexture(_renderer, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
         }
+        _stillLitArea = area;
         SDL_SetRenderTarget(&_renderer, _stillLit.get());
         SDL_RenderClear(&_renderer);
-        drawBehind(pieces, blurred, still, toTarget, Lit::Whole);
+        const Affine toArea = Affine::From({-float(area.x), -float(area.y)}) * toTarget;
+        drawBehind(pieces, blurred, still, toArea, Lit::Whole);
     }
     SDL_SetRenderTarget(&_renderer, target);
 }

@@ -94,9 +94,10 @@ private:
     /// This frame's pulse, and copies of its commands.
     std::optional<Pulse> _pulse;
     std::vector<DrawCommand> _pulsed;
-    /// The still picture, at the target's size, the same with the pulse whole, and what they show.
+    /// The still picture, at the target's size, the same with the pulse whole where it differs, and what they show.
     SdlPointer<SDL_Texture> _still;
     SdlPointer<SDL_Texture> _stillLit;
+    SDL_Rect _stillLitArea{};
     std::optional<StillKey> _stillShows;
     /// What the still commands drew in the frame before, and for how many frames running: a picture is kept once they
     /// have drawn the same `_stillPatience` times, which doubles each time that a picture is shown fewer times.
