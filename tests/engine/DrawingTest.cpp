@@ -628,6 +628,24 @@ TEST_F(DrawingTest, SDLsSoftwareRendererShowsALargeTintedOrMirroredSpriteAlikeFr
     }
 }
 
+TEST_F(DrawingTest, SDLsSoftwareRendererFillsALargeTurnedPictureCutToTheScreen)
+{
+    // Its triangles reach far down a tall raster, where SDL's reckoning of the texel would overflow and read outside
+    // the texture.
+    std::ofstream(Folder / "art/tall.svg")
+        << R"(<svg viewBox="-500 -2000 1000 4000"><rect x="-500" y="-2000" width="1000" height="4000" fill="#ff0000"/></svg>)";
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    const ScopeExit unset([] { ::unsetenv("SDL_RENDER_DRIVER"); });
+    Root.Add<Canvas>();
+    Object& object = Root.AddChild("Tall");
+    object.Add<Sprite>({.picture = "tall"});
+    object.SetLocalRotation(7.0f);
+    EXPECT_EQ(Quarters(), "rrrr");
+    const Bitmap shot = Screenshot::Take(1080, 1920).image;
+    EXPECT_EQ(colourAt(shot, {0, 900}), 'r');
+    EXPECT_EQ(colourAt(shot, {0, -900}), 'r');
+}
+
 TEST_F(DrawingTest, PreloadedPicturesShareABatchAndOnlyALastingScaleIsRasterised)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -53,6 +53,12 @@ constexpr float LeastOwnCall = 128.0f * 128.0f;
 /// A tinted or turned over copy is made once the same is drawn in two frames running, and goes when unused this long.
 constexpr std::int64_t FramesBakedUnused = 30;
 constexpr std::size_t MostBaked = 16;
+/// SDL's software renderer reckons a texel from the product of a triangle's doubled area in half pixels and a texel's
+/// place, in an int: a larger triangle is quartered, at most this many times over. The margin covers its rounding.
+constexpr double MostTriangleProduct = double(1U << 30U);
+constexpr double HalfPixelsSquared = 4.0;
+constexpr double MarginPixels = 4.0;
+constexpr int MostSplits = 6;
 
 bool isOnWholePixels(const SDL_Vertex& vertex)
 {
@@ -284,9 +290,11 @@ void Batcher::addMesh(const DrawCommand& mesh, std::span<const MeshVertex> verti
             const SDL_Color color = pack(vertex.color * mesh.paint.color, mesh.paint.blend);
             _vertices.push_back(vertexAt(vertex.position, color, region.UvAt(inPicture(vertex))));
         }
+        const std::size_t firstIndex = _indices.size();
         for (const int index : indices) {
             _indices.push_back(first + index);
         }
+        splitLarge(firstIndex);
         return;
     }
     for (std::size_t i = 0; i < indices.size(); i += 3) {
@@ -367,8 +375,14 @@ void Batcher::addUncut(const Region& region, const Rect& part, const Affine& toC
     if (!putInReadingOrder(corners) && _isSoftware && _texture && copyTurned(corners, paint.blend)) {
         return;
     }
+    const std::size_t firstIndex = _indices.size();
     _vertices.insert(_vertices.end(), corners.begin(), corners.end());
     addFan(int(points.size()));
+    // A quad that SDL copies as a rectangle is never filled, and stays whole.
+    if (!_isSoftware || !isOnWholePixels(corners[0]) || !isOnWholePixels(corners[2]) ||
+        corners[0].position.y != corners[1].position.y) {
+        splitLarge(firstIndex);
+    }
 }
 
 SDL_Texture* Batcher::bakedFor(const Copy& copy)
@@ -574,10 +588,66 @@ bool Batcher::copyTurned(const std::array<SDL_Vertex, 4>& corners, Blend blend)
 
 void Batcher::addPolygon(const Region& region, Blend blend)
 {
+    const std::size_t firstIndex = _indices.size();
     for (const MeshVertex& corner : std::span(_polygon.corners).first(_polygon.count)) {
         _vertices.push_back(vertexAt(corner.position, pack(corner.color, blend), region.UvAt(corner.uv)));
     }
     addFan(_polygon.count);
+    splitLarge(firstIndex);
+}
+
+void Batcher::splitLarge(std::size_t firstIndex)
+{
+    if (!_isSoftware || !_texture) {
+        return;
+    }
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(_texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    // SDL multiplies a triangle's doubled area, in half pixels, by a texel's place in an int.
+    const auto fits = [&](const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+        const double doubled = std::abs(double(b.position.x - a.position.x) * double(c.position.y - a.position.y) -
+                                        double(b.position.y - a.position.y) * double(c.position.x - a.position.x));
+        const double farthest = std::max({a.tex_coord.x, b.tex_coord.x, c.tex_coord.x}) * textureWidth +
+                                std::max({a.tex_coord.y, b.tex_coord.y, c.tex_coord.y}) * textureHeight;
+        return (doubled + MarginPixels) * HalfPixelsSquared * (farthest + 1.0) < MostTriangleProduct;
+    };
+    bool any = false;
+    for (std::size_t i = firstIndex; i + 2 < _indices.size() && !any; i += 3) {
+        any = !fits(_vertices[_indices[i]], _vertices[_indices[i + 1]], _vertices[_indices[i + 2]]);
+    }
+    if (!any) {
+        return;
+    }
+    _split.assign(_indices.begin() + std::ptrdiff_t(firstIndex), _indices.end());
+    _indices.resize(firstIndex);
+    const auto middle = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+        const auto mix = [](Uint8 x, Uint8 y) { return Uint8((int(x) + int(y) + 1) / 2); };
+        return SDL_Vertex{{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+                          {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+                           mix(a.color.a, b.color.a)},
+                          {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+    };
+    // Quartered by the middles of its sides until each part fits.
+    const auto add = [&](auto& self, int a, int b, int c, int depth) -> void {
+        if (depth >= MostSplits || fits(_vertices[a], _vertices[b], _vertices[c])) {
+            _indices.insert(_indices.end(), {a, b, c});
+            return;
+        }
+        const int ab = int(_vertices.size());
+        _vertices.push_back(middle(_vertices[a], _vertices[b]));
+        _vertices.push_back(middle(_vertices[b], _vertices[c]));
+        _vertices.push_back(middle(_vertices[c], _vertices[a]));
+        const int bc = ab + 1;
+        const int ca = ab + 2;
+        self(self, a, ab, ca, depth + 1);
+        self(self, ab, b, bc, depth + 1);
+        self(self, ca, bc, c, depth + 1);
+        self(self, ab, bc, ca, depth + 1);
+    };
+    for (std::size_t i = 0; i + 2 < _split.size(); i += 3) {
+        add(add, _split[i], _split[i + 1], _split[i + 2], 0);
+    }
 }
 
 void Batcher::addFan(int corners)

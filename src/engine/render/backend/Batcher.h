@@ -89,6 +89,8 @@ private:
     /// times faster than it copies or samples white texels: null for the atlas's white square drawn over.
     SDL_Texture* textureFor(const Region& region, Blend blend) const;
     void addPolygon(const Region& region, Blend blend);
+    /// Under SDL's software renderer, splits the triangles from that index on that are too large for it to fill.
+    void splitLarge(std::size_t firstIndex);
     void addFan(int corners);
     SDL_Vertex vertexAt(Vec2 position, SDL_Color color, Vec2 uv) const;
     SDL_Color pack(Color color, Blend blend) const;
@@ -110,6 +112,7 @@ private:
     Region _white;
     RasterCache* _cache = nullptr;
     std::vector<Baked> _baked;
+    std::vector<int> _split;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     Polygon _polygon;
