@@ -6,6 +6,7 @@
 #include "engine/scene/Camera.h"
 
 #include <SDL_messagebox.h>
+#include <cstdio>
 #include <string_view>
 
 namespace engine {
@@ -131,7 +132,9 @@ void Window::ShowFailure(const std::string& title, const std::string& message)
         return;
     }
     // Fails by itself, at once, when the display cannot be reached.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
+        std::fprintf(stderr, "The message box could not be shown: %s\n", SDL_GetError());
+    }
 }
 
 void Window::Draw(const Overlay* overlay)
