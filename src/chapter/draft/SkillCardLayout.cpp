@@ -14,6 +14,8 @@ namespace {
 constexpr Vec2 IconCentre{0.0f, SkillReel::WindowY};
 constexpr float BreathSeconds = 1.1f;
 constexpr Vec2 GlowSize = SkillCard::Size * Vec2{1.9f, 1.55f};
+/// The glow stretched to that shape, drawn so: rasterised at the size that it is shown at, it costs a third.
+constexpr const char* TallGlow = "ui/glow_tall";
 
 void breathe(engine::Object& object, float scale)
 {
@@ -28,6 +30,7 @@ void breathe(engine::Object& object, float scale)
 SkillCard& SkillCard::Build(kit::Parent table, kit::Parent glows, std::string_view name, Vec2 at)
 {
     Image& glow = kit::Glow(glows, White, 0, {.at = at, .size = GlowSize});
+    glow.SetPicture(TallGlow);
     glow.SetKeepAspect(false);
     breathe(glow.GetObject(), 1.08f);
 
@@ -67,7 +70,7 @@ SkillCard& SkillCard::Build(kit::Parent table, kit::Parent glows, std::string_vi
 
 void SkillCard::Preload()
 {
-    kit::PreloadGlow(GlowSize);
+    engine::Picture::PreloadOver(TallGlow, GlowSize);
     engine::Picture::PreloadOver("ui/reel", Size);
 }
 
