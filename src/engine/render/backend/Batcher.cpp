@@ -53,6 +53,8 @@ constexpr float LeastOwnCall = 128.0f * 128.0f;
 /// A tinted or turned over copy is made once the same is drawn in two frames running, and goes when unused this long.
 constexpr std::int64_t FramesBakedUnused = 30;
 constexpr std::size_t MostBaked = 16;
+/// What the copies may hold in all, in bytes: a fight's ring, bamboo corners and top shade take a little over one.
+constexpr std::size_t MostBakedBytes = std::size_t(2) << 20U;
 /// SDL's software renderer reckons a texel from the product of a triangle's doubled area in half pixels and a texel's
 /// place, in an int: a larger triangle is quartered, at most this many times over. The margin covers its rounding.
 constexpr double MostTriangleProduct = double(1U << 30U);
@@ -388,16 +390,19 @@ void Batcher::addUncut(const Region& region, const Rect& part, const Affine& toC
 SDL_Texture* Batcher::bakedFor(const Copy& copy)
 {
     const std::int64_t frame = _cache->Frame();
+    const auto kept = _cache->TexelsKept();
     const auto same = [&](const Baked& baked) {
-        return baked.source == _texture && baked.stores == _cache->Stores() && baked.copy.flip == copy.flip &&
+        return baked.source == _texture && baked.texelsKept == kept && baked.copy.flip == copy.flip &&
                std::memcmp(&baked.copy.texels, &copy.texels, sizeof(SDL_Rect)) == 0 &&
                std::memcmp(&baked.copy.color, &copy.color, sizeof(SDL_Color)) == 0;
     };
-    std::erase_if(_baked, [&](const Baked& baked) { return baked.lastUsed < frame - FramesBakedUnused; });
+    std::erase_if(_baked, [&](const Baked& baked) {
+        return baked.lastUsed < frame - FramesBakedUnused || baked.texelsKept != kept;
+    });
     const auto found = std::ranges::find_if(_baked, same);
     if (found == _baked.end()) {
         if (_baked.size() < MostBaked) {
-            _baked.push_back({_texture, copy, _cache->Stores(), nullptr, frame, frame});
+            _baked.push_back({_texture, copy, kept, nullptr, frame, frame});
         }
         return nullptr;
     }
@@ -406,7 +411,12 @@ SDL_Texture* Batcher::bakedFor(const Copy& copy)
         found->firstUsed = frame;
     }
     found->lastUsed = frame;
-    if (!found->texture && found->firstUsed < frame && !_fingerprint) {
+    std::size_t bytes = std::size_t(copy.texels.w) * std::size_t(copy.texels.h) * sizeof(Pixel);
+    for (const Baked& baked : _baked) {
+        bytes +=
+            baked.texture ? std::size_t(baked.copy.texels.w) * std::size_t(baked.copy.texels.h) * sizeof(Pixel) : 0;
+    }
+    if (!found->texture && found->firstUsed < frame && !_fingerprint && bytes <= MostBakedBytes) {
         found->texture = CreateTexture(_renderer, SDL_TEXTUREACCESS_TARGET, copy.texels.w, copy.texels.h);
         SDL_Texture* target = SDL_GetRenderTarget(&_renderer);
         SDL_SetRenderTarget(&_renderer, found->texture.get());

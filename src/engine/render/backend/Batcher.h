@@ -67,8 +67,8 @@ private:
     struct Baked {
         SDL_Texture* source = nullptr;
         Copy copy;
-        /// The cache's count of stores when it was made: the texels may be another picture's since.
-        std::uint64_t stores = 0;
+        /// Of the cache when it was made: the texels may be another picture's since.
+        std::pair<std::uint64_t, std::uint64_t> texelsKept;
         SdlPointer<SDL_Texture> texture;
         std::int64_t firstUsed = 0;
         std::int64_t lastUsed = 0;

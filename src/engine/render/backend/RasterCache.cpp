@@ -80,6 +80,8 @@ Object* screenInFront()
 RasterCache::RasterCache(SDL_Renderer& renderer, float pixelScale, Pacing pacing, DrawStats& stats)
     : _pixelScale(pixelScale), _pacing(pacing), _stats(stats), _atlas(atlasFor(renderer, pixelScale))
 {
+    static std::uint64_t made = 0;
+    _id = ++made;
 }
 
 void RasterCache::BeginFrame()

@@ -34,6 +34,9 @@ public:
     std::uint64_t Stores() const { return _stores; }
     /// Counts the frames begun.
     std::int64_t Frame() const { return _frame; }
+    /// Tells this cache's textures from those of another made before or after it, whose addresses they could take,
+    /// and its removals: while both stay, every region keeps its texels.
+    std::pair<std::uint64_t, std::uint64_t> TexelsKept() const { return {_id, _removals}; }
     /// Counts the rasters taken out of the textures. While it stays, the same vertices show the same pixels: a bitmap
     /// stored since went where nothing lay, and no texture was freed whose address a new one could take.
     std::uint64_t Removals() const { return _removals; }
@@ -116,6 +119,7 @@ private:
     std::int64_t _frame = 0;
     int _rescalesLeft = 0;
     std::uint64_t _stores = 0;
+    std::uint64_t _id = 0;
     std::uint64_t _removals = 0;
 };
 
