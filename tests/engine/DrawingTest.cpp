@@ -20,6 +20,7 @@
 #include "support/EngineTest.h"
 
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <unistd.h>
 
@@ -326,22 +327,54 @@ TEST_F(DrawingTest, ABlurredBackdropIsSoftenedAgainOnlyWhenItOrItsVeilChanges)
     EXPECT_EQ(Quarters(), "gggg");
 }
 
+/// A field drawn below a dialog's canvas at order 20, sharp or blurred; it takes both down, with the camera's settings,
+/// and lets `settle` run the frames that see them go.
+struct DialogOverField {
+    DialogOverField(bool blurred, std::function<void()> settle)
+        : settle(std::move(settle)),
+          below(Object::Create("Below")),
+          dialog(Object::Create("Dialog")),
+          sprite(addField(below))
+    {
+        dialog.Add<Canvas>(20);
+        Camera::Main().SetBlurred(blurred);
+    }
+    DialogOverField(const DialogOverField&) = delete;
+    DialogOverField& operator=(const DialogOverField&) = delete;
+    ~DialogOverField()
+    {
+        Camera::Main().SetStillBelowOrder(std::nullopt);
+        Camera::Main().SetBlurred(false);
+        below.Destroy();
+        dialog.Destroy();
+        settle();
+    }
+
+    static Sprite& addField(Object& below)
+    {
+        below.Add<Canvas>();
+        return below.AddChild("Sprite").Add<Sprite>({.picture = "sheet"});
+    }
+
+    std::function<void()> settle;
+    Object& below;
+    Object& dialog;
+    Sprite& sprite;
+};
+
 TEST_F(DrawingTest, WhatLiesBelowADialogIsKeptAsOnePictureWhileItStaysTheSame)
 {
     for (const bool blurred : {false, true}) {
         SCOPED_TRACE(blurred ? "blurred" : "sharp");
-        Object& below = Object::Create("Below");
-        below.Add<Canvas>();
-        auto& sprite = below.AddChild("Sprite").Add<Sprite>({.picture = "sheet"});
-        Object& dialog = Object::Create("Dialog");
-        dialog.Add<Canvas>(20);
+        DialogOverField scene(blurred, [this] { Frames(); });
+        Sprite& sprite = scene.sprite;
+        Object& dialog = scene.dialog;
         Object& veil = dialog.AddChild("Veil");
         veil.SetLocalScale(CanvasSize);
         veil.Add<Sprite>(Picture::White()).SetColor({0.0f, 0.0f, 0.0f, 0.25f});
         dialog.AddChild("Card")
             .Add<Sprite>({.picture = "sheet", .color = {0.0f, 1.0f, 0.0f, 1.0f}})
             .SetSize({200, 200});
-        Camera::Main().SetBlurred(blurred);
         const Screenshot drawn = Screenshot::Take(108, 192);
 
         Camera::Main().SetStillBelowOrder(20);
@@ -376,10 +409,6 @@ TEST_F(DrawingTest, WhatLiesBelowADialogIsKeptAsOnePictureWhileItStaysTheSame)
                 << "frame " << frame;
         }
         Camera::Main().SetStillBelowOrder(std::nullopt);
-
-        below.Destroy();
-        dialog.Destroy();
-        Frames();
     }
 }
 
@@ -387,13 +416,9 @@ TEST_F(DrawingTest, WhatADialogRasterisesLeavesThePictureBelowItKept)
 {
     for (const bool blurred : {false, true}) {
         SCOPED_TRACE(blurred ? "blurred" : "sharp");
-        Object& below = Object::Create("Below");
-        below.Add<Canvas>();
-        below.AddChild("Sprite").Add<Sprite>({.picture = "sheet"});
-        Object& dialog = Object::Create("Dialog");
-        dialog.Add<Canvas>(20);
+        DialogOverField scene(blurred, [this] { Frames(); });
+        Object& dialog = scene.dialog;
         dialog.AddChild("Card").Add<Sprite>({.picture = "sheet"}).SetSize({200, 200});
-        Camera::Main().SetBlurred(blurred);
         Camera::Main().SetStillBelowOrder(20);
         for (int frame = 0; frame < 3; ++frame) {
             Screenshot::Take(108, 192);
@@ -405,11 +430,6 @@ TEST_F(DrawingTest, WhatADialogRasterisesLeavesThePictureBelowItKept)
         for (int frame = 0; frame < 4; ++frame) {
             EXPECT_EQ(Screenshot::Take(108, 192).stats.triangles, 4) << "frame " << frame;
         }
-        Camera::Main().SetStillBelowOrder(std::nullopt);
-        Camera::Main().SetBlurred(false);
-        below.Destroy();
-        dialog.Destroy();
-        Frames();
     }
 }
 
@@ -417,19 +437,15 @@ TEST_F(DrawingTest, AGlowThatPulsesBelowADialogCostsOnlyItsOwnPixels)
 {
     for (const bool blurred : {false, true}) {
         SCOPED_TRACE(blurred ? "blurred" : "sharp");
-        Object& below = Object::Create("Below");
-        below.Add<Canvas>();
-        below.AddChild("Sprite").Add<Sprite>({.picture = "sheet"});
+        DialogOverField scene(blurred, [this] { Frames(); });
+        Object& below = scene.below;
         Object& glowObject = below.AddChild("Glow", {-100, 200});
         auto& glow = glowObject.Add<ui::Image>({.picture = Picture::White(), .color = {1.0f, 1.0f, 0.0f, 0.0f}});
         glow.SetPulsing(true);
         ui::RectTransform::Of(glowObject).SetSize({300, 200});
         // Drawn over the glow, below the dialog.
         below.AddChild("Over", {-100, 200}).Add<Sprite>({.picture = "sheet#bottom"}).SetSize({150, 150});
-        Object& dialog = Object::Create("Dialog");
-        dialog.Add<Canvas>(20);
-        dialog.AddChild("Card").Add<Sprite>({.picture = "sheet"}).SetSize({200, 200});
-        Camera::Main().SetBlurred(blurred);
+        scene.dialog.AddChild("Card").Add<Sprite>({.picture = "sheet"}).SetSize({200, 200});
 
         std::vector<std::vector<Pixel>> drawn;
         for (const float alpha : {0.0f, 0.3f, 0.7f, 1.0f}) {
@@ -452,11 +468,6 @@ TEST_F(DrawingTest, AGlowThatPulsesBelowADialogCostsOnlyItsOwnPixels)
             }
             EXPECT_LE(worst, 2) << "frame " << frame;
         }
-        Camera::Main().SetStillBelowOrder(std::nullopt);
-        Camera::Main().SetBlurred(false);
-        below.Destroy();
-        dialog.Destroy();
-        Frames();
     }
 }
 

@@ -11,7 +11,19 @@ namespace {
 using foundation::SceneManager;
 using testing::Contains;
 
-using DailyRewardTest = GameTest;
+class DailyRewardTest : public GameTest {
+protected:
+    /// The daily reward over the main menu, taking input and settled.
+    void OpenOverTheMenu()
+    {
+        app::RegisterScreens();
+        SceneManager::Scene(C::Scenes::TarnelMainMenu, true);
+        ASSERT_TRUE(WaitUntil(SceneManager::TopTakesInput));
+        SceneManager::View(C::Scenes::DailyReward, false, true);
+        ASSERT_TRUE(WaitUntil(SceneManager::TopTakesInput));
+        Wait(0.5f);
+    }
+};
 
 TEST_F(DailyRewardTest, ACoinDayPaysMoreForEveryKindOfEnemyUnlocked)
 {
@@ -27,12 +39,7 @@ TEST_F(DailyRewardTest, ACoinDayPaysMoreForEveryKindOfEnemyUnlocked)
             profile.DayLogin = 0;
             profile.DailyRewardPool.clear();
         });
-        app::RegisterScreens();
-        SceneManager::Scene(C::Scenes::TarnelMainMenu, true);
-        ASSERT_TRUE(WaitUntil(SceneManager::TopTakesInput));
-        SceneManager::View(C::Scenes::DailyReward, false, true);
-        ASSERT_TRUE(WaitUntil(SceneManager::TopTakesInput));
-        Wait(0.5f);
+        ASSERT_NO_FATAL_FAILURE(OpenOverTheMenu());
         EXPECT_THAT(engine::ui::VisibleTexts(), Contains(std::to_string(test.coins)));
 
         const int before = Profile().Coin();
@@ -59,12 +66,7 @@ TEST_F(DailyRewardTest, CoinsAndBoltsFlyClearOfEveryWord)
             profile.DailyRewardPool.push_back({day, data::ProfileData::DailyRewardType::Available});
         }
     });
-    app::RegisterScreens();
-    SceneManager::Scene(C::Scenes::TarnelMainMenu, true);
-    ASSERT_TRUE(WaitUntil(SceneManager::TopTakesInput));
-    SceneManager::View(C::Scenes::DailyReward, false, true);
-    ASSERT_TRUE(WaitUntil(SceneManager::TopTakesInput));
-    Wait(0.5f);
+    ASSERT_NO_FATAL_FAILURE(OpenOverTheMenu());
     for (const char* day : {"day001", "day002"}) {
         SCOPED_TRACE(day);
         Tap(engine::ui::FindControl(day).value().point);
