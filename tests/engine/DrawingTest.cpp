@@ -60,6 +60,13 @@ protected:
     }
     ~DrawingTest() override { std::filesystem::remove_all(Folder); }
 
+    /// Draws with SDL's software renderer while what it gives lives.
+    static auto SoftwareRenderer()
+    {
+        ::setenv("SDL_RENDER_DRIVER", "software", 1);
+        return ScopeExit([] { ::unsetenv("SDL_RENDER_DRIVER"); });
+    }
+
     /// A sprite that can be told in the list by its number.
     static Sprite& Numbered(Object& parent, int number, Vec2 position = {})
     {
@@ -279,8 +286,7 @@ TEST_F(DrawingTest, FollowersComeBetweenTheListsCommandsBeforeAndAfterThemAndKee
 TEST_F(DrawingTest, SDLsSoftwareRendererBlursAnEvenColourWithoutDarkeningIt)
 {
     // A machine without OpenGL falls back to it. Its blending rounds down at each pass.
-    ::setenv("SDL_RENDER_DRIVER", "software", 1);
-    const ScopeExit unset([] { ::unsetenv("SDL_RENDER_DRIVER"); });
+    const auto software = SoftwareRenderer();
     Root.Add<Canvas>();
     Object& ground = Root.AddChild("Ground");
     ground.SetLocalScale(CanvasSize);
@@ -474,8 +480,7 @@ TEST_F(DrawingTest, AGlowThatPulsesBelowADialogCostsOnlyItsOwnPixels)
 TEST_F(DrawingTest, SDLsSoftwareRendererTurnsAndMirrorsSpritesAsOpenGlDoes)
 {
     // It copies an upright rectangle, and here a turned one too, in place of filling their triangles.
-    ::setenv("SDL_RENDER_DRIVER", "software", 1);
-    const ScopeExit unset([] { ::unsetenv("SDL_RENDER_DRIVER"); });
+    const auto software = SoftwareRenderer();
     Root.Add<Canvas>();
     Object& object = Root.AddChild("Sprite");
     auto& sprite = object.Add<Sprite>({.picture = "sheet"});
@@ -502,8 +507,7 @@ TEST_F(DrawingTest, SDLsSoftwareRendererTurnsAndMirrorsSpritesAsOpenGlDoes)
 TEST_F(DrawingTest, SDLsSoftwareRendererCopiesALargeUprightSpriteCutToItsClip)
 {
     // Put on whole pixels, a sprite that grows or lies off the edge is copied in place of filling its triangles.
-    ::setenv("SDL_RENDER_DRIVER", "software", 1);
-    const ScopeExit unset([] { ::unsetenv("SDL_RENDER_DRIVER"); });
+    const auto software = SoftwareRenderer();
     Root.Add<Canvas>();
     Object& object = Root.AddChild("Sprite");
     auto& sprite = object.Add<Sprite>({.picture = "sheet"});
@@ -536,8 +540,7 @@ TEST_F(DrawingTest, SDLsSoftwareRendererCopiesALargeUprightSpriteCutToItsClip)
 
 TEST_F(DrawingTest, SDLsSoftwareRendererStretchesANineSliceWithoutSeams)
 {
-    ::setenv("SDL_RENDER_DRIVER", "software", 1);
-    const ScopeExit unset([] { ::unsetenv("SDL_RENDER_DRIVER"); });
+    const auto software = SoftwareRenderer();
     // Red within a blue rim, and the pieces' edges fall between texels, in the red.
     std::ofstream(Folder / "art/framed.svg") << R"(<svg viewBox="0 0 303 303">
   <rect width="303" height="303" fill="#0000ff"/><rect x="20" y="20" width="263" height="263" fill="#ff0000"/>
@@ -571,8 +574,7 @@ TEST_F(DrawingTest, SDLsSoftwareRendererCopiesALargePictureTexelForPixelWherever
                                (x / 4) % 2 == 0 ? "#ff0000" : "#0000ff");
     }
     std::ofstream(Folder / "art/stripes.svg") << stripes << "</svg>";
-    ::setenv("SDL_RENDER_DRIVER", "software", 1);
-    const ScopeExit unset([] { ::unsetenv("SDL_RENDER_DRIVER"); });
+    const auto software = SoftwareRenderer();
     Root.Add<Canvas>();
     Object& object = Root.AddChild("Stripes");
     auto& sprite = object.Add<Sprite>({.picture = "stripes"});
@@ -614,8 +616,7 @@ TEST_F(DrawingTest, SDLsSoftwareRendererShowsALargeTintedOrMirroredSpriteAlikeFr
 {
     // From the second frame that draws it alike, such a sprite is copied plain from a copy made tinted and mirrored,
     // which rounds its blending a little otherwise.
-    ::setenv("SDL_RENDER_DRIVER", "software", 1);
-    const ScopeExit unset([] { ::unsetenv("SDL_RENDER_DRIVER"); });
+    const auto software = SoftwareRenderer();
     Root.Add<Canvas>();
     Root.AddChild("Below").Add<Sprite>({.picture = "sheet#spare"}).SetSize({1000, 1000});
     Object& object = Root.AddChild("Sprite", {30.3f, -20.6f});
@@ -645,8 +646,7 @@ TEST_F(DrawingTest, SDLsSoftwareRendererFillsALargeTurnedPictureCutToTheScreen)
     // the texture.
     std::ofstream(Folder / "art/tall.svg")
         << R"(<svg viewBox="-500 -2000 1000 4000"><rect x="-500" y="-2000" width="1000" height="4000" fill="#ff0000"/></svg>)";
-    ::setenv("SDL_RENDER_DRIVER", "software", 1);
-    const ScopeExit unset([] { ::unsetenv("SDL_RENDER_DRIVER"); });
+    const auto software = SoftwareRenderer();
     Root.Add<Canvas>();
     Object& object = Root.AddChild("Tall");
     object.Add<Sprite>({.picture = "tall"});
