@@ -1,7 +1,10 @@
 #include "kit/Pictures.h"
 
 #include "engine/animation/Tweens.h"
+#include "engine/render/Mesh.h"
 #include "engine/ui/PointerHandlers.h"
+
+#include <numbers>
 
 namespace kit {
 
@@ -19,6 +22,51 @@ constexpr float OutlineBorder = 40.0f;
 constexpr float OutlineReach = 9.0f;
 constexpr float DividerHeight = 5.0f;
 constexpr float RaysTurnSeconds = 24.0f;
+constexpr int RayCount = 12;
+/// Half a ray's width, as an angle.
+constexpr float RayHalfAngle = 0.1222f;
+/// The rays are solid out to this share of their reach, then fade to nothing at its end.
+constexpr float RaySolidReach = 0.15f;
+/// Art units of soft edge on each side of a ray, halfway along it. The edge widens with the ray, as a turned picture's
+/// smoothing would leave it.
+constexpr float RayEdge = 2.0f;
+
+/// The rays as triangles, solid white in the middle and clear at their ends and edges. Drawn so, they fill only their
+/// own pixels and sample no picture: SDL's software renderer fills them several times faster than it turns a picture.
+engine::Mesh::Options rayShape(float size)
+{
+    const float reach = size / 2;
+    const float edge = RayEdge / (reach / 2);
+    const Color solid = engine::White;
+    const Color clear = solid.WithAlpha(0.0f);
+    engine::Mesh::Options shape{.vertices = {{.position = {}, .color = solid}}};
+    std::vector<engine::MeshVertex>& vertices = shape.vertices;
+    const auto at = [&](float angle, float distance, Color color) {
+        vertices.push_back({.position = distance * Vec2{std::sin(angle), std::cos(angle)}, .color = color});
+        return int(vertices.size() - 1);
+    };
+    const auto triangle = [&](int a, int b, int c) { shape.indices.insert(shape.indices.end(), {a, b, c}); };
+    for (int ray = 0; ray < RayCount; ++ray) {
+        const float middle = float(ray) * 2 * std::numbers::pi_v<float> / RayCount;
+        const int innerLeft = at(middle - RayHalfAngle, reach * RaySolidReach, solid);
+        const int innerRight = at(middle + RayHalfAngle, reach * RaySolidReach, solid);
+        const int outerLeft = at(middle - RayHalfAngle, reach, clear);
+        const int outerRight = at(middle + RayHalfAngle, reach, clear);
+        triangle(0, innerLeft, innerRight);
+        triangle(innerLeft, outerLeft, outerRight);
+        triangle(innerLeft, outerRight, innerRight);
+        for (const float side : {-1.0f, 1.0f}) {
+            const int inner = side < 0 ? innerLeft : innerRight;
+            const int outer = side < 0 ? outerLeft : outerRight;
+            const int innerEdge = at(middle + side * (RayHalfAngle + edge), reach * RaySolidReach, clear);
+            const int outerEdge = at(middle + side * (RayHalfAngle + edge), reach, clear);
+            triangle(0, inner, innerEdge);
+            triangle(inner, outer, outerEdge);
+            triangle(inner, outerEdge, innerEdge);
+        }
+    }
+    return shape;
+}
 
 Image& tinted(Image& image, Color color)
 {
@@ -93,24 +141,20 @@ Image& Glow(Parent parent, Color color, float size, const Place& place)
     return tinted(Icon(parent, "ui/glow", size, place.Or("Glow", {})), color);
 }
 
-Image& Rays(Parent parent, Color color, float size, const Place& place)
+engine::Mesh& Rays(Parent parent, Color color, float size, const Place& place)
 {
-    Image& rays = Icon(parent, "ui/rays", size, place.Or("Rays", {}));
+    auto& rays = Box(parent, place.Or("Rays", {size, size})).Add<engine::Mesh>(rayShape(size));
+    rays.SetColor(color);
     engine::tween::RotateBy(rays.GetObject(), -360.0f, RaysTurnSeconds)
         .SetEase(engine::Ease::Linear)
         .SetLoops(engine::Tween::Endless)
         .OnRealTime();
-    return tinted(rays, color);
+    return rays;
 }
 
 void PreloadGlow(Vec2 size)
 {
     Picture::PreloadOver("ui/glow", size);
-}
-
-void PreloadRays(float size)
-{
-    Picture::PreloadOver("ui/rays", {size, size});
 }
 
 Image& Sliced(Parent parent, Picture picture, float border, const Place& place)

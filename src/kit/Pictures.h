@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Mesh.h"
 #include "engine/ui/Image.h"
 #include "kit/Place.h"
 #include "kit/Theme.h"
@@ -28,10 +29,9 @@ engine::ui::Image& Divider(Parent parent);
 
 /// A soft light, and slowly turning rays, to put behind a prize.
 engine::ui::Image& Glow(Parent parent, engine::Color color, float size, const Place& place = {});
-engine::ui::Image& Rays(Parent parent, engine::Color color, float size, const Place& place = {});
-/// For a screen that opens in the middle of play: has a glow or rays of that size rasterised ahead.
+engine::Mesh& Rays(Parent parent, engine::Color color, float size, const Place& place = {});
+/// For a screen that opens in the middle of play: has a glow of that size rasterised ahead.
 void PreloadGlow(Vec2 size);
-void PreloadRays(float size);
 
 /// A picture whose border of that width does not stretch.
 engine::ui::Image& Sliced(Parent parent, engine::Picture picture, float border, const Place& place = {});

@@ -56,7 +56,7 @@ void SkillCard::populate(const SkillDef& skill)
     _parts.rarity.SetText(NameOf(skill.Rarity()));
     _parts.rarity.SetColor(look.light);
     _parts.name.SetText(skill.Name);
-    _parts.rays.GetObject().SetActive(skill.Rarity() >= SkillRarity::Epic);
+    _parts.rays.SetActive(skill.Rarity() >= SkillRarity::Epic);
     _parts.icon.SetPicture(look.icon);
     _parts.description.SetText(skill.Description);
     _parts.glow.SetColor(look.light);

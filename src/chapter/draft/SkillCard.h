@@ -30,7 +30,7 @@ public:
         engine::ui::Image& frame;
         engine::ui::Text& rarity;
         engine::ui::Text& name;
-        engine::ui::Image& rays;
+        engine::Object& rays;
         engine::ui::Image& icon;
         engine::ui::Text& description;
         engine::ui::Image& glow;

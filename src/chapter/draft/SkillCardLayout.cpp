@@ -46,7 +46,7 @@ SkillCard& SkillCard::Build(kit::Parent table, kit::Parent glows, std::string_vi
     auto& rarity = kit::Label(label, "", kit::Strong.Sized(37), {.size = {220, 56}});
     auto& title = kit::Label(frame, "", kit::Caption.Sized(45).Wrapped(), {.at = {0, 270}, .size = {284, 116}});
     kit::Disc(frame, White.WithAlpha(0.28f), {.at = IconCentre, .size = {272, 272}});
-    Image& rays = kit::Rays(frame, White.WithAlpha(0.8f), 320, {.at = IconCentre});
+    engine::Mesh& rays = kit::Rays(frame, White.WithAlpha(0.8f), 320, {.at = IconCentre});
     auto& stand = kit::Box(frame, {.at = IconCentre, .size = Vec2(SkillReel::IconSize)});
     breathe(stand, 0.94f);
     Image& icon = kit::Icon(stand, "", SkillReel::IconSize);
@@ -61,7 +61,7 @@ SkillCard& SkillCard::Build(kit::Parent table, kit::Parent glows, std::string_vi
                                 .frame = frame,
                                 .rarity = rarity,
                                 .name = title,
-                                .rays = rays,
+                                .rays = rays.GetObject(),
                                 .icon = icon,
                                 .description = description,
                                 .glow = glow,

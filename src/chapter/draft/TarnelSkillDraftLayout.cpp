@@ -18,7 +18,6 @@ void PreloadTarnelSkillDraft()
 {
     engine::Picture::Preload("skills");
     SkillCard::Preload();
-    kit::PreloadRays(RaysSize);
     kit::PreloadRibbon(kit::Primary, BannerSize.y);
 }
 

@@ -42,7 +42,6 @@ void buildPetals(kit::Parent canvas)
 
 void PreloadTarnelChapterComplete()
 {
-    kit::PreloadRays(RaysSize);
     kit::PreloadGlow({GlowSize, GlowSize});
     // The cheering ninja is drawn more than twice as large as on the field, and the dialog's pieces nowhere in a run.
     engine::Rig::PreloadAt(Ninja, NinjaScale, engine::Picture::Variants::Plain, WornSkin(Ninja));
