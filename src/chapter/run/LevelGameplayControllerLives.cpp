@@ -130,7 +130,7 @@ Task<> LevelGameplayController::doOneMoreChance()
 void LevelGameplayController::onLevelWon()
 {
     _levelEnded = true;
-    engine::Log::Info("[LevelGameplayController] Run lost");
+    engine::Log::Info("[LevelGameplayController] Run won");
     abortSpecialAttack();
     G::ChapterService().CompleteChapter(_chapterId, _director->TotalWaves());
     _analytics->TrackWin(acquiredSkillsForTracking());
