@@ -386,18 +386,18 @@ TEST_F(DrawingTest, WhatLiesBelowADialogIsKeptAsOnePictureWhileItStaysTheSame)
         Camera::Main().SetStillBelowOrder(20);
         const Screenshot changing = Screenshot::Take(108, 192);
         const Screenshot caught = Screenshot::Take(108, 192);
+        const Screenshot keeping = Screenshot::Take(108, 192);
         const Screenshot kept = Screenshot::Take(108, 192);
-        EXPECT_EQ(changing.image.pixels, drawn.image.pixels);
-        EXPECT_EQ(caught.image.pixels, drawn.image.pixels);
-        EXPECT_EQ(kept.image.pixels, drawn.image.pixels);
-        // Only the card is drawn: the veil is kept with the picture below it (as a blurred one keeps it too).
-        EXPECT_EQ(kept.stats.drawCalls, 1);
-        // While it changes, what lies below is drawn straight (in more calls than the card under SDL's software
-        // renderer, where the veil fills without a texture), or softened with its veil.
+        for (const Screenshot* shot : {&changing, &caught, &keeping, &kept}) {
+            EXPECT_EQ(shot->image.pixels, drawn.image.pixels);
+        }
+        // Nothing is drawn: the veil and the card stay the same, and are kept with the picture below them.
+        EXPECT_EQ(kept.stats.drawCalls, 0);
+        // While it changes, what lies below is drawn straight, or softened with its veil and only the card drawn.
         if (blurred) {
             EXPECT_EQ(changing.stats.drawCalls, 1);
         } else {
-            EXPECT_GT(changing.stats.drawCalls, kept.stats.drawCalls);
+            EXPECT_GT(changing.stats.drawCalls, 0);
         }
 
         sprite.SetFlipY(true);
@@ -418,23 +418,62 @@ TEST_F(DrawingTest, WhatLiesBelowADialogIsKeptAsOnePictureWhileItStaysTheSame)
     }
 }
 
+TEST_F(DrawingTest, ADialogsPiecesBelowTheFirstOneThatMovesAreKeptWithThePictureBelowIt)
+{
+    for (const bool blurred : {false, true}) {
+        SCOPED_TRACE(blurred ? "blurred" : "sharp");
+        DialogOverField scene(blurred, [this] { Frames(); });
+        Object& dialog = scene.dialog;
+        dialog.AddChild("Card")
+            .Add<Sprite>({.picture = "sheet", .color = {0.0f, 1.0f, 0.0f, 1.0f}})
+            .SetSize({300, 300});
+        Object& moving = dialog.AddChild("Moving");
+        moving.Add<Sprite>({.picture = "sheet#bottom"}).SetSize({100, 100});
+        dialog.AddChild("Above", {0, -250}).Add<Sprite>({.picture = "sheet#top"}).SetSize({100, 100});
+        const auto place = [&](int frame) { moving.SetLocalPosition({float(frame % 4) * 40.0f, 0.0f}); };
+        std::vector<Screenshot> straight;
+        for (int frame = 0; frame < 8; ++frame) {
+            place(frame);
+            straight.push_back(Screenshot::Take(108, 192));
+        }
+
+        Camera::Main().SetStillBelowOrder(20);
+        for (int frame = 0; frame < 8; ++frame) {
+            place(frame);
+            const Screenshot shot = Screenshot::Take(108, 192);
+            EXPECT_EQ(shot.image.pixels, straight[std::size_t(frame)].image.pixels) << "frame " << frame;
+            // Once kept, the card costs nothing: the piece that moves and the one above it are drawn.
+            if (frame >= 3) {
+                EXPECT_EQ(shot.stats.triangles, 4) << "frame " << frame;
+            }
+        }
+    }
+}
+
 TEST_F(DrawingTest, WhatADialogRasterisesLeavesThePictureBelowItKept)
 {
     for (const bool blurred : {false, true}) {
         SCOPED_TRACE(blurred ? "blurred" : "sharp");
         DialogOverField scene(blurred, [this] { Frames(); });
         Object& dialog = scene.dialog;
-        dialog.AddChild("Card").Add<Sprite>({.picture = "sheet"}).SetSize({200, 200});
+        // A card that moves, so that it and what the dialog shows above it are drawn each frame.
+        Object& card = dialog.AddChild("Card");
+        card.Add<Sprite>({.picture = "sheet"}).SetSize({200, 200});
+        int frames = 0;
+        const auto take = [&] {
+            card.SetLocalPosition({float(++frames % 2) * 10.0f, 0.0f});
+            return Screenshot::Take(108, 192);
+        };
         Camera::Main().SetStillBelowOrder(20);
         for (int frame = 0; frame < 3; ++frame) {
-            Screenshot::Take(108, 192);
+            take();
         }
-        ASSERT_EQ(Screenshot::Take(108, 192).stats.triangles, 2);
+        ASSERT_EQ(take().stats.triangles, 2);
 
         // A picture that the dialog shows for the first time is rasterised, and what lies below stays kept.
         dialog.AddChild("New", {0, -300}).Add<Sprite>({.picture = "sheet#bottom"}).SetSize({100, 100});
         for (int frame = 0; frame < 4; ++frame) {
-            EXPECT_EQ(Screenshot::Take(108, 192).stats.triangles, 4) << "frame " << frame;
+            EXPECT_EQ(take().stats.triangles, 4) << "frame " << frame;
         }
     }
 }
@@ -451,16 +490,20 @@ TEST_F(DrawingTest, AGlowThatPulsesBelowADialogCostsOnlyItsOwnPixels)
         ui::RectTransform::Of(glowObject).SetSize({300, 200});
         // Drawn over the glow, below the dialog.
         below.AddChild("Over", {-100, 200}).Add<Sprite>({.picture = "sheet#bottom"}).SetSize({150, 150});
-        scene.dialog.AddChild("Card").Add<Sprite>({.picture = "sheet"}).SetSize({200, 200});
+        // A card that moves, so that the dialog is drawn each frame.
+        Object& card = scene.dialog.AddChild("Card");
+        card.Add<Sprite>({.picture = "sheet"}).SetSize({200, 200});
 
         std::vector<std::vector<Pixel>> drawn;
         for (const float alpha : {0.0f, 0.3f, 0.7f, 1.0f}) {
             glow.SetAlpha(alpha);
+            card.SetLocalPosition({float(drawn.size()) * 10.0f, 0.0f});
             drawn.push_back(Screenshot::Take(108, 192).image.pixels);
         }
         Camera::Main().SetStillBelowOrder(20);
         for (int frame = 0; frame < 12; ++frame) {
             glow.SetAlpha(std::array{0.0f, 0.3f, 0.7f, 1.0f}[frame % 4]);
+            card.SetLocalPosition({float(frame % 4) * 10.0f, 0.0f});
             const Screenshot shot = Screenshot::Take(108, 192);
             if (frame >= 4) {
                 EXPECT_EQ(shot.stats.triangles, 2) << "frame " << frame;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -112,8 +113,8 @@ void Painter::DrawScene(int width, int height)
     const std::vector<DrawPiece> pieces = _list.Pieces();
     const std::size_t count = _list.CommandCount();
     const std::size_t blurred = _list.BlurredCount() > 0 ? blurredWithVeils(pieces, _list.BlurredCount()) : 0;
-    const std::size_t still =
-        _list.StillCount() > 0 ? std::max(blurred, blurredWithVeils(pieces, _list.StillCount())) : 0;
+    std::size_t still = _list.StillCount() > 0 ? std::max(blurred, blurredWithVeils(pieces, _list.StillCount())) : 0;
+    still += steadyFrom(pieces, still, count, toTarget);
     findPulse(pieces, blurred, still);
     if (blurred > 0) {
         catchBlur(pieces, blurred);
@@ -128,6 +129,24 @@ void Painter::DrawScene(int width, int height)
     }
     _batcher.Draw(slice(pieces, std::max(blurred, still), count), toTarget, *_cache);
     _stats.textureBytes = _cache->Textures().Bytes();
+}
+
+std::size_t Painter::steadyFrom(std::span<const DrawPiece> pieces, std::size_t still, std::size_t count,
+                                const Affine& toTarget)
+{
+    const std::vector<std::uint64_t> before = std::exchange(_steadySums, {});
+    if (still == 0) {
+        return 0;
+    }
+    std::optional<std::size_t> steady;
+    for (std::size_t index = still; index < count; ++index) {
+        const std::size_t above = index - still;
+        _steadySums.push_back(_batcher.Fingerprint(slice(pieces, index, index + 1), toTarget, *_cache));
+        if (!steady && (above >= before.size() || before[above] != _steadySums.back())) {
+            steady = above;
+        }
+    }
+    return steady.value_or(count - still);
 }
 
 void Painter::findPulse(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still)

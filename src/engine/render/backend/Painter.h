@@ -62,6 +62,10 @@ private:
     enum class Lit { AsItIs, Dark, Whole, Alone };
 
     void fitCacheTo(float pixelScale);
+    /// Under a dialog, how many of the commands from `still` on drew the same as in the frame before: the dialog's
+    /// own pieces below the first of them that moves are kept with what lies below it.
+    std::size_t steadyFrom(std::span<const DrawPiece> pieces, std::size_t still, std::size_t count,
+                           const Affine& toTarget);
     /// Finds this frame's pulse among the commands before `still` and `blurred`.
     void findPulse(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still);
     /// Softens the commands before `blurred` again if they changed.
@@ -102,6 +106,8 @@ private:
     /// What the still commands drew in the frame before, and for how many frames running: a picture is kept once they
     /// have drawn the same `_stillPatience` times, which doubles each time that a picture is shown fewer times.
     std::optional<StillKey> _stillBefore;
+    /// What each command from the still ones on drew in the frame before.
+    std::vector<std::uint64_t> _steadySums;
     int _stillSame = 0;
     int _stillPatience = 2;
     int _stillShown = 0;
