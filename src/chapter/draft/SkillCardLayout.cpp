@@ -13,7 +13,9 @@ namespace {
 
 constexpr Vec2 IconCentre{0.0f, SkillReel::WindowY};
 constexpr float BreathSeconds = 1.1f;
-constexpr Vec2 GlowSize = SkillCard::Size * Vec2{1.9f, 1.55f};
+/// The glow stands still: one that breathed would be stretched anew each frame, which costs the software renderer three
+/// times a copy, where a still one is kept with the picture below the cards.
+constexpr Vec2 GlowSize = SkillCard::Size * Vec2{1.98f, 1.61f};
 /// The glow stretched to that shape, drawn so: rasterised at the size that it is shown at, it costs a third.
 constexpr const char* TallGlow = "ui/glow_tall";
 
@@ -32,7 +34,6 @@ SkillCard& SkillCard::Build(kit::Parent table, kit::Parent glows, std::string_vi
     Image& glow = kit::Glow(glows, White, 0, {.at = at, .size = GlowSize});
     glow.SetPicture(TallGlow);
     glow.SetKeepAspect(false);
-    breathe(glow.GetObject(), 1.08f);
 
     auto& card = kit::Box(table, {.name = name, .at = at, .size = Size});
 

@@ -28,8 +28,9 @@ void BuildTarnelSkillDraft(engine::Object& root)
     common::CoinCounter::Build(canvas);
 
     auto& panel = kit::Box(canvas, {.name = "Draft"});
-    kit::Rays(panel, kit::color::Gold.WithAlpha(0.35f), RaysSize, {.at = Banner});
+    // The cards' glows stand still below the turning rays, so that they are kept with the picture below the draft.
     auto& glows = kit::Box(panel, {.name = "Glows"});
+    kit::Rays(panel, kit::color::Gold.WithAlpha(0.35f), RaysSize, {.at = Banner});
     kit::Ribbon(panel, "LEVEL UP!", kit::Primary, {.at = Banner, .size = BannerSize});
     kit::Label(panel, "Choose a skill", kit::Heading.Sized(56).In(kit::color::Cream), {.at = {0, 432}});
 
