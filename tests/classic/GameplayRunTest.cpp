@@ -11,6 +11,7 @@
 #include "battle/spawning/BlockSpawnerHolder.h"
 #include "classic/dialogs/GameOver.h"
 #include "classic/dialogs/OneMoreChance.h"
+#include "classic/dialogs/PassionTutIcon.h"
 #include "classic/dialogs/Pause.h"
 #include "classic/run/GameplayController.h"
 #include "classic/run/Score.h"
@@ -31,6 +32,8 @@
 #include "player/powerups/PowerUp.h"
 #include "player/powerups/PowerUpItemsSpawner.h"
 #include "support/GameTest.h"
+
+#include <set>
 
 namespace {
 
@@ -339,6 +342,39 @@ TEST_F(GameplayRunTest, ARestartAndAGameAfterTheLastStartAfreshWithEverythingWir
     Kill();
     EXPECT_GT(Part<classic::Score>().Current(), 0);
     Lose(Scenes::OMCPopup);
+}
+
+TEST_F(GameplayRunTest, TheLostRunStandsStillBelowTheOfferAndTheEndSoThatTheyBlurItOnce)
+{
+    Open();
+    // The mark on the pause button hops for a player who has not opened the help.
+    engine::Object& mark = Part<classic::PassionTutIcon>().GetObject();
+    ASSERT_TRUE(mark.IsActiveInTree());
+    const engine::Object& badge = *mark.Children().front();
+    const auto hops = [&] {
+        std::set<float> scales;
+        for (int frame = 0; frame < 90; ++frame) {
+            Frames(1);
+            scales.insert(badge.LocalScale().x);
+        }
+        return scales.size() > 1;
+    };
+    EXPECT_TRUE(hops());
+
+    Lose(Scenes::OMCPopup);
+    EXPECT_TRUE(TimeScaler::IsPaused());
+    EXPECT_FALSE(hops());
+    TopDialog<classic::OneMoreChance>().OnClose();
+    SceneManager::Close();
+    ASSERT_TRUE(WaitUntil([] { return Top() == Scenes::OverPopup && SceneManager::TopTakesInput(); }));
+    EXPECT_TRUE(TimeScaler::IsPaused());
+    EXPECT_FALSE(hops());
+    EXPECT_EQ(badge.LocalScale().x, 1.0f);
+
+    TopDialog<classic::GameOver>().OnReplay();
+    SceneManager::Close();
+    ASSERT_TRUE(WaitUntil([] { return Top() == Scenes::Gameplay && !TimeScaler::IsPaused(); }));
+    EXPECT_TRUE(hops());
 }
 
 TEST_F(GameplayRunTest, EachOutfitThrowsItsOwnWay)

@@ -7,6 +7,20 @@
 
 namespace classic {
 
+namespace {
+
+void hop(engine::Object& badge)
+{
+    constexpr float HopSeconds = 0.6f;
+    engine::tween::Sequence(badge)
+        .AppendInterval(C::GameConfig::DelayTimeBetweenLoops)
+        .Append(engine::tween::PunchScale(badge, {0.3f, 0.3f}, HopSeconds, 5))
+        .SetLoops(-1)
+        .OnRealTime();
+}
+
+} // namespace
+
 PassionTutIcon& PassionTutIcon::Build(kit::Parent button, Type type)
 {
     return AttentionMark(button).Add<PassionTutIcon>(type);
@@ -20,16 +34,20 @@ void PassionTutIcon::Init()
                           (_type == Type::Control && control));
 }
 
+void PassionTutIcon::Hold(bool held)
+{
+    engine::Object& badge = *GetObject().Children().front();
+    engine::tween::Kill(badge);
+    badge.SetLocalScale(1.0f);
+    if (!held) {
+        hop(badge);
+    }
+}
+
 engine::Object& AttentionMark(kit::Parent parent)
 {
-    constexpr float HopSeconds = 0.6f;
     auto& mark = kit::Box(parent, {.name = "Attention", .anchor = kit::TopRight, .at = {18, 22}, .size = {60, 60}});
-    auto& badge = kit::Badge(mark, "!", kit::Primary, {.size = {60, 60}}).GetObject();
-    engine::tween::Sequence(badge)
-        .AppendInterval(C::GameConfig::DelayTimeBetweenLoops)
-        .Append(engine::tween::PunchScale(badge, {0.3f, 0.3f}, HopSeconds, 5))
-        .SetLoops(-1)
-        .OnRealTime();
+    hop(kit::Badge(mark, "!", kit::Primary, {.size = {60, 60}}).GetObject());
     mark.SetActive(false);
     return mark;
 }

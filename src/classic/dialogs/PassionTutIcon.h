@@ -17,6 +17,8 @@ public:
 
     /// Shows or hides it by what the player has used so far.
     void Init();
+    /// Holds its hop, at rest, while a dialog covers it, and lets it hop again.
+    void Hold(bool held);
 
 private:
     Type _type = Type::ControlThenHelp;

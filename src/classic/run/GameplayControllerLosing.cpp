@@ -5,6 +5,7 @@
 #include "battle/health/HealthDisplay.h"
 #include "classic/dialogs/GameOver.h"
 #include "classic/dialogs/OneMoreChance.h"
+#include "classic/dialogs/PassionTutIcon.h"
 #include "classic/run/GameplayController.h"
 #include "classic/run/Score.h"
 #include "classic/run/SurviveQuestController.h"
@@ -100,7 +101,9 @@ Task<> GameplayController::showOneMoreChance(float delay, engine::Callback<> cal
     }
     data->IndexCurrentRewardMilestone = _view.unlockProgress.GetCurrentIndexRewardMilestone();
     data->OnShown = whileAlive([this](Controller& screen) {
+        // What lies below the dialog stands still, so that it is blurred once.
         _dialogFreeze.Engage();
+        _view.passionIcon.Hold(true);
         OneMoreChance& dialog = screen.As<OneMoreChance>();
         dialog.OnPayCoin = whileAlive([this] {
             _arena.Coins().RefreshData();
@@ -115,6 +118,7 @@ Task<> GameplayController::showOneMoreChance(float delay, engine::Callback<> cal
     });
     data->OnHidden = whileAlive([this, callback](Controller&) {
         _dialogFreeze.Release();
+        _view.passionIcon.Hold(false);
         callback();
     });
     SceneManager::View(C::Scenes::OMCPopup, false, true, data);
@@ -167,7 +171,12 @@ void GameplayController::showGameOver()
     // The dialog is shown again whenever a full-screen view above it closes, but the game counts once.
     const auto counted = std::make_shared<bool>(false);
     data->OnShown = whileAlive([this, counted](Controller& screen) {
+        // The lost run stands still below the dialog, so that it is blurred once.
+        _dialogFreeze.Engage();
+        _view.passionIcon.Hold(true);
         screen.As<GameOver>().OnReplay = whileAlive([this] {
+            _dialogFreeze.Release();
+            _view.passionIcon.Hold(false);
             _view.unlockProgress.UpdateIndexMilestoneFromGameData(0);
             resetGame();
         });
