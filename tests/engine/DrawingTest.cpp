@@ -385,12 +385,13 @@ TEST_F(DrawingTest, WhatLiesBelowADialogIsKeptAsOnePictureWhileItStaysTheSame)
 
         Camera::Main().SetStillBelowOrder(20);
         const Screenshot changing = Screenshot::Take(108, 192);
-        const Screenshot caught = Screenshot::Take(108, 192);
-        const Screenshot keeping = Screenshot::Take(108, 192);
-        const Screenshot kept = Screenshot::Take(108, 192);
-        for (const Screenshot* shot : {&changing, &caught, &keeping, &kept}) {
-            EXPECT_EQ(shot->image.pixels, drawn.image.pixels);
+        EXPECT_EQ(changing.image.pixels, drawn.image.pixels);
+        // What lies below is kept at once, the dialog's pieces once they have stood still for a while.
+        for (int frame = 0; frame < 40; ++frame) {
+            EXPECT_EQ(Screenshot::Take(108, 192).image.pixels, drawn.image.pixels) << "frame " << frame;
         }
+        const Screenshot kept = Screenshot::Take(108, 192);
+        EXPECT_EQ(kept.image.pixels, drawn.image.pixels);
         // Nothing is drawn: the veil and the card stay the same, and are kept with the picture below them.
         EXPECT_EQ(kept.stats.drawCalls, 0);
         // While it changes, what lies below is drawn straight, or softened with its veil and only the card drawn.
@@ -432,20 +433,48 @@ TEST_F(DrawingTest, ADialogsPiecesBelowTheFirstOneThatMovesAreKeptWithThePicture
         dialog.AddChild("Above", {0, -250}).Add<Sprite>({.picture = "sheet#top"}).SetSize({100, 100});
         const auto place = [&](int frame) { moving.SetLocalPosition({float(frame % 4) * 40.0f, 0.0f}); };
         std::vector<Screenshot> straight;
-        for (int frame = 0; frame < 8; ++frame) {
+        for (int frame = 0; frame < 4; ++frame) {
             place(frame);
             straight.push_back(Screenshot::Take(108, 192));
         }
 
         Camera::Main().SetStillBelowOrder(20);
-        for (int frame = 0; frame < 8; ++frame) {
+        for (int frame = 0; frame < 40; ++frame) {
             place(frame);
             const Screenshot shot = Screenshot::Take(108, 192);
-            EXPECT_EQ(shot.image.pixels, straight[std::size_t(frame)].image.pixels) << "frame " << frame;
+            EXPECT_EQ(shot.image.pixels, straight[std::size_t(frame % 4)].image.pixels) << "frame " << frame;
             // Once kept, the card costs nothing: the piece that moves and the one above it are drawn.
-            if (frame >= 3) {
+            if (frame >= 35) {
                 EXPECT_EQ(shot.stats.triangles, 4) << "frame " << frame;
             }
+        }
+    }
+}
+
+TEST_F(DrawingTest, APieceOfADialogThatMovesNowAndThenLeavesThePictureBelowItKept)
+{
+    DialogOverField scene(false, [this] { Frames(); });
+    Object& dialog = scene.dialog;
+    dialog.AddChild("Card").Add<Sprite>({.picture = "sheet", .color = {0.0f, 1.0f, 0.0f, 1.0f}}).SetSize({300, 300});
+    // Still for a few frames, then somewhere else.
+    Object& blinker = dialog.AddChild("Blinker");
+    blinker.Add<Sprite>({.picture = "sheet#bottom"}).SetSize({100, 100});
+    dialog.AddChild("Above", {0, -250}).Add<Sprite>({.picture = "sheet#top"}).SetSize({100, 100});
+    const auto place = [&](int frame) { blinker.SetLocalPosition({float(frame / 3 % 2) * 40.0f, 0.0f}); };
+    std::vector<std::vector<Pixel>> straight;
+    for (int frame = 0; frame < 6; ++frame) {
+        place(frame);
+        straight.push_back(Screenshot::Take(108, 192).image.pixels);
+    }
+
+    Camera::Main().SetStillBelowOrder(20);
+    for (int frame = 0; frame < 90; ++frame) {
+        place(frame);
+        const Screenshot shot = Screenshot::Take(108, 192);
+        EXPECT_EQ(shot.image.pixels, straight[std::size_t(frame % 6)]) << "frame " << frame;
+        // Once settled, only the blinking piece and the one above it are drawn.
+        if (frame >= 60) {
+            EXPECT_EQ(shot.stats.triangles, 4) << "frame " << frame;
         }
     }
 }

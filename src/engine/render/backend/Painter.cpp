@@ -17,6 +17,9 @@ constexpr SDL_Color Backdrop{0x1a, 0x10, 0x20, 0xff};
 /// most.
 constexpr int FirstStillPatience = 2;
 constexpr int MostStillPatience = 64;
+/// How many frames running a piece of a dialog must draw the same before it is kept with what lies below: a piece
+/// that moves now and then would otherwise have the picture made again each time.
+constexpr int SteadyFrames = 30;
 /// While a window is being dragged to a new size, the old rasters are stretched.
 constexpr int FramesToSettle = 12;
 /// How far a blurred pulse reaches beyond its commands, in the blur's pixels: the smears' distances, twice over (the
@@ -134,15 +137,17 @@ void Painter::DrawScene(int width, int height)
 std::size_t Painter::steadyFrom(std::span<const DrawPiece> pieces, std::size_t still, std::size_t count,
                                 const Affine& toTarget)
 {
-    const std::vector<std::uint64_t> before = std::exchange(_steadySums, {});
+    const std::vector<Steady> before = std::exchange(_steady, {});
     if (still == 0) {
         return 0;
     }
     std::optional<std::size_t> steady;
     for (std::size_t index = still; index < count; ++index) {
         const std::size_t above = index - still;
-        _steadySums.push_back(_batcher.Fingerprint(slice(pieces, index, index + 1), toTarget, *_cache));
-        if (!steady && (above >= before.size() || before[above] != _steadySums.back())) {
+        const std::uint64_t sum = _batcher.Fingerprint(slice(pieces, index, index + 1), toTarget, *_cache);
+        const bool same = above < before.size() && before[above].sum == sum;
+        _steady.push_back({sum, same ? before[above].frames + 1 : 1});
+        if (!steady && _steady.back().frames < SteadyFrames) {
             steady = above;
         }
     }

@@ -62,8 +62,8 @@ private:
     enum class Lit { AsItIs, Dark, Whole, Alone };
 
     void fitCacheTo(float pixelScale);
-    /// Under a dialog, how many of the commands from `still` on drew the same as in the frame before: the dialog's
-    /// own pieces below the first of them that moves are kept with what lies below it.
+    /// Under a dialog, how many of the commands from `still` on have drawn the same for a while: the dialog's own
+    /// pieces below the first of them that moves are kept with what lies below it.
     std::size_t steadyFrom(std::span<const DrawPiece> pieces, std::size_t still, std::size_t count,
                            const Affine& toTarget);
     /// Finds this frame's pulse among the commands before `still` and `blurred`.
@@ -106,8 +106,12 @@ private:
     /// What the still commands drew in the frame before, and for how many frames running: a picture is kept once they
     /// have drawn the same `_stillPatience` times, which doubles each time that a picture is shown fewer times.
     std::optional<StillKey> _stillBefore;
-    /// What each command from the still ones on drew in the frame before.
-    std::vector<std::uint64_t> _steadySums;
+    /// What each command from the still ones on drew in the frame before, and for how many frames running.
+    struct Steady {
+        std::uint64_t sum = 0;
+        int frames = 0;
+    };
+    std::vector<Steady> _steady;
     int _stillSame = 0;
     int _stillPatience = 2;
     int _stillShown = 0;
