@@ -167,6 +167,7 @@ TEST_F(ChapterRunTest, AReviveThatClearsTheLastWaveWinsAndPlayStaysStopped)
     Expect(Scenes::TarnelLevelFail);
     Press("ReviveForCoins");
     Expect(Scenes::TarnelChapterComplete);
+    EXPECT_EQ(Time::Scale(), 0.0f);
     Wait(2);
     EXPECT_TRUE(G::ChapterService().IsChapterCompleted(0));
     EXPECT_FALSE(Part<player::Gun>().Enable());

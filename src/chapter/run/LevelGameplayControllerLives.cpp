@@ -147,6 +147,8 @@ void LevelGameplayController::onLevelWon()
 void LevelGameplayController::showLevelComplete()
 {
     _winPending = false;
+    // The won run stands still below its end screen, as a lost one does below its own, so that it is drawn once.
+    _freeze.Engage();
     const int coins = G::DataService().BlockConfig().FinishChapterCoin;
     G::ProfileService().AddCoin(coins);
     _analytics->TrackReward(coins);
