@@ -146,7 +146,7 @@ std::size_t Painter::steadyFrom(std::span<const DrawPiece> pieces, std::size_t s
         const std::size_t above = index - still;
         const std::uint64_t sum = _batcher.Fingerprint(slice(pieces, index, index + 1), toTarget, *_cache);
         const bool same = above < before.size() && before[above].sum == sum;
-        _steady.push_back({sum, same ? before[above].frames + 1 : 1});
+        _steady.push_back({sum, same ? std::min(before[above].frames + 1, SteadyFrames) : 1});
         if (!steady && _steady.back().frames < SteadyFrames) {
             steady = above;
         }

@@ -106,7 +106,8 @@ private:
     /// What the still commands drew in the frame before, and for how many frames running: a picture is kept once they
     /// have drawn the same `_stillPatience` times, which doubles each time that a picture is shown fewer times.
     std::optional<StillKey> _stillBefore;
-    /// What each command from the still ones on drew in the frame before, and for how many frames running.
+    /// What each command from the still ones on drew in the frame before, and for how many frames running, counted
+    /// up to half a second's worth.
     struct Steady {
         std::uint64_t sum = 0;
         int frames = 0;
