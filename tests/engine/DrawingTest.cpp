@@ -479,6 +479,30 @@ TEST_F(DrawingTest, APieceOfADialogThatMovesNowAndThenLeavesThePictureBelowItKep
     }
 }
 
+TEST_F(DrawingTest, APictureKeptWithWhatLiesBelowADialogLeavesRoomForTheTintedCopiesOfThoseAboveIt)
+{
+    // A large tinted glow, then a piece that moves, and a tinted disc above it. Once the glow is kept in the picture
+    // below, its own tinted copy is no longer drawn, and must give up its room to the disc's, drawn every frame.
+    const auto software = SoftwareRenderer();
+    DialogOverField scene(false, [this] { Frames(); });
+    Object& dialog = scene.dialog;
+    dialog.AddChild("Glow").Add<Sprite>({.picture = "sheet", .color = {1.0f, 0.9f, 0.5f, 0.8f}}).SetSize({700, 700});
+    Object& moving = dialog.AddChild("Moving");
+    moving.Add<Sprite>({.picture = "sheet#top"}).SetSize({100, 100});
+    dialog.AddChild("Disc").Add<Sprite>({.picture = "sheet", .color = {1.0f, 1.0f, 1.0f, 0.3f}}).SetSize({200, 200});
+    Camera::Main().SetStillBelowOrder(20);
+    for (int frame = 0; frame < 100; ++frame) {
+        moving.SetLocalPosition({float(frame % 4) * 40.0f, 0.0f});
+        const DrawStats stats = Screenshot::Take(1080, 1920).stats;
+        if (frame == 20) {
+            EXPECT_EQ(stats.bakedCopies, 1) << "the glow, drawn every frame before it is kept";
+        }
+        if (frame >= 90) {
+            EXPECT_EQ(stats.bakedCopies, 1) << "the disc, at frame " << frame;
+        }
+    }
+}
+
 TEST_F(DrawingTest, WhatADialogRasterisesLeavesThePictureBelowItKept)
 {
     for (const bool blurred : {false, true}) {

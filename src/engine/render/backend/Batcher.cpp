@@ -389,6 +389,12 @@ void Batcher::addUncut(const Region& region, const Rect& part, const Affine& toC
 
 SDL_Texture* Batcher::bakedFor(const Copy& copy)
 {
+    // A copy shows the same pixels as the picture tinted, so a fingerprint leaves it out. Nor does a fingerprint keep
+    // one: a picture kept in the painter's still picture is summed every frame but drawn only when that is made again,
+    // and its copy would hold the room of one drawn every frame.
+    if (_fingerprint) {
+        return nullptr;
+    }
     const std::int64_t frame = _cache->Frame();
     const auto kept = _cache->TexelsKept();
     const auto same = [&](const Baked& baked) {
@@ -416,7 +422,7 @@ SDL_Texture* Batcher::bakedFor(const Copy& copy)
         bytes +=
             baked.texture ? std::size_t(baked.copy.texels.w) * std::size_t(baked.copy.texels.h) * sizeof(Pixel) : 0;
     }
-    if (!found->texture && found->firstUsed < frame && !_fingerprint && bytes <= MostBakedBytes) {
+    if (!found->texture && found->firstUsed < frame && bytes <= MostBakedBytes) {
         found->texture = CreateTexture(_renderer, SDL_TEXTUREACCESS_TARGET, copy.texels.w, copy.texels.h);
         SDL_Texture* target = SDL_GetRenderTarget(&_renderer);
         SDL_SetRenderTarget(&_renderer, found->texture.get());
@@ -434,6 +440,7 @@ SDL_Texture* Batcher::bakedFor(const Copy& copy)
 void Batcher::useBaked(std::array<SDL_Vertex, 4>& corners, SDL_Texture* baked, const Copy& copy, Blend blend)
 {
     use(baked, blend);
+    ++_stats.bakedCopies;
     const auto across = [](const SDL_Vertex& v) { return v.position.x; };
     const auto down = [](const SDL_Vertex& v) { return v.position.y; };
     const float left = std::ranges::min(corners | std::views::transform(across));

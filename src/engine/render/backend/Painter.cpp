@@ -108,6 +108,7 @@ void Painter::DrawScene(int width, int height)
     fitCacheTo(toTarget.x.x);
     _stats.drawCalls = 0;
     _stats.triangles = 0;
+    _stats.bakedCopies = 0;
     _cache->BeginFrame();
     BuildDrawList(_list, 1.0f / _pixelScale, Camera::Main().ShownSizeOn({width, height}));
 
