@@ -5,6 +5,7 @@
 #include "engine/ui/PointerHandlers.h"
 
 #include <numbers>
+#include <optional>
 
 namespace kit {
 
@@ -30,6 +31,9 @@ constexpr float RaySolidReach = 0.15f;
 /// Art units of soft edge on each side of a ray, halfway along it. The edge widens with the ray, as a turned picture's
 /// smoothing would leave it.
 constexpr float RayEdge = 2.0f;
+/// Each ray's fade is cut into this many pieces: SDL's software renderer goes over the whole box around a triangle, and
+/// that of a long thin one is mostly empty. Six take two thirds of the time of one; more gain nothing.
+constexpr int RaySegments = 6;
 
 /// The rays as triangles, solid white in the middle and clear at their ends and edges. Drawn so, they fill only their
 /// own pixels and sample no picture: SDL's software renderer fills them several times faster than it turns a picture.
@@ -48,21 +52,30 @@ engine::Mesh::Options rayShape(float size)
     const auto triangle = [&](int a, int b, int c) { shape.indices.insert(shape.indices.end(), {a, b, c}); };
     for (int ray = 0; ray < RayCount; ++ray) {
         const float middle = float(ray) * 2 * std::numbers::pi_v<float> / RayCount;
-        const int innerLeft = at(middle - RayHalfAngle, reach * RaySolidReach, solid);
-        const int innerRight = at(middle + RayHalfAngle, reach * RaySolidReach, solid);
-        const int outerLeft = at(middle - RayHalfAngle, reach, clear);
-        const int outerRight = at(middle + RayHalfAngle, reach, clear);
-        triangle(0, innerLeft, innerRight);
-        triangle(innerLeft, outerLeft, outerRight);
-        triangle(innerLeft, outerRight, innerRight);
-        for (const float side : {-1.0f, 1.0f}) {
-            const int inner = side < 0 ? innerLeft : innerRight;
-            const int outer = side < 0 ? outerLeft : outerRight;
-            const int innerEdge = at(middle + side * (RayHalfAngle + edge), reach * RaySolidReach, clear);
-            const int outerEdge = at(middle + side * (RayHalfAngle + edge), reach, clear);
-            triangle(0, inner, innerEdge);
-            triangle(inner, outer, outerEdge);
-            triangle(inner, outerEdge, innerEdge);
+        struct Across {
+            int left, right, leftEdge, rightEdge;
+        };
+        std::optional<Across> before;
+        for (int segment = 0; segment <= RaySegments; ++segment) {
+            const float along = float(segment) / RaySegments;
+            const float distance = reach * (RaySolidReach + (1 - RaySolidReach) * along);
+            const Color color = solid.WithAlpha(1 - along);
+            const Across here{at(middle - RayHalfAngle, distance, color), at(middle + RayHalfAngle, distance, color),
+                              at(middle - RayHalfAngle - edge, distance, clear),
+                              at(middle + RayHalfAngle + edge, distance, clear)};
+            if (!before) {
+                triangle(0, here.left, here.right);
+                triangle(0, here.left, here.leftEdge);
+                triangle(0, here.right, here.rightEdge);
+            } else {
+                triangle(before->left, here.left, here.right);
+                triangle(before->left, here.right, before->right);
+                triangle(before->left, before->leftEdge, here.leftEdge);
+                triangle(before->left, here.leftEdge, here.left);
+                triangle(before->right, here.right, here.rightEdge);
+                triangle(before->right, here.rightEdge, before->rightEdge);
+            }
+            before = here;
         }
     }
     return shape;
