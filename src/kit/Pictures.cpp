@@ -156,12 +156,18 @@ Image& Glow(Parent parent, Color color, float size, const Place& place)
 
 engine::Mesh& Rays(Parent parent, Color color, float size, const Place& place)
 {
-    auto& rays = Box(parent, place.Or("Rays", {size, size})).Add<engine::Mesh>(rayShape(size));
-    rays.SetColor(color);
+    engine::Mesh& rays = StillRays(parent, color, size, place);
     engine::tween::RotateBy(rays.GetObject(), -360.0f, RaysTurnSeconds)
         .SetEase(engine::Ease::Linear)
         .SetLoops(engine::Tween::Endless)
         .OnRealTime();
+    return rays;
+}
+
+engine::Mesh& StillRays(Parent parent, Color color, float size, const Place& place)
+{
+    auto& rays = Box(parent, place.Or("Rays", {size, size})).Add<engine::Mesh>(rayShape(size));
+    rays.SetColor(color);
     return rays;
 }
 

@@ -30,6 +30,9 @@ engine::ui::Image& Divider(Parent parent);
 /// A soft light, and slowly turning rays, to put behind a prize.
 engine::ui::Image& Glow(Parent parent, engine::Color color, float size, const Place& place = {});
 engine::Mesh& Rays(Parent parent, engine::Color color, float size, const Place& place = {});
+/// The rays standing still, for a screen that waits for the player: once nothing on it moves, it is kept as a picture
+/// and costs next to nothing to show.
+engine::Mesh& StillRays(Parent parent, engine::Color color, float size, const Place& place = {});
 /// For a screen that opens in the middle of play: has a glow of that size rasterised ahead.
 void PreloadGlow(Vec2 size);
 

@@ -12,20 +12,11 @@ using engine::ui::Image;
 namespace {
 
 constexpr Vec2 IconCentre{0.0f, SkillReel::WindowY};
-constexpr float BreathSeconds = 1.1f;
 /// The glow stands still: one that breathed would be stretched anew each frame, which costs the software renderer three
 /// times a copy, where a still one is kept with the picture below the cards.
 constexpr Vec2 GlowSize = SkillCard::Size * Vec2{1.98f, 1.61f};
 /// The glow stretched to that shape, drawn so: rasterised at the size that it is shown at, it costs a third.
 constexpr const char* TallGlow = "ui/glow_tall";
-
-void breathe(engine::Object& object, float scale)
-{
-    engine::tween::Scale(object, scale, BreathSeconds)
-        .SetEase(engine::Ease::InOutSine)
-        .SetLoops(engine::Tween::Endless, engine::LoopType::Yoyo)
-        .OnRealTime();
-}
 
 } // namespace
 
@@ -47,10 +38,8 @@ SkillCard& SkillCard::Build(kit::Parent table, kit::Parent glows, std::string_vi
     auto& rarity = kit::Label(label, "", kit::Strong.Sized(37), {.size = {220, 56}});
     auto& title = kit::Label(frame, "", kit::Caption.Sized(45).Wrapped(), {.at = {0, 270}, .size = {284, 116}});
     kit::Disc(frame, White.WithAlpha(0.28f), {.at = IconCentre, .size = {272, 272}});
-    engine::Mesh& rays = kit::Rays(frame, White.WithAlpha(0.8f), 320, {.at = IconCentre});
-    auto& stand = kit::Box(frame, {.at = IconCentre, .size = Vec2(SkillReel::IconSize)});
-    breathe(stand, 0.94f);
-    Image& icon = kit::Icon(stand, "", SkillReel::IconSize);
+    engine::Mesh& rays = kit::StillRays(frame, White.WithAlpha(0.8f), 320, {.at = IconCentre});
+    Image& icon = kit::Icon(frame, "", SkillReel::IconSize, {.at = IconCentre});
     Image& sheet = kit::Rounded(frame, kit::color::Cream, {.anchor = kit::Bottom, .at = {0, 28}, .size = {300, 254}});
     auto& description = kit::Label(sheet, "", kit::Prose.Sized(38).In(kit::color::Plum), {.size = {274, 234}});
 

@@ -28,9 +28,10 @@ void BuildTarnelSkillDraft(engine::Object& root)
     common::CoinCounter::Build(canvas);
 
     auto& panel = kit::Box(canvas, {.name = "Draft"});
-    // The cards' glows stand still below the turning rays, so that they are kept with the picture below the draft.
+    // Once the reels have stopped and the cards flashed, nothing of the draft moves: the painter keeps it all as one
+    // picture, and a player who thinks it over costs no more than the menu.
     auto& glows = kit::Box(panel, {.name = "Glows"});
-    kit::Rays(panel, kit::color::Gold.WithAlpha(0.35f), RaysSize, {.at = Banner});
+    kit::StillRays(panel, kit::color::Gold.WithAlpha(0.35f), RaysSize, {.at = Banner});
     kit::Ribbon(panel, "LEVEL UP!", kit::Primary, {.at = Banner, .size = BannerSize});
     kit::Label(panel, "Choose a skill", kit::Heading.Sized(56).In(kit::color::Cream), {.at = {0, 432}});
 

@@ -4,6 +4,7 @@
 #include "app/TovikBootstrap.h"
 #include "chapter/LevelData.h"
 #include "chapter/draft/SkillDef.h"
+#include "engine/render/Screenshot.h"
 #include "engine/ui/Query.h"
 #include "foundation/C.h"
 #include "foundation/TimeScaler.h"
@@ -77,6 +78,17 @@ TEST_F(TarnelSkillDraftTest, ACardIsPickedOnceAndOnlyAfterTheReelsStop)
     SceneManager::Top()->OnKeyBack();
     Wait(1);
     EXPECT_THAT(Calls, ElementsAre("black_powder", "closed", "quick_hands", "closed"));
+}
+
+TEST_F(TarnelSkillDraftTest, OnceItsCardsAreShownNothingMovesSoThatItIsKeptAsOnePicture)
+{
+    Open();
+    Wait(SpinAndFlash);
+    // The first picture at a size may still wait for some of its glyphs.
+    engine::Screenshot::Take(270, 480);
+    const engine::Bitmap shown = engine::Screenshot::Take(270, 480).image;
+    Wait(0.7f);
+    EXPECT_EQ(engine::Screenshot::Take(270, 480).image.pixels, shown.pixels);
 }
 
 TEST_F(TarnelSkillDraftTest, ARerollIsPaidOnceAndNeedsTheCoins)
