@@ -531,6 +531,29 @@ TEST_F(DrawingTest, WhatADialogRasterisesLeavesThePictureBelowItKept)
     }
 }
 
+TEST_F(DrawingTest, RastersTakenOutOfTheTexturesForADialogLeaveTheBlurBelowItKept)
+{
+    // Squares that go on the page five abreast at this size, a new one each frame, until the later ones take the places
+    // of the first.
+    constexpr int Squares = 80;
+    std::filesystem::create_directories(Folder / "art/squares");
+    for (int i = 0; i < Squares; ++i) {
+        std::ofstream(Folder / fmt::format("art/squares/{}.svg", i))
+            << R"(<svg viewBox="-350 -350 700 700"><rect x="-350" y="-350" width="700" height="700"/></svg>)";
+    }
+    DialogOverField scene(true, [this] { Frames(); });
+    auto& card = scene.dialog.AddChild("Card").Add<Sprite>({.picture = "squares/0"});
+    Camera::Main().SetStillBelowOrder(20);
+    for (int frame = 0; frame < Squares; ++frame) {
+        card.SetPicture(fmt::format("squares/{}", frame));
+        const DrawStats stats = Screenshot::Take(540, 960).stats;
+        // Only the card: the field is softened once.
+        if (frame > 0) {
+            EXPECT_EQ(stats.triangles, 2) << "frame " << frame;
+        }
+    }
+}
+
 TEST_F(DrawingTest, AGlowThatPulsesBelowADialogCostsOnlyItsOwnPixels)
 {
     for (const bool blurred : {false, true}) {

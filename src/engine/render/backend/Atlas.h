@@ -14,6 +14,9 @@ struct Region {
     Vec2 uvScale{};
     /// Every texel of it is opaque.
     bool opaque = false;
+    /// Which of its cache's stores put it there: no two rasters of one cache share it, so that the same vertices with
+    /// the same stores show the same pixels, whatever else was taken out of the textures meanwhile.
+    std::uint64_t stored = 0;
 
     Vec2 UvAt(Vec2 point) const { return uvOrigin + point * uvScale; }
 };

@@ -151,6 +151,13 @@ void Batcher::Draw(std::span<const DrawPiece> pieces, const Affine& toTarget, Ra
     _white = cache.Textures().White();
     _cache = &cache;
     plan(pieces, cache);
+    if (_fingerprint) {
+        for (const std::vector<Region>* regions : {&_regions, &_glyphRegions}) {
+            for (const Region& region : *regions) {
+                addToFingerprint(std::as_bytes(std::span(&region.stored, 1)));
+            }
+        }
+    }
     const std::size_t count = _plans.size();
     _drawn.assign(count, false);
     std::size_t first = 0;

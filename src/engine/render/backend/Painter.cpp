@@ -236,7 +236,6 @@ Painter::BlurKey Painter::keyOf(std::span<const DrawPiece> pieces, const Affine&
     if (pulsed) {
         key.pulse = _batcher.Fingerprint(withPulse(pieces, Lit::Alone), toTarget, *_cache);
     }
-    key.removals = _cache->Removals();
     return key;
 }
 
@@ -280,7 +279,6 @@ void Painter::catchBlur(std::span<const DrawPiece> pieces, std::size_t blurred)
         _blurLit->Soften();
     }
     _blurred = caught;
-    _blurred->removals = _cache->Removals();
 }
 
 void Painter::drawStill(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still,
@@ -303,7 +301,6 @@ void Painter::drawStill(std::span<const DrawPiece> pieces, std::size_t blurred, 
         if (_stillSame >= _stillPatience) {
             keepStill(pieces, blurred, still, toTarget, width, height);
             _stillShows = shows;
-            _stillShows->sharp.removals = _cache->Removals();
             _stillShown = 1;
         }
     }

@@ -20,19 +20,15 @@ public:
     const DrawStats& Stats() const { return _stats; }
 
 private:
-    /// What a blurred picture caught: the sum of what it sends without the pulse, the cache's count of removals, and
-    /// the sum of the pulse alone and whole when it was there. The same value means the same pixels.
+    /// What a blurred picture caught: the sum of what it sends without the pulse, and the sum of the pulse alone and
+    /// whole when it was there. The same value means the same pixels.
     struct BlurKey {
         std::uint64_t sum = 0;
-        std::uint64_t removals = 0;
         std::optional<std::uint64_t> pulse;
 
         bool operator==(const BlurKey&) const = default;
         /// Whether pictures caught with this key show `now`, whose pulse may have faded out of the list.
-        bool Shows(const BlurKey& now) const
-        {
-            return sum == now.sum && removals == now.removals && (!now.pulse || pulse == now.pulse);
-        }
+        bool Shows(const BlurKey& now) const { return sum == now.sum && (!now.pulse || pulse == now.pulse); }
     };
 
     /// What a still picture showed: the same, with the blurred picture under it and the target's size.

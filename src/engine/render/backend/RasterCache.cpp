@@ -290,8 +290,8 @@ const Region* RasterCache::rasterise(Entry& entry, float scale, Need need)
             auto placed = store(bitmap, need);
             stored = placed.has_value();
             if (placed) {
-                ++_stores;
                 slot = std::move(*placed);
+                slot.region.stored = ++_stores;
             }
         }
     });

@@ -37,9 +37,6 @@ public:
     /// Tells this cache's textures from those of another made before or after it, whose addresses they could take,
     /// and its removals: while both stay, every region keeps its texels.
     std::pair<std::uint64_t, std::uint64_t> TexelsKept() const { return {_id, _removals}; }
-    /// Counts the rasters taken out of the textures. While it stays, the same vertices show the same pixels: a bitmap
-    /// stored since went where nothing lay, and no texture was freed whose address a new one could take.
-    std::uint64_t Removals() const { return _removals; }
 
     /// Also carries out what `Picture::Preload` has asked for.
     void BeginFrame();
