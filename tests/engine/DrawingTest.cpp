@@ -37,6 +37,18 @@ constexpr std::string_view Sheet = R"(<svg viewBox="-200 -200 400 400">
   <g id="nothing"></g>
 </svg>)";
 
+/// The most that any channel of any pixel differs by.
+int farthestApart(const std::vector<Pixel>& a, const std::vector<Pixel>& b)
+{
+    int most = a.size() == b.size() ? 0 : 255;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+            most = std::max(most, std::abs(int(a[i].*channel) - int(b[i].*channel)));
+        }
+    }
+    return most;
+}
+
 class RightHalf final : public Clipper {
     Rect ClipRect() const override { return {{0, -1000}, {1000, 1000}}; }
 };
@@ -382,40 +394,60 @@ TEST_F(DrawingTest, WhatLiesBelowADialogIsKeptAsOnePictureWhileItStaysTheSame)
             .Add<Sprite>({.picture = "sheet", .color = {0.0f, 1.0f, 0.0f, 1.0f}})
             .SetSize({200, 200});
         const Screenshot drawn = Screenshot::Take(108, 192);
+        // With nothing kept, the veil is softened with the field; below a dialog whose pieces are kept, it is drawn
+        // over the softened field. The two round apart by a few levels.
+        const int rounding = blurred ? 4 : 0;
+        const auto alike = [&](const std::vector<Pixel>& a, const std::vector<Pixel>& b) {
+            return farthestApart(a, b) <= rounding;
+        };
 
         Camera::Main().SetStillBelowOrder(20);
         const Screenshot changing = Screenshot::Take(108, 192);
-        EXPECT_EQ(changing.image.pixels, drawn.image.pixels);
+        EXPECT_TRUE(alike(changing.image.pixels, drawn.image.pixels));
         // What lies below is kept at once, the dialog's pieces once they have stood still for a while.
         for (int frame = 0; frame < 40; ++frame) {
-            EXPECT_EQ(Screenshot::Take(108, 192).image.pixels, drawn.image.pixels) << "frame " << frame;
+            EXPECT_TRUE(alike(Screenshot::Take(108, 192).image.pixels, drawn.image.pixels)) << "frame " << frame;
         }
         const Screenshot kept = Screenshot::Take(108, 192);
-        EXPECT_EQ(kept.image.pixels, drawn.image.pixels);
+        EXPECT_TRUE(alike(kept.image.pixels, drawn.image.pixels));
         // Nothing is drawn: the veil and the card stay the same, and are kept with the picture below them.
         EXPECT_EQ(kept.stats.drawCalls, 0);
-        // While it changes, what lies below is drawn straight, or softened with its veil and only the card drawn.
-        if (blurred) {
-            EXPECT_EQ(changing.stats.drawCalls, 1);
-        } else {
-            EXPECT_GT(changing.stats.drawCalls, 0);
-        }
+        // While it changes, what lies below is drawn straight.
+        EXPECT_GT(changing.stats.drawCalls, 0);
 
         sprite.SetFlipY(true);
         const Screenshot moved = Screenshot::Take(108, 192);
         Camera::Main().SetStillBelowOrder(std::nullopt);
         const std::vector<Pixel> flipped = Screenshot::Take(108, 192).image.pixels;
-        EXPECT_EQ(moved.image.pixels, flipped);
+        EXPECT_TRUE(alike(moved.image.pixels, flipped));
         EXPECT_NE(moved.image.pixels, drawn.image.pixels);
 
         // Below, something that moves every few frames, kept or not, is shown as it is each time.
         Camera::Main().SetStillBelowOrder(20);
         for (int frame = 0; frame < 40; ++frame) {
             sprite.SetFlipY(frame / 3 % 2 == 0);
-            EXPECT_EQ(Screenshot::Take(108, 192).image.pixels, frame / 3 % 2 == 0 ? flipped : drawn.image.pixels)
+            EXPECT_TRUE(
+                alike(Screenshot::Take(108, 192).image.pixels, frame / 3 % 2 == 0 ? flipped : drawn.image.pixels))
                 << "frame " << frame;
         }
         Camera::Main().SetStillBelowOrder(std::nullopt);
+    }
+}
+
+TEST_F(DrawingTest, AVeilThatFadesInWithADialogLeavesTheFieldBelowItSoftenedOnce)
+{
+    DialogOverField scene(true, [this] { Frames(); });
+    Object& veilObject = scene.dialog.AddChild("Veil");
+    veilObject.SetLocalScale(CanvasSize);
+    auto& veil = veilObject.Add<Sprite>(Picture::White());
+    Camera::Main().SetStillBelowOrder(20);
+    for (int frame = 0; frame < 10; ++frame) {
+        veil.SetColor({0.0f, 0.0f, 0.0f, 0.05f * float(frame + 1)});
+        const DrawStats stats = Screenshot::Take(108, 192).stats;
+        // The veil alone, over the field softened in the first frame.
+        if (frame > 0) {
+            EXPECT_EQ(stats.triangles, 2) << "frame " << frame;
+        }
     }
 }
 

@@ -116,7 +116,11 @@ void Painter::DrawScene(int width, int height)
     SDL_RenderClear(&_renderer);
     const std::vector<DrawPiece> pieces = _list.Pieces();
     const std::size_t count = _list.CommandCount();
-    const std::size_t blurred = _list.BlurredCount() > 0 ? blurredWithVeils(pieces, _list.BlurredCount()) : 0;
+    // Below a dialog whose pieces are kept, its veils are kept with them rather than softened with the field: one that
+    // fades in with the dialog would have the field softened again each frame.
+    const std::size_t blurred = _list.BlurredCount() == 0 ? 0
+                                : _list.StillCount() > 0  ? _list.BlurredCount()
+                                                          : blurredWithVeils(pieces, _list.BlurredCount());
     std::size_t still = _list.StillCount() > 0 ? std::max(blurred, blurredWithVeils(pieces, _list.StillCount())) : 0;
     still += steadyFrom(pieces, still, count, toTarget);
     findPulse(pieces, blurred, still);
