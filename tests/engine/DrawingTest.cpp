@@ -85,6 +85,20 @@ protected:
         return parent.AddChild("Sprite", position).Add<Sprite>({.picture = "sheet", .color = {float(number)}});
     }
 
+    /// Takes `frames` screenshots of that size, each after `change(frame)`, and expects each but the first to have
+    /// drawn two triangles: one sprite, over what is kept.
+    static void ExpectOnlyTwoTrianglesAfterTheFirstFrame(int frames, glm::ivec2 size,
+                                                         const std::function<void(int)>& change)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            change(frame);
+            const DrawStats stats = Screenshot::Take(size.x, size.y).stats;
+            if (frame > 0) {
+                EXPECT_EQ(stats.triangles, 2) << "frame " << frame;
+            }
+        }
+    }
+
     std::vector<int> Drawn()
     {
         BuildDrawList(List);
@@ -441,14 +455,10 @@ TEST_F(DrawingTest, AVeilThatFadesInWithADialogLeavesTheFieldBelowItSoftenedOnce
     veilObject.SetLocalScale(CanvasSize);
     auto& veil = veilObject.Add<Sprite>(Picture::White());
     Camera::Main().SetStillBelowOrder(20);
-    for (int frame = 0; frame < 10; ++frame) {
+    // The veil alone, over the field softened in the first frame.
+    ExpectOnlyTwoTrianglesAfterTheFirstFrame(10, {108, 192}, [&](int frame) {
         veil.SetColor({0.0f, 0.0f, 0.0f, 0.05f * float(frame + 1)});
-        const DrawStats stats = Screenshot::Take(108, 192).stats;
-        // The veil alone, over the field softened in the first frame.
-        if (frame > 0) {
-            EXPECT_EQ(stats.triangles, 2) << "frame " << frame;
-        }
-    }
+    });
 }
 
 TEST_F(DrawingTest, ADialogsPiecesBelowTheFirstOneThatMovesAreKeptWithThePictureBelowIt)
@@ -576,14 +586,9 @@ TEST_F(DrawingTest, RastersTakenOutOfTheTexturesForADialogLeaveTheBlurBelowItKep
     DialogOverField scene(true, [this] { Frames(); });
     auto& card = scene.dialog.AddChild("Card").Add<Sprite>({.picture = "squares/0"});
     Camera::Main().SetStillBelowOrder(20);
-    for (int frame = 0; frame < Squares; ++frame) {
-        card.SetPicture(fmt::format("squares/{}", frame));
-        const DrawStats stats = Screenshot::Take(540, 960).stats;
-        // Only the card: the field is softened once.
-        if (frame > 0) {
-            EXPECT_EQ(stats.triangles, 2) << "frame " << frame;
-        }
-    }
+    // Only the card: the field is softened once.
+    ExpectOnlyTwoTrianglesAfterTheFirstFrame(Squares, {540, 960},
+                                             [&](int frame) { card.SetPicture(fmt::format("squares/{}", frame)); });
 }
 
 TEST_F(DrawingTest, AGlowThatPulsesBelowADialogCostsOnlyItsOwnPixels)
@@ -772,22 +777,13 @@ TEST_F(DrawingTest, SDLsSoftwareRendererShowsALargeTintedOrMirroredSpriteAlikeFr
     Root.AddChild("Below").Add<Sprite>({.picture = "sheet#spare"}).SetSize({1000, 1000});
     Object& object = Root.AddChild("Sprite", {30.3f, -20.6f});
     auto& sprite = object.Add<Sprite>({.picture = "sheet", .color = {1.0f, 0.8f, 0.6f, 0.7f}});
-    const auto farthest = [](const Bitmap& a, const Bitmap& b) {
-        int most = 0;
-        for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
-                most = std::max(most, std::abs(int(a.pixels[i].*channel) - int(b.pixels[i].*channel)));
-            }
-        }
-        return most;
-    };
     for (const auto& [flipX, flipY] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
         SCOPED_TRACE(fmt::format("flipped {} {}", flipX, flipY));
         sprite.SetFlipX(flipX);
         sprite.SetFlipY(flipY);
         const Bitmap first = Screenshot::Take(540, 960).image;
         Screenshot::Take(540, 960);
-        EXPECT_LE(farthest(Screenshot::Take(540, 960).image, first), 2);
+        EXPECT_LE(farthestApart(Screenshot::Take(540, 960).image.pixels, first.pixels), 2);
     }
 }
 
