@@ -461,6 +461,38 @@ TEST_F(DrawingTest, AVeilThatFadesInWithADialogLeavesTheFieldBelowItSoftenedOnce
     });
 }
 
+TEST_F(DrawingTest, VeilsOverOneAnotherAreFilledAsOne)
+{
+    // Two dialogs each bring a shade over the whole screen: filled apart, the second costs as much as the first.
+    const std::array veils{Color{0.0f, 0.0f, 0.0f, 0.6f}, Color{0.3f, 0.1f, 0.2f, 0.55f}};
+    Vec3 expected{0.0f, 1.0f, 0.0f};
+    for (const Color& veil : veils) {
+        expected = Vec3{veil.r, veil.g, veil.b} * veil.a + expected * (1.0f - veil.a);
+    }
+    const auto check = [&](std::string_view renderer) {
+        SCOPED_TRACE(renderer);
+        Object& root = Object::Create("Shown");
+        root.Add<Canvas>();
+        root.AddChild("Ground").Add<Sprite>({.picture = "sheet#spare"}).SetSize(CanvasSize);
+        for (const Color& color : veils) {
+            Object& cover = root.AddChild("Veil");
+            cover.SetLocalScale(CanvasSize);
+            cover.Add<Sprite>(Picture::White()).SetColor(color);
+        }
+        const Screenshot shot = Screenshot::Take(108, 192);
+        EXPECT_EQ(shot.stats.triangles, 4);
+        const Pixel middle = shot.image.At(54, 96);
+        EXPECT_NEAR(middle.r, expected.r * 255.0f, 2);
+        EXPECT_NEAR(middle.g, expected.g * 255.0f, 2);
+        EXPECT_NEAR(middle.b, expected.b * 255.0f, 2);
+        root.Destroy();
+        Frames();
+    };
+    check("OpenGL");
+    const auto software = SoftwareRenderer();
+    check("software");
+}
+
 TEST_F(DrawingTest, ADialogsPiecesBelowTheFirstOneThatMovesAreKeptWithThePictureBelowIt)
 {
     for (const bool blurred : {false, true}) {

@@ -1,6 +1,7 @@
 #include "engine/render/backend/Batcher.h"
 
 #include "engine/render/PictureLibrary.h"
+#include "engine/scene/Camera.h"
 
 #include <cmath>
 #include <cstring>
@@ -28,6 +29,25 @@ Rect nothing()
 Rect around(const Rect& rect, const Rect& more)
 {
     return {glm::min(rect.min, more.min), glm::max(rect.max, more.max)};
+}
+
+bool coversRect(const Rect& outer, const Rect& inner)
+{
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+           outer.max.y >= inner.max.y;
+}
+
+/// One colour that shows as `above` laid over `below`.
+Color over(const Color& above, const Color& below)
+{
+    const float alpha = above.a + below.a * (1.0f - above.a);
+    if (alpha <= 0.0f) {
+        return {};
+    }
+    const Vec3 mixed =
+        (Vec3{above.r, above.g, above.b} * above.a + Vec3{below.r, below.g, below.b} * (below.a * (1.0f - above.a))) /
+        alpha;
+    return {mixed.r, mixed.g, mixed.b, alpha};
 }
 
 bool covers(const Rect& rect, Vec2 point)
@@ -107,6 +127,16 @@ Uint8 toByte(float channel)
 }
 
 } // namespace
+
+bool IsVeil(const DrawList& list, const DrawCommand& command)
+{
+    const Rect canvas = Rect::Around({}, CanvasSize);
+    const Affine& transform = command.transform;
+    return command.kind == DrawCommand::Kind::Sprite && command.picture && command.picture->white &&
+           command.paint.blend == Blend::Normal && !command.paint.silhouette && transform.x.y == 0.0f &&
+           transform.y.x == 0.0f && list.ClipOf(command) == canvas &&
+           coversRect(transform.Bounds(command.part.Intersection(command.picture->frame)), canvas);
+}
 
 Batcher::Batcher(SDL_Renderer& renderer, DrawStats& stats)
     : _renderer(renderer), _stats(stats), _isSoftware(isSoftware(renderer))
@@ -193,11 +223,27 @@ void Batcher::plan(std::span<const DrawPiece> pieces, RasterCache& cache)
 {
     // The cache is asked in the order of the list, as it would be without the batching.
     _plans.clear();
+    _veils.clear();
     _regions.clear();
     _glyphRegions.clear();
+    bool afterVeil = false;
+    bool merged = false;
     for (const DrawPiece& piece : pieces) {
         const DrawList& list = *piece.list;
         for (const DrawCommand& command : piece.commands) {
+            // Filling a veil over the whole target costs the same however light it is, so two cost twice one.
+            const bool veil = IsVeil(list, command) && !command.paint.pulses;
+            if (veil && afterVeil) {
+                Planned& below = _plans.back();
+                if (!merged) {
+                    below.command = &_veils.emplace_back(*below.command);
+                    merged = true;
+                }
+                _veils.back().paint.color = over(command.paint.color, below.command->paint.color);
+                continue;
+            }
+            afterVeil = veil;
+            merged = false;
             Planned planned{.command = &command, .list = &list, .blend = command.paint.blend, .bounds = nothing()};
             if (command.kind == DrawCommand::Kind::Glyphs) {
                 planGlyphs(list, command, cache, planned);

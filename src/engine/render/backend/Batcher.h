@@ -3,7 +3,12 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/backend/RasterCache.h"
 
+#include <deque>
+
 namespace engine {
+
+/// A plain colour over exactly the whole canvas, blended as usual. Veils that lie over one another are filled as one.
+bool IsVeil(const DrawList& list, const DrawCommand& command);
 
 /// Turns draw commands into triangles and sends them to SDL, in one call for as long as the texture stays the same.
 /// Clipping cuts the triangles here, so it never ends a batch. A command on the texture of the batch under way joins
@@ -117,6 +122,8 @@ private:
     std::vector<int> _indices;
     Polygon _polygon;
     std::vector<Planned> _plans;
+    /// The veils that stand for several over one another, which the plans point to.
+    std::deque<DrawCommand> _veils;
     /// A copy of each command's region, which the cache may move.
     std::vector<Region> _regions;
     std::vector<Region> _glyphRegions;

@@ -27,24 +27,6 @@ constexpr int FramesToSettle = 12;
 constexpr float BlurredPulseReach = 12.0f;
 constexpr float SharpPulseReach = 2.0f;
 
-bool covers(const Rect& outer, const Rect& inner)
-{
-    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
-           outer.max.y >= inner.max.y;
-}
-
-/// A plain colour over exactly the whole canvas. It is the same blurred as not, so it can be softened along with what
-/// lies below it, and then costs nothing more while it stays.
-bool isVeil(const DrawList& list, const DrawCommand& command)
-{
-    const Rect canvas = Rect::Around({}, CanvasSize);
-    const Affine& transform = command.transform;
-    return command.kind == DrawCommand::Kind::Sprite && command.picture && command.picture->white &&
-           command.paint.blend == Blend::Normal && !command.paint.silhouette && transform.x.y == 0.0f &&
-           transform.y.x == 0.0f && list.ClipOf(command) == canvas &&
-           covers(transform.Bounds(command.part.Intersection(command.picture->frame)), canvas);
-}
-
 /// The commands from `from` on, up to `to`, counted through the pieces in order.
 std::vector<DrawPiece> slice(std::span<const DrawPiece> pieces, std::size_t from, std::size_t to)
 {
@@ -72,13 +54,14 @@ Uint8 toByte(float alpha)
     return Uint8(std::lround(Clamp01(alpha) * 255.0f));
 }
 
-/// The veils that lie just above the blurred commands: they are blurred with them.
+/// The veils that lie just above the blurred commands: they are blurred with them. A veil is the same blurred as not,
+/// so softened with what lies below it, it costs nothing more while it stays.
 std::size_t blurredWithVeils(std::span<const DrawPiece> pieces, std::size_t blurred)
 {
     std::size_t start = 0;
     for (const DrawPiece& piece : pieces) {
         const std::size_t end = start + piece.commands.size();
-        while (blurred >= start && blurred < end && isVeil(*piece.list, piece.commands[blurred - start])) {
+        while (blurred >= start && blurred < end && IsVeil(*piece.list, piece.commands[blurred - start])) {
             ++blurred;
         }
         start = end;
