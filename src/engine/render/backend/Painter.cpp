@@ -95,8 +95,8 @@ void Painter::DrawScene(int width, int height)
     _cache->BeginFrame();
     BuildDrawList(_list, 1.0f / _pixelScale, Camera::Main().ShownSizeOn({width, height}));
 
+    // The target is cleared only where no kept picture covers all of it.
     SDL_SetRenderDrawColor(&_renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
-    SDL_RenderClear(&_renderer);
     const std::vector<DrawPiece> pieces = _list.Pieces();
     const std::size_t count = _list.CommandCount();
     // Below a dialog whose pieces are kept, its veils are kept with them rather than softened with the field: one that
@@ -116,6 +116,7 @@ void Painter::DrawScene(int width, int height)
         _stillBefore.reset();
         _stillShows.reset();
         _stillPatience = FirstStillPatience;
+        SDL_RenderClear(&_renderer);
         drawBehind(pieces, blurred, blurred, toTarget, Lit::AsItIs);
     }
     _batcher.Draw(slice(pieces, std::max(blurred, still), count), toTarget, *_cache);
@@ -293,6 +294,7 @@ void Painter::drawStill(std::span<const DrawPiece> pieces, std::size_t blurred, 
     }
     _stillBefore = shows;
     if (!_stillShows) {
+        SDL_RenderClear(&_renderer);
         drawBehind(pieces, blurred, still, toTarget, Lit::AsItIs);
         return;
     }
