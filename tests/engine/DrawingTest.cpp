@@ -525,6 +525,57 @@ TEST_F(DrawingTest, ADialogsPiecesBelowTheFirstOneThatMovesAreKeptWithThePicture
     }
 }
 
+TEST_F(DrawingTest, ADialogsPiecesAboveTheLastOneThatMovesAreKeptAsOnePictureOverIt)
+{
+    const auto check = [&](std::string_view renderer) {
+        SCOPED_TRACE(renderer);
+        DialogOverField scene(false, [this] { Frames(); });
+        Object& dialog = scene.dialog;
+        dialog.AddChild("Card")
+            .Add<Sprite>({.picture = "sheet", .color = {0.0f, 1.0f, 0.0f, 1.0f}})
+            .SetSize({300, 300});
+        Object& moving = dialog.AddChild("Moving");
+        moving.Add<Sprite>({.picture = "sheet#bottom"}).SetSize({200, 200});
+        // Below them, commands come and go, as particles do.
+        Object& coming = dialog.AddChild("Coming", {0, -300});
+        coming.Add<Sprite>({.picture = "sheet#top"}).SetSize({100, 100});
+        // Overlapping one another and what moves, some of them see-through.
+        for (int i = 0; i < 6; ++i) {
+            const Color tint{1.0f, 0.2f * float(i), 1.0f - 0.1f * float(i), i % 2 == 0 ? 1.0f : 0.45f};
+            dialog.AddChild("Above", {float(i - 3) * 70.0f, float(i % 3) * 60.0f - 60.0f})
+                .Add<Sprite>({.picture = "sheet#top", .color = tint})
+                .SetSize({150, 150});
+        }
+        dialog.AddChild("Score", {0, 100}).Add<WorldText>({.text = "23", .size = 300, .color = White});
+        const auto place = [&](int frame) {
+            moving.SetLocalPosition({float(frame % 4) * 40.0f, 0.0f});
+            coming.SetActive(frame % 2 == 0);
+        };
+        // The first frame may show the text from a raster that the next ones replace.
+        Screenshot::Take(108, 192);
+        std::vector<Screenshot> straight;
+        for (int frame = 0; frame < 4; ++frame) {
+            place(frame);
+            straight.push_back(Screenshot::Take(108, 192));
+        }
+
+        Camera::Main().SetStillBelowOrder(20);
+        for (int frame = 0; frame < 40; ++frame) {
+            place(frame);
+            const Screenshot shot = Screenshot::Take(108, 192);
+            EXPECT_LE(farthestApart(shot.image.pixels, straight[std::size_t(frame % 4)].image.pixels), 2)
+                << "frame " << frame;
+            // Once they are kept, only the pieces that move are drawn, between two pictures.
+            if (frame >= 35) {
+                EXPECT_EQ(shot.stats.triangles, frame % 2 == 0 ? 4 : 2) << "frame " << frame;
+            }
+        }
+    };
+    check("OpenGL");
+    const auto software = SoftwareRenderer();
+    check("software");
+}
+
 TEST_F(DrawingTest, APieceOfADialogThatMovesNowAndThenLeavesThePictureBelowItKept)
 {
     DialogOverField scene(false, [this] { Frames(); });

@@ -781,6 +781,18 @@ void Batcher::flush()
     _indices.clear();
 }
 
+std::pair<Rect, bool> Batcher::Footprint(std::span<const DrawPiece> pieces, RasterCache& cache)
+{
+    plan(pieces, cache);
+    Rect bounds = nothing();
+    bool normal = true;
+    for (const Planned& planned : _plans) {
+        bounds = around(bounds, planned.bounds);
+        normal = normal && planned.blend == Blend::Normal;
+    }
+    return {bounds, normal};
+}
+
 std::uint64_t Batcher::Fingerprint(std::span<const DrawPiece> pieces, const Affine& toTarget, RasterCache& cache)
 {
     _fingerprint = FingerprintSeed;

@@ -21,6 +21,9 @@ public:
     /// has stored nothing since.
     std::uint64_t Fingerprint(std::span<const DrawPiece> pieces, const Affine& toTarget, RasterCache& cache);
 
+    /// Where the pieces' commands show, on the canvas, and whether all of them are blended as usual.
+    std::pair<Rect, bool> Footprint(std::span<const DrawPiece> pieces, RasterCache& cache);
+
     /// Draws the pieces' commands in order. `toTarget` leads from canvas space to the target's pixels.
     void Draw(std::span<const DrawPiece> pieces, const Affine& toTarget, RasterCache& cache);
 

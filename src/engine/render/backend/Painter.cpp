@@ -20,6 +20,9 @@ constexpr int MostStillPatience = 64;
 /// How many frames running a piece of a dialog must draw the same before it is kept with what lies below: a piece
 /// that moves now and then would otherwise have the picture made again each time.
 constexpr int SteadyFrames = 30;
+/// Above the last piece of a dialog that moves, fewer pieces than this that stay the same cost less drawn than one
+/// picture of them.
+constexpr std::size_t LeastKeptAbove = 6;
 /// While a window is being dragged to a new size, the old rasters are stretched.
 constexpr int FramesToSettle = 12;
 /// How far a blurred pulse reaches beyond its commands, in the blur's pixels: the smears' distances, twice over (the
@@ -104,8 +107,11 @@ void Painter::DrawScene(int width, int height)
     const std::size_t blurred = _list.BlurredCount() == 0 ? 0
                                 : _list.StillCount() > 0  ? _list.BlurredCount()
                                                           : blurredWithVeils(pieces, _list.BlurredCount());
-    std::size_t still = _list.StillCount() > 0 ? std::max(blurred, blurredWithVeils(pieces, _list.StillCount())) : 0;
-    still += steadyFrom(pieces, still, count, toTarget);
+    // From the dialog on top, each command is followed, to keep those that stay the same.
+    const std::size_t tracked =
+        _list.StillCount() > 0 ? std::max(blurred, blurredWithVeils(pieces, _list.StillCount())) : 0;
+    const std::size_t still = tracked + steadyFrom(pieces, tracked, count, toTarget);
+    std::size_t above = steadyAbove(pieces, tracked, still, count);
     findPulse(pieces, blurred, still);
     if (blurred > 0) {
         catchBlur(pieces, blurred);
@@ -119,7 +125,14 @@ void Painter::DrawScene(int width, int height)
         SDL_RenderClear(&_renderer);
         drawBehind(pieces, blurred, blurred, toTarget, Lit::AsItIs);
     }
-    _batcher.Draw(slice(pieces, std::max(blurred, still), count), toTarget, *_cache);
+    if (above == count || !keptAbove(pieces, above, count, toTarget, width, height)) {
+        _aboveShows.reset();
+        above = count;
+    }
+    _batcher.Draw(slice(pieces, std::max(blurred, still), above), toTarget, *_cache);
+    if (above < count) {
+        SDL_RenderCopy(&_renderer, _aboveShown ? _aboveShown.get() : _above.get(), nullptr, &_aboveShows->area);
+    }
     _stats.textureBytes = _cache->Textures().Bytes();
 }
 
@@ -127,20 +140,119 @@ std::size_t Painter::steadyFrom(std::span<const DrawPiece> pieces, std::size_t s
                                 const Affine& toTarget)
 {
     const std::vector<Steady> before = std::exchange(_steady, {});
+    const std::vector<Steady> beforeFromTheEnd = std::exchange(_steadyFromTheEnd, {});
     if (still == 0) {
         return 0;
     }
+    _steadyFromTheEnd.resize(count - still);
     std::optional<std::size_t> steady;
     for (std::size_t index = still; index < count; ++index) {
         const std::size_t above = index - still;
         const std::uint64_t sum = _batcher.Fingerprint(slice(pieces, index, index + 1), toTarget, *_cache);
         const bool same = above < before.size() && before[above].sum == sum;
         _steady.push_back({sum, same ? std::min(before[above].frames + 1, SteadyFrames) : 1});
+        // Counted from the last too, so that pieces above some that come and go, such as particles, stay steady.
+        const std::size_t fromTheEnd = count - 1 - index;
+        const bool sameFromTheEnd = fromTheEnd < beforeFromTheEnd.size() && beforeFromTheEnd[fromTheEnd].sum == sum;
+        _steadyFromTheEnd[fromTheEnd] = {
+            sum, sameFromTheEnd ? std::min(beforeFromTheEnd[fromTheEnd].frames + 1, SteadyFrames) : 1};
         if (!steady && _steady.back().frames < SteadyFrames) {
             steady = above;
         }
     }
     return steady.value_or(count - still);
+}
+
+std::size_t Painter::steadyAbove(std::span<const DrawPiece> pieces, std::size_t tracked, std::size_t still,
+                                 std::size_t count)
+{
+    if (tracked == 0) {
+        return count;
+    }
+    std::size_t from = count;
+    while (from > still && _steadyFromTheEnd[count - from].frames >= SteadyFrames) {
+        --from;
+    }
+    if (from == still || count - from < LeastKeptAbove) {
+        return count;
+    }
+    // A picture shows them as they were blended over nothing: one added to what lies below would be lost.
+    const auto [bounds, normal] = _batcher.Footprint(slice(pieces, from, count), *_cache);
+    return normal && !bounds.IsEmpty() ? from : count;
+}
+
+bool Painter::keptAbove(std::span<const DrawPiece> pieces, std::size_t from, std::size_t count, const Affine& toTarget,
+                        int width, int height)
+{
+    // Each has drawn the same for a while, so the sums of what each drew tell what they show together.
+    Above above{.count = count - from, .width = width, .height = height};
+    for (const Steady& piece : std::span(_steadyFromTheEnd).first(count - from)) {
+        above.sum = (above.sum ^ piece.sum) * 0x100000001b3ULL;
+    }
+    const Rect shown = toTarget.Bounds(_batcher.Footprint(slice(pieces, from, count), *_cache).first)
+                           .Grown(1.0f)
+                           .Intersection({{0.0f, 0.0f}, {float(width), float(height)}});
+    const glm::ivec2 min{glm::floor(shown.min)};
+    const glm::ivec2 max{glm::ceil(shown.max)};
+    above.area = {min.x, min.y, max.x - min.x, max.y - min.y};
+    if (SDL_RectEmpty(&above.area)) {
+        return false;
+    }
+    if (_aboveShows != above) {
+        if (!keepAbove(pieces, above, count, toTarget)) {
+            return false;
+        }
+        _aboveShows = above;
+    }
+    return true;
+}
+
+bool Painter::keepAbove(std::span<const DrawPiece> pieces, const Above& above, std::size_t count,
+                        const Affine& toTarget)
+{
+    const SDL_Rect& area = above.area;
+    int keptWidth = 0;
+    int keptHeight = 0;
+    if (_above) {
+        SDL_QueryTexture(_above.get(), nullptr, nullptr, &keptWidth, &keptHeight);
+    }
+    if (keptWidth != area.w || keptHeight != area.h) {
+        _above = CreateTexture(_renderer, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+        _aboveShown.reset();
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(&_renderer);
+    SDL_SetRenderTarget(&_renderer, _above.get());
+    SDL_SetRenderDrawColor(&_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(&_renderer);
+    SDL_SetRenderDrawColor(&_renderer, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
+    const Affine toArea = Affine::From({-float(area.x), -float(area.y)}) * toTarget;
+    _batcher.Draw(slice(pieces, count - above.count, count), toArea, *_cache);
+    // Blended over nothing, the picture's colours are multiplied by their alpha.
+    const SDL_BlendMode over =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    bool kept = true;
+    if (SDL_SetTextureBlendMode(_above.get(), over) != 0) {
+        std::vector<Pixel> pixels(std::size_t(area.w) * std::size_t(area.h));
+        const int pitch = area.w * int(sizeof(Pixel));
+        kept = SDL_RenderReadPixels(&_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch) == 0;
+        for (Pixel& pixel : pixels) {
+            if (pixel.a > 0 && pixel.a < 255) {
+                for (Uint8* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+                    *channel = Uint8(std::min(255, (int(*channel) * 255 + pixel.a / 2) / int(pixel.a)));
+                }
+            }
+        }
+        if (kept) {
+            if (!_aboveShown) {
+                _aboveShown = CreateTexture(_renderer, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
+                SDL_SetTextureBlendMode(_aboveShown.get(), SDL_BLENDMODE_BLEND);
+            }
+            kept = SDL_UpdateTexture(_aboveShown.get(), nullptr, pixels.data(), pitch) == 0;
+        }
+    }
+    SDL_SetRenderTarget(&_renderer, target);
+    return kept;
 }
 
 void Painter::findPulse(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still)
@@ -374,6 +486,7 @@ void Painter::fitCacheTo(float pixelScale)
     _blurred.reset();
     _stillShows.reset();
     _stillBefore.reset();
+    _aboveShows.reset();
 }
 
 } // namespace engine

@@ -57,7 +57,32 @@ private:
     /// How the pulse is drawn: as it is, not at all, whole, or whole and alone.
     enum class Lit { AsItIs, Dark, Whole, Alone };
 
+    /// What the picture of a dialog's pieces above the last one that moves shows, and where.
+    struct Above {
+        /// How many of the last commands it shows.
+        std::size_t count = 0;
+        std::uint64_t sum = 0;
+        SDL_Rect area{};
+        int width = 0;
+        int height = 0;
+
+        bool operator==(const Above& other) const
+        {
+            return count == other.count && sum == other.sum && SDL_RectEquals(&area, &other.area) &&
+                   width == other.width && height == other.height;
+        }
+    };
+
     void fitCacheTo(float pixelScale);
+    /// Of a dialog's commands, followed from `tracked` on, the one from which all above the last that moves have drawn
+    /// the same for a while and are worth keeping as one picture; `count` when there is none.
+    std::size_t steadyAbove(std::span<const DrawPiece> pieces, std::size_t tracked, std::size_t still,
+                            std::size_t count);
+    /// Has the picture of the commands from `from` on show what they draw now, made again when they change. False
+    /// when they are to be drawn as they are.
+    bool keptAbove(std::span<const DrawPiece> pieces, std::size_t from, std::size_t count, const Affine& toTarget,
+                   int width, int height);
+    bool keepAbove(std::span<const DrawPiece> pieces, const Above& above, std::size_t count, const Affine& toTarget);
     /// Under a dialog, how many of the commands from `still` on have drawn the same for a while: the dialog's own
     /// pieces below the first of them that moves are kept with what lies below it.
     std::size_t steadyFrom(std::span<const DrawPiece> pieces, std::size_t still, std::size_t count,
@@ -109,6 +134,13 @@ private:
         int frames = 0;
     };
     std::vector<Steady> _steady;
+    /// The same, counted from the last command: the first is the last command's.
+    std::vector<Steady> _steadyFromTheEnd;
+    /// The picture of the pieces above those that move: where SDL cannot blend a picture of premultiplied colours,
+    /// a copy of it unpremultiplied is shown.
+    SdlPointer<SDL_Texture> _above;
+    SdlPointer<SDL_Texture> _aboveShown;
+    std::optional<Above> _aboveShows;
     int _stillSame = 0;
     int _stillPatience = 2;
     int _stillShown = 0;
