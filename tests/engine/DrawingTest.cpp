@@ -99,6 +99,35 @@ protected:
         }
     }
 
+    /// Takes four screenshots, each after `place(frame)`, as they are drawn with nothing kept; then, with what lies
+    /// below the canvas of order 20 kept, forty frames, each of which must be within `tolerance` of the one of its
+    /// place, and from the 35th on must send `triangles(frame)` triangles.
+    static void ExpectKeptFramesAsDrawnStraight(const std::function<void(int)>& place, int tolerance,
+                                                const std::function<int(int)>& triangles)
+    {
+        // The first frame may show a text from a raster that the next ones replace.
+        Screenshot::Take(108, 192);
+        std::vector<Screenshot> straight;
+        for (int frame = 0; frame < 4; ++frame) {
+            place(frame);
+            straight.push_back(Screenshot::Take(108, 192));
+        }
+        Camera::Main().SetStillBelowOrder(20);
+        for (int frame = 0; frame < 40; ++frame) {
+            place(frame);
+            const Screenshot shot = Screenshot::Take(108, 192);
+            const std::vector<Pixel>& expected = straight[std::size_t(frame % 4)].image.pixels;
+            if (tolerance == 0) {
+                EXPECT_EQ(shot.image.pixels, expected) << "frame " << frame;
+            } else {
+                EXPECT_LE(farthestApart(shot.image.pixels, expected), tolerance) << "frame " << frame;
+            }
+            if (frame >= 35) {
+                EXPECT_EQ(shot.stats.triangles, triangles(frame)) << "frame " << frame;
+            }
+        }
+    }
+
     std::vector<int> Drawn()
     {
         BuildDrawList(List);
@@ -506,22 +535,8 @@ TEST_F(DrawingTest, ADialogsPiecesBelowTheFirstOneThatMovesAreKeptWithThePicture
         moving.Add<Sprite>({.picture = "sheet#bottom"}).SetSize({100, 100});
         dialog.AddChild("Above", {0, -250}).Add<Sprite>({.picture = "sheet#top"}).SetSize({100, 100});
         const auto place = [&](int frame) { moving.SetLocalPosition({float(frame % 4) * 40.0f, 0.0f}); };
-        std::vector<Screenshot> straight;
-        for (int frame = 0; frame < 4; ++frame) {
-            place(frame);
-            straight.push_back(Screenshot::Take(108, 192));
-        }
-
-        Camera::Main().SetStillBelowOrder(20);
-        for (int frame = 0; frame < 40; ++frame) {
-            place(frame);
-            const Screenshot shot = Screenshot::Take(108, 192);
-            EXPECT_EQ(shot.image.pixels, straight[std::size_t(frame % 4)].image.pixels) << "frame " << frame;
-            // Once kept, the card costs nothing: the piece that moves and the one above it are drawn.
-            if (frame >= 35) {
-                EXPECT_EQ(shot.stats.triangles, 4) << "frame " << frame;
-            }
-        }
+        // Once kept, the card costs nothing: the piece that moves and the one above it are drawn.
+        ExpectKeptFramesAsDrawnStraight(place, 0, [](int) { return 4; });
     }
 }
 
@@ -551,25 +566,8 @@ TEST_F(DrawingTest, ADialogsPiecesAboveTheLastOneThatMovesAreKeptAsOnePictureOve
             moving.SetLocalPosition({float(frame % 4) * 40.0f, 0.0f});
             coming.SetActive(frame % 2 == 0);
         };
-        // The first frame may show the text from a raster that the next ones replace.
-        Screenshot::Take(108, 192);
-        std::vector<Screenshot> straight;
-        for (int frame = 0; frame < 4; ++frame) {
-            place(frame);
-            straight.push_back(Screenshot::Take(108, 192));
-        }
-
-        Camera::Main().SetStillBelowOrder(20);
-        for (int frame = 0; frame < 40; ++frame) {
-            place(frame);
-            const Screenshot shot = Screenshot::Take(108, 192);
-            EXPECT_LE(farthestApart(shot.image.pixels, straight[std::size_t(frame % 4)].image.pixels), 2)
-                << "frame " << frame;
-            // Once they are kept, only the pieces that move are drawn, between two pictures.
-            if (frame >= 35) {
-                EXPECT_EQ(shot.stats.triangles, frame % 2 == 0 ? 4 : 2) << "frame " << frame;
-            }
-        }
+        // Once they are kept, only the pieces that move are drawn, between two pictures.
+        ExpectKeptFramesAsDrawnStraight(place, 2, [](int frame) { return frame % 2 == 0 ? 4 : 2; });
     };
     check("OpenGL");
     const auto software = SoftwareRenderer();
