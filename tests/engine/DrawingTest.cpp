@@ -128,6 +128,17 @@ protected:
         }
     }
 
+    /// Pictures "squares/0" on, each a black square that many art units wide.
+    void WriteSquares(int count, int size) const
+    {
+        std::filesystem::create_directories(Folder / "art/squares");
+        for (int i = 0; i < count; ++i) {
+            std::ofstream(Folder / fmt::format("art/squares/{}.svg", i)) << fmt::format(
+                R"(<svg viewBox="{0} {0} {1} {1}"><rect x="{0}" y="{0}" width="{1}" height="{1}"/></svg>)", -size / 2,
+                size);
+        }
+    }
+
     std::vector<int> Drawn()
     {
         BuildDrawList(List);
@@ -659,11 +670,7 @@ TEST_F(DrawingTest, RastersTakenOutOfTheTexturesForADialogLeaveTheBlurBelowItKep
     // Squares that go on the page five abreast at this size, a new one each frame, until the later ones take the places
     // of the first.
     constexpr int Squares = 80;
-    std::filesystem::create_directories(Folder / "art/squares");
-    for (int i = 0; i < Squares; ++i) {
-        std::ofstream(Folder / fmt::format("art/squares/{}.svg", i))
-            << R"(<svg viewBox="-350 -350 700 700"><rect x="-350" y="-350" width="700" height="700"/></svg>)";
-    }
+    WriteSquares(Squares, 700);
     DialogOverField scene(true, [this] { Frames(); });
     auto& card = scene.dialog.AddChild("Card").Add<Sprite>({.picture = "squares/0"});
     Camera::Main().SetStillBelowOrder(20);
@@ -987,11 +994,7 @@ TEST_F(DrawingTest, OnAFullPageABetterScaleWaitsAndWhatTheLastFrameShowedStays)
 {
     // Squares that go on the page's shelves nine abreast, until a hundred and sixty-two fill it.
     constexpr int Squares = 170;
-    std::filesystem::create_directories(Folder / "art/squares");
-    for (int i = 0; i < Squares; ++i) {
-        std::ofstream(Folder / fmt::format("art/squares/{}.svg", i))
-            << R"(<svg viewBox="-110 -110 220 220"><rect x="-110" y="-110" width="220" height="220"/></svg>)";
-    }
+    WriteSquares(Squares, 220);
     const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 108, 192, 32, SDL_PIXELFORMAT_RGBA32));
     const SdlPointer<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
     DrawStats stats;

@@ -30,6 +30,21 @@ constexpr int FramesToSettle = 12;
 constexpr float BlurredPulseReach = 12.0f;
 constexpr float SharpPulseReach = 2.0f;
 
+/// Makes `texture` a target of that size, unless it is one already. Tells whether it was made anew.
+bool fitTarget(SDL_Renderer& renderer, SdlPointer<SDL_Texture>& texture, int width, int height)
+{
+    int keptWidth = 0;
+    int keptHeight = 0;
+    if (texture) {
+        SDL_QueryTexture(texture.get(), nullptr, nullptr, &keptWidth, &keptHeight);
+    }
+    if (keptWidth == width && keptHeight == height) {
+        return false;
+    }
+    texture = CreateTexture(renderer, SDL_TEXTUREACCESS_TARGET, width, height);
+    return true;
+}
+
 /// The commands from `from` on, up to `to`, counted through the pieces in order.
 std::vector<DrawPiece> slice(std::span<const DrawPiece> pieces, std::size_t from, std::size_t to)
 {
@@ -111,7 +126,7 @@ void Painter::DrawScene(int width, int height)
     const std::size_t tracked =
         _list.StillCount() > 0 ? std::max(blurred, blurredWithVeils(pieces, _list.StillCount())) : 0;
     const std::size_t still = tracked + steadyFrom(pieces, tracked, count, toTarget);
-    std::size_t above = steadyAbove(pieces, tracked, still, count);
+    std::size_t above = steadyAbove(tracked, still, count);
     findPulse(pieces, blurred, still);
     if (blurred > 0) {
         catchBlur(pieces, blurred);
@@ -163,8 +178,7 @@ std::size_t Painter::steadyFrom(std::span<const DrawPiece> pieces, std::size_t s
     return steady.value_or(count - still);
 }
 
-std::size_t Painter::steadyAbove(std::span<const DrawPiece> pieces, std::size_t tracked, std::size_t still,
-                                 std::size_t count)
+std::size_t Painter::steadyAbove(std::size_t tracked, std::size_t still, std::size_t count) const
 {
     if (tracked == 0) {
         return count;
@@ -173,12 +187,7 @@ std::size_t Painter::steadyAbove(std::span<const DrawPiece> pieces, std::size_t 
     while (from > still && _steadyFromTheEnd[count - from].frames >= SteadyFrames) {
         --from;
     }
-    if (from == still || count - from < LeastKeptAbove) {
-        return count;
-    }
-    // A picture shows them as they were blended over nothing: one added to what lies below would be lost.
-    const auto [bounds, normal] = _batcher.Footprint(slice(pieces, from, count), *_cache);
-    return normal && !bounds.IsEmpty() ? from : count;
+    return from == still || count - from < LeastKeptAbove ? count : from;
 }
 
 bool Painter::keptAbove(std::span<const DrawPiece> pieces, std::size_t from, std::size_t count, const Affine& toTarget,
@@ -189,9 +198,12 @@ bool Painter::keptAbove(std::span<const DrawPiece> pieces, std::size_t from, std
     for (const Steady& piece : std::span(_steadyFromTheEnd).first(count - from)) {
         above.sum = (above.sum ^ piece.sum) * 0x100000001b3ULL;
     }
-    const Rect shown = toTarget.Bounds(_batcher.Footprint(slice(pieces, from, count), *_cache).first)
-                           .Grown(1.0f)
-                           .Intersection({{0.0f, 0.0f}, {float(width), float(height)}});
+    // A picture shows them as they were blended over nothing: one added to what lies below would be lost.
+    const auto [bounds, normal] = _batcher.Footprint(slice(pieces, from, count), *_cache);
+    if (!normal || bounds.IsEmpty()) {
+        return false;
+    }
+    const Rect shown = toTarget.Bounds(bounds).Grown(1.0f).Intersection({{0.0f, 0.0f}, {float(width), float(height)}});
     const glm::ivec2 min{glm::floor(shown.min)};
     const glm::ivec2 max{glm::ceil(shown.max)};
     above.area = {min.x, min.y, max.x - min.x, max.y - min.y};
@@ -211,13 +223,7 @@ bool Painter::keepAbove(std::span<const DrawPiece> pieces, const Above& above, s
                         const Affine& toTarget)
 {
     const SDL_Rect& area = above.area;
-    int keptWidth = 0;
-    int keptHeight = 0;
-    if (_above) {
-        SDL_QueryTexture(_above.get(), nullptr, nullptr, &keptWidth, &keptHeight);
-    }
-    if (keptWidth != area.w || keptHeight != area.h) {
-        _above = CreateTexture(_renderer, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+    if (fitTarget(_renderer, _above, area.w, area.h)) {
         _aboveShown.reset();
     }
     SDL_Texture* target = SDL_GetRenderTarget(&_renderer);
@@ -424,14 +430,7 @@ void Painter::drawStill(std::span<const DrawPiece> pieces, std::size_t blurred, 
 void Painter::keepStill(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still,
                         const Affine& toTarget, int width, int height)
 {
-    int keptWidth = 0;
-    int keptHeight = 0;
-    if (_still) {
-        SDL_QueryTexture(_still.get(), nullptr, nullptr, &keptWidth, &keptHeight);
-    }
-    if (keptWidth != width || keptHeight != height) {
-        _still = CreateTexture(_renderer, SDL_TEXTUREACCESS_TARGET, width, height);
-    }
+    fitTarget(_renderer, _still, width, height);
     SDL_Texture* target = SDL_GetRenderTarget(&_renderer);
     SDL_SetRenderTarget(&_renderer, _still.get());
     SDL_RenderClear(&_renderer);

@@ -75,11 +75,10 @@ private:
 
     void fitCacheTo(float pixelScale);
     /// Of a dialog's commands, followed from `tracked` on, the one from which all above the last that moves have drawn
-    /// the same for a while and are worth keeping as one picture; `count` when there is none.
-    std::size_t steadyAbove(std::span<const DrawPiece> pieces, std::size_t tracked, std::size_t still,
-                            std::size_t count);
+    /// the same for a while and are enough to be worth one picture; `count` when there is none.
+    std::size_t steadyAbove(std::size_t tracked, std::size_t still, std::size_t count) const;
     /// Has the picture of the commands from `from` on show what they draw now, made again when they change. False
-    /// when they are to be drawn as they are.
+    /// when they are to be drawn as they are: when they show nowhere, or one of them is not blended as usual.
     bool keptAbove(std::span<const DrawPiece> pieces, std::size_t from, std::size_t count, const Affine& toTarget,
                    int width, int height);
     bool keepAbove(std::span<const DrawPiece> pieces, const Above& above, std::size_t count, const Affine& toTarget);
