@@ -1,6 +1,5 @@
 #include "engine/render/backend/Blur.h"
 
-#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -17,31 +16,70 @@ constexpr std::array SmearDistances{2, 1, 1};
 /// A third and then a quarter weigh the three 1:2:1: the neighbour after, then the one before.
 constexpr std::array<std::pair<int, int>, 2> SmearSides{std::pair{-1, 85}, std::pair{1, 64}};
 
-/// One smear of RGBA pixels into `out`, blended as the renderer blends the shifted copies of `smear`.
+/// Four floats, or four ints, worked on at once: a pixel's channels, each summed in the same steps as on its own.
+using Floats = float __attribute__((vector_size(16)));
+using Ints = int __attribute__((vector_size(16)));
+using Bytes = Uint8 __attribute__((vector_size(4)));
+
+/// For a neighbour of each alpha, on either side: what its channels weigh, and what the pixel keeps of its own.
+struct SmearWeights {
+    std::array<std::array<Floats, 256>, SmearSides.size()> taken{};
+    std::array<std::array<Floats, 256>, SmearSides.size()> kept{};
+
+    SmearWeights()
+    {
+        for (std::size_t side = 0; side < SmearSides.size(); ++side) {
+            const float coverage = float(SmearSides[side].second) / 255.0f;
+            for (int alpha = 0; alpha < 256; ++alpha) {
+                // The colour is laid on as far as its alpha covers; the alpha by the coverage alone.
+                const float weight = coverage * float(alpha) / 255.0f;
+                taken[side][alpha] = Floats{weight, weight, weight, coverage};
+                kept[side][alpha] = Floats{} + (1.0f - weight);
+            }
+        }
+    }
+};
+
+Floats loadPixel(const Uint8* pixel)
+{
+    Bytes bytes;
+    std::memcpy(&bytes, pixel, sizeof bytes);
+    return __builtin_convertvector(__builtin_convertvector(bytes, Ints), Floats);
+}
+
+/// Rounded half up, as `std::lround` rounds what is not negative.
+void storePixel(Floats mixed, Uint8* pixel)
+{
+    mixed = mixed < Floats{} ? Floats{} : mixed;
+    mixed = mixed > Floats{} + 255.0f ? Floats{} + 255.0f : mixed;
+    const Ints whole = __builtin_convertvector(mixed, Ints);
+    const Ints rounded = whole - Ints(mixed - __builtin_convertvector(whole, Floats) >= 0.5f);
+    const Bytes bytes = __builtin_convertvector(rounded, Bytes);
+    std::memcpy(pixel, &bytes, sizeof bytes);
+}
+
+/// One smear of RGBA pixels into `out`, blended as the renderer blends the shifted copies of `smear`: the neighbour
+/// after first, then the one before.
 void smearPixels(const std::vector<Uint8>& in, std::vector<Uint8>& out, int dx, int dy)
 {
+    static_assert(SmearSides[0].first == -1 && SmearSides[1].first == 1);
+    static const SmearWeights weights;
+    const std::ptrdiff_t step = dy * Pitch + dx * Channels;
     for (int y = 0; y < SmallHeight; ++y) {
         for (int x = 0; x < SmallWidth; ++x) {
-            const Uint8* own = &in[std::size_t(y * Pitch + x * Channels)];
-            std::array<float, Channels> mixed{float(own[0]), float(own[1]), float(own[2]), float(own[3])};
-            for (const auto& [side, alpha] : SmearSides) {
-                const int fromX = x - side * dx;
-                const int fromY = y - side * dy;
-                if (fromX < 0 || fromX >= SmallWidth || fromY < 0 || fromY >= SmallHeight) {
-                    continue;
-                }
-                const Uint8* from = &in[std::size_t(fromY * Pitch + fromX * Channels)];
-                const float coverage = float(alpha) / 255.0f;
-                const float weight = coverage * float(from[3]) / 255.0f;
-                for (int channel = 0; channel < 3; ++channel) {
-                    mixed[channel] = float(from[channel]) * weight + mixed[channel] * (1.0f - weight);
-                }
-                mixed[3] = float(from[3]) * coverage + mixed[3] * (1.0f - weight);
+            const std::size_t at = std::size_t(y * Pitch + x * Channels);
+            const Uint8* own = &in[at];
+            Floats mixed = loadPixel(own);
+            const auto mix = [&](std::size_t side, const Uint8* from) {
+                mixed = loadPixel(from) * weights.taken[side][from[3]] + mixed * weights.kept[side][from[3]];
+            };
+            if (x + dx < SmallWidth && y + dy < SmallHeight) {
+                mix(0, own + step);
             }
-            Uint8* target = &out[std::size_t(y * Pitch + x * Channels)];
-            for (int channel = 0; channel < Channels; ++channel) {
-                target[channel] = Uint8(std::lround(std::clamp(mixed[channel], 0.0f, 255.0f)));
+            if (x - dx >= 0 && y - dy >= 0) {
+                mix(1, own - step);
             }
+            storePixel(mixed, &out[at]);
         }
     }
 }
