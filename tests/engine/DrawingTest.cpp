@@ -488,17 +488,28 @@ TEST_F(DrawingTest, WhatLiesBelowADialogIsKeptAsOnePictureWhileItStaysTheSame)
     }
 }
 
-TEST_F(DrawingTest, AVeilThatFadesInWithADialogLeavesTheFieldBelowItSoftenedOnce)
+TEST_F(DrawingTest, AVeilThatFadesWithADialogLeavesTheFieldBelowItSoftenedOnceOrKept)
 {
-    DialogOverField scene(true, [this] { Frames(); });
-    Object& veilObject = scene.dialog.AddChild("Veil");
-    veilObject.SetLocalScale(CanvasSize);
-    auto& veil = veilObject.Add<Sprite>(Picture::White());
-    Camera::Main().SetStillBelowOrder(20);
-    // The veil alone, over the field softened in the first frame.
-    ExpectOnlyTwoTrianglesAfterTheFirstFrame(10, {108, 192}, [&](int frame) {
-        veil.SetColor({0.0f, 0.0f, 0.0f, 0.05f * float(frame + 1)});
-    });
+    for (const bool blurred : {true, false}) {
+        SCOPED_TRACE(blurred ? "blurred" : "sharp");
+        DialogOverField scene(blurred, [this] { Frames(); });
+        Object& veilObject = scene.dialog.AddChild("Veil");
+        veilObject.SetLocalScale(CanvasSize);
+        auto& veil = veilObject.Add<Sprite>(Picture::White());
+        Camera::Main().SetStillBelowOrder(20);
+        // The veil alone, over the field softened in the first frame; a sharp one is kept once it has drawn the same
+        // a few times. So as the dialog comes in, and as it goes.
+        for (const bool comes : {true, false}) {
+            for (int frame = 0; frame < 10; ++frame) {
+                const float step = 0.05f * float(frame + 1);
+                veil.SetColor({0.0f, 0.0f, 0.0f, comes ? step : 0.6f - step});
+                const DrawStats stats = Screenshot::Take(108, 192).stats;
+                if (frame >= (blurred ? 1 : 4)) {
+                    EXPECT_EQ(stats.triangles, 2) << "frame " << frame << (comes ? " coming" : " going");
+                }
+            }
+        }
+    }
 }
 
 TEST_F(DrawingTest, VeilsOverOneAnotherAreFilledAsOne)

@@ -123,10 +123,9 @@ void Painter::DrawScene(int width, int height)
                                 : _list.StillCount() > 0  ? _list.BlurredCount()
                                                           : blurredWithVeils(pieces, _list.BlurredCount());
     // From the dialog on top, each command is followed, to keep those that stay the same.
-    const std::size_t tracked =
-        _list.StillCount() > 0 ? std::max(blurred, blurredWithVeils(pieces, _list.StillCount())) : 0;
-    const std::size_t still = tracked + steadyFrom(pieces, tracked, count, toTarget);
-    std::size_t above = steadyAbove(tracked, still, count);
+    const std::size_t dialog = _list.StillCount() > 0 ? std::max(blurred, _list.StillCount()) : 0;
+    const std::size_t still = steadyFrom(pieces, dialog, steadyVeils(pieces, dialog, toTarget), count, toTarget);
+    std::size_t above = steadyAbove(dialog, still, count);
     findPulse(pieces, blurred, still);
     if (blurred > 0) {
         catchBlur(pieces, blurred);
@@ -151,18 +150,26 @@ void Painter::DrawScene(int width, int height)
     _stats.textureBytes = _cache->Textures().Bytes();
 }
 
-std::size_t Painter::steadyFrom(std::span<const DrawPiece> pieces, std::size_t still, std::size_t count,
-                                const Affine& toTarget)
+std::size_t Painter::steadyVeils(std::span<const DrawPiece> pieces, std::size_t dialog, const Affine& toTarget)
+{
+    const std::size_t veils = dialog > 0 ? blurredWithVeils(pieces, dialog) : dialog;
+    const std::uint64_t sum =
+        veils > dialog ? _batcher.Fingerprint(slice(pieces, dialog, veils), toTarget, *_cache) : 0;
+    return std::exchange(_veilsBefore, sum) == sum ? veils : dialog;
+}
+
+std::size_t Painter::steadyFrom(std::span<const DrawPiece> pieces, std::size_t dialog, std::size_t from,
+                                std::size_t count, const Affine& toTarget)
 {
     const std::vector<Steady> before = std::exchange(_steady, {});
     const std::vector<Steady> beforeFromTheEnd = std::exchange(_steadyFromTheEnd, {});
-    if (still == 0) {
+    if (dialog == 0) {
         return 0;
     }
-    _steadyFromTheEnd.resize(count - still);
+    _steadyFromTheEnd.resize(count - dialog);
     std::optional<std::size_t> steady;
-    for (std::size_t index = still; index < count; ++index) {
-        const std::size_t above = index - still;
+    for (std::size_t index = dialog; index < count; ++index) {
+        const std::size_t above = index - dialog;
         const std::uint64_t sum = _batcher.Fingerprint(slice(pieces, index, index + 1), toTarget, *_cache);
         const bool same = above < before.size() && before[above].sum == sum;
         _steady.push_back({sum, same ? std::min(before[above].frames + 1, SteadyFrames) : 1});
@@ -171,16 +178,16 @@ std::size_t Painter::steadyFrom(std::span<const DrawPiece> pieces, std::size_t s
         const bool sameFromTheEnd = fromTheEnd < beforeFromTheEnd.size() && beforeFromTheEnd[fromTheEnd].sum == sum;
         _steadyFromTheEnd[fromTheEnd] = {
             sum, sameFromTheEnd ? std::min(beforeFromTheEnd[fromTheEnd].frames + 1, SteadyFrames) : 1};
-        if (!steady && _steady.back().frames < SteadyFrames) {
-            steady = above;
+        if (!steady && index >= from && _steady.back().frames < SteadyFrames) {
+            steady = index;
         }
     }
-    return steady.value_or(count - still);
+    return steady.value_or(count);
 }
 
-std::size_t Painter::steadyAbove(std::size_t tracked, std::size_t still, std::size_t count) const
+std::size_t Painter::steadyAbove(std::size_t dialog, std::size_t still, std::size_t count) const
 {
-    if (tracked == 0) {
+    if (dialog == 0) {
         return count;
     }
     std::size_t from = count;

@@ -74,17 +74,20 @@ private:
     };
 
     void fitCacheTo(float pixelScale);
-    /// Of a dialog's commands, followed from `tracked` on, the one from which all above the last that moves have drawn
-    /// the same for a while and are enough to be worth one picture; `count` when there is none.
-    std::size_t steadyAbove(std::size_t tracked, std::size_t still, std::size_t count) const;
+    /// Of a dialog's commands, from `dialog` on, the one from which all above the last that moves have drawn the same
+    /// for a while and are enough to be worth one picture; `count` when there is none.
+    std::size_t steadyAbove(std::size_t dialog, std::size_t still, std::size_t count) const;
     /// Has the picture of the commands from `from` on show what they draw now, made again when they change. False
     /// when they are to be drawn as they are: when they show nowhere, or one of them is not blended as usual.
     bool keptAbove(std::span<const DrawPiece> pieces, std::size_t from, std::size_t count, const Affine& toTarget,
                    int width, int height);
     bool keepAbove(std::span<const DrawPiece> pieces, const Above& above, std::size_t count, const Affine& toTarget);
-    /// Under a dialog, how many of the commands from `still` on have drawn the same for a while: the dialog's own
-    /// pieces below the first of them that moves are kept with what lies below it.
-    std::size_t steadyFrom(std::span<const DrawPiece> pieces, std::size_t still, std::size_t count,
+    /// Where the veils at the foot of the dialog that begins at `dialog` end, when they draw as they did in the frame
+    /// before; `dialog` while they fade in or out, or when there are none.
+    std::size_t steadyVeils(std::span<const DrawPiece> pieces, std::size_t dialog, const Affine& toTarget);
+    /// Follows each command of the dialog that begins at `dialog`, and gives the first from `from` on that has not
+    /// drawn the same for a while: the dialog's own pieces below it are kept with what lies below the dialog.
+    std::size_t steadyFrom(std::span<const DrawPiece> pieces, std::size_t dialog, std::size_t from, std::size_t count,
                            const Affine& toTarget);
     /// Finds this frame's pulse among the commands before `still` and `blurred`.
     void findPulse(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still);
@@ -135,6 +138,8 @@ private:
     std::vector<Steady> _steady;
     /// The same, counted from the last command: the first is the last command's.
     std::vector<Steady> _steadyFromTheEnd;
+    /// What the veils at the foot of the dialog drew in the frame before.
+    std::uint64_t _veilsBefore = 0;
     /// The picture of the pieces above those that move: where SDL cannot blend a picture of premultiplied colours,
     /// a copy of it unpremultiplied is shown.
     SdlPointer<SDL_Texture> _above;
