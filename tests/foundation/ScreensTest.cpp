@@ -218,6 +218,34 @@ TEST_F(ScreensTest, WhatLiesBelowADialogOnTopIsDrawnAsAStillPicture)
     EXPECT_EQ(still(), std::nullopt);
 }
 
+TEST_F(ScreensTest, WhatLiesBelowADialogStaysAStillPictureUntilTheDialogHasLeft)
+{
+    // The screens below mostly stand still until it has gone: a skill draft's run stays frozen while it shrinks away.
+    const auto still = [] { return Camera::Main().StillBelowOrder(); };
+    for (const char* name : {"Pop", "Roll"}) {
+        SceneManager::Popup(name, true);
+        Settle();
+        const std::optional<int> open = still();
+        ASSERT_TRUE(open.has_value());
+        SceneManager::Close();
+        Frames(2);
+        EXPECT_EQ(still(), open) << name;
+        Wait(1.0f);
+        EXPECT_THAT(SceneManager::StackNames(), ElementsAre("Main"));
+        EXPECT_EQ(still(), std::nullopt) << name;
+    }
+    // Nor does a dialog that is opened again while it leaves, or one closed without an animation, leave it behind.
+    SceneManager::Popup("Pop", true);
+    Settle();
+    SceneManager::Close();
+    Frames(2);
+    SceneManager::Popup("Pop", true);
+    Settle();
+    SceneManager::Close(false);
+    Frames(2);
+    EXPECT_EQ(still(), std::nullopt);
+}
+
 TEST_F(ScreensTest, ShieldsBlockTapsDuringATransitionAndBehindAPopup)
 {
     constexpr Vec2 BesideThePanel{0, 800};

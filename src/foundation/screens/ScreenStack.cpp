@@ -20,6 +20,13 @@ bool isFullScreen(const Controller& screen)
     return screen.SceneData().SceneType == SceneType::VIEW_FULL_SCREEN;
 }
 
+/// A popup or a view that leaves the screens below it in sight.
+bool isDialog(const Controller& screen)
+{
+    const SceneType type = screen.SceneData().SceneType;
+    return type == SceneType::POPUP || type == SceneType::VIEW;
+}
+
 } // namespace
 
 ScreenStack::ScreenStack() : _transition(Object::Create("SceneTransition").Add<SceneTransition>())
@@ -44,6 +51,7 @@ void ScreenStack::Close(bool hasAnimation, std::string_view name)
     const engine::Ref<Controller> uncovered = coveredAnother ? Top() : nullptr;
 
     _transition->ShieldOn();
+    _leaving = isDialog(screen) ? &screen : nullptr;
     screen.Supporter().Hide(hasAnimation);
     if (uncovered && Contains(*uncovered)) {
         uncovered->GetObject().SetActive(true);
@@ -76,6 +84,7 @@ void ScreenStack::HideAll()
     while (Top()) {
         dismissTop();
     }
+    _leaving = nullptr;
     // What the shield was waiting for may have been cut short.
     _transition->ShieldOff();
 }
@@ -105,6 +114,9 @@ void ScreenStack::OnShown(Controller& screen)
 
 void ScreenStack::OnHidden(Controller& screen)
 {
+    if (_leaving.Get() == &screen) {
+        _leaving = nullptr;
+    }
     _transition->ShieldOff();
     screen.Supporter().Focus(false);
     putAway(screen);
@@ -144,14 +156,14 @@ bool ScreenStack::TopTakesInput() const
 
 std::optional<int> ScreenStack::DepthOfADialogOnTop() const
 {
-    if (_stack.size() < 2) {
-        return std::nullopt;
+    if (_stack.size() >= 2 && isDialog(*Top())) {
+        return Top()->SceneData().MinDepth;
     }
-    const SceneData& top = Top()->SceneData();
-    if (top.SceneType != SceneType::POPUP && top.SceneType != SceneType::VIEW) {
-        return std::nullopt;
+    // What a dialog uncovers mostly stands still until it has left: a run stays frozen while its draft shrinks away.
+    if (const Controller* leaving = _leaving.Get(); leaving && !Contains(*leaving)) {
+        return leaving->SceneData().MinDepth;
     }
-    return top.MinDepth;
+    return std::nullopt;
 }
 
 void ScreenStack::dismissTop()

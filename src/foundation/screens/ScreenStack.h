@@ -52,7 +52,7 @@ public:
     bool IsShielded() const;
     bool TopTakesInput() const;
     /// The sorting order of the top screen's lowest canvas, when it is a popup or a view that leaves the screens below
-    /// it in sight.
+    /// it in sight, or else of such a screen that is closing.
     std::optional<int> DepthOfADialogOnTop() const;
 
 private:
@@ -82,6 +82,8 @@ private:
     /// A change of main scene that was asked for in the middle of another's load.
     engine::Callback<> _postponed;
     engine::Ref<Controller> _mainScene;
+    /// The dialog last closed, until it is hidden.
+    engine::Ref<Controller> _leaving;
     std::string _mainSceneName;
     std::string _frontName;
     Overlay _loading;
