@@ -34,7 +34,8 @@ public:
 
     Screenshot Take(int width, int height)
     {
-        const SdlPointer<SDL_Texture> target = CreateTexture(*_renderer, SDL_TEXTUREACCESS_TARGET, width, height);
+        // Laid out as a window is, so that SDL draws into it as it draws into one.
+        const SdlPointer<SDL_Texture> target = CreateTarget(*_renderer, width, height);
         SDL_SetRenderTarget(_renderer.get(), target.get());
         _painter->DrawScene(width, height);
 

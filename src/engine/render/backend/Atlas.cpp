@@ -1,6 +1,7 @@
 #include "engine/render/backend/Atlas.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
@@ -13,7 +14,11 @@ constexpr int WhiteSide = 6;
 Region upload(SDL_Texture& texture, Vec2 textureSize, const ShelfPacker::Place& place, const Bitmap& bitmap)
 {
     const SDL_Rect target{place.x, place.y, place.width, place.height};
-    SDL_UpdateTexture(&texture, &target, bitmap.pixels.data(), bitmap.width * int(sizeof(Pixel)));
+    const int pitch = bitmap.width * int(sizeof(Pixel));
+    std::vector<Pixel> laidOut(bitmap.pixels.size());
+    SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch, FastLayout,
+                      laidOut.data(), pitch);
+    SDL_UpdateTexture(&texture, &target, laidOut.data(), pitch);
 
     const Vec2 bottomLeft = Vec2{place.x + 1, place.y + place.height - 1} / textureSize;
     const Vec2 scale = Vec2{place.width - 2, 2 - place.height} / textureSize / bitmap.area.Size();
@@ -106,7 +111,7 @@ void Atlas::AddPage()
 
 SdlPointer<SDL_Texture> Atlas::createTexture(int width, int height)
 {
-    SdlPointer<SDL_Texture> texture = CreateTexture(_renderer, SDL_TEXTUREACCESS_STATIC, width, height);
+    SdlPointer<SDL_Texture> texture = CreateFastTexture(_renderer, width, height);
     const SDL_BlendMode over =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);

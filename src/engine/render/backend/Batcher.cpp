@@ -476,7 +476,7 @@ SDL_Texture* Batcher::bakedFor(const Copy& copy)
             baked.texture ? std::size_t(baked.copy.texels.w) * std::size_t(baked.copy.texels.h) * sizeof(Pixel) : 0;
     }
     if (!found->texture && found->firstUsed < frame && bytes <= MostBakedBytes) {
-        found->texture = CreateTexture(_renderer, SDL_TEXTUREACCESS_TARGET, copy.texels.w, copy.texels.h);
+        found->texture = CreateTarget(_renderer, copy.texels.w, copy.texels.h);
         SDL_Texture* target = SDL_GetRenderTarget(&_renderer);
         SDL_SetRenderTarget(&_renderer, found->texture.get());
         SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);

@@ -86,11 +86,10 @@ void smearPixels(const std::vector<Uint8>& in, std::vector<Uint8>& out, int dx, 
 
 } // namespace
 
-Blur::Blur(SDL_Renderer& renderer)
-    : _renderer(renderer), _large(CreateTexture(renderer, SDL_TEXTUREACCESS_TARGET, Width, Height))
+Blur::Blur(SDL_Renderer& renderer) : _renderer(renderer), _large(CreateTarget(renderer, Width, Height))
 {
     for (auto& texture : _small) {
-        texture = CreateTexture(renderer, SDL_TEXTUREACCESS_TARGET, SmallWidth, SmallHeight);
+        texture = CreateTarget(renderer, SmallWidth, SmallHeight);
     }
     SDL_RendererInfo info{};
     _isSoftware = SDL_GetRendererInfo(&renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
@@ -147,7 +146,8 @@ bool Blur::smearOnProcessor()
     std::vector<Uint8> pixels(std::size_t(Pitch * SmallHeight));
     std::vector<Uint8> smeared(pixels.size());
     SDL_SetRenderTarget(&_renderer, _small[0].get());
-    if (SDL_RenderReadPixels(&_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), Pitch) != 0) {
+    // In the fast layout too: the smears mix the colours alike, whatever their order, and alpha is last.
+    if (SDL_RenderReadPixels(&_renderer, nullptr, FastLayout, pixels.data(), Pitch) != 0) {
         return false;
     }
     for (const int distance : SmearDistances) {

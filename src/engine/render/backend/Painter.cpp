@@ -41,7 +41,7 @@ bool fitTarget(SDL_Renderer& renderer, SdlPointer<SDL_Texture>& texture, int wid
     if (keptWidth == width && keptHeight == height) {
         return false;
     }
-    texture = CreateTexture(renderer, SDL_TEXTUREACCESS_TARGET, width, height);
+    texture = CreateTarget(renderer, width, height);
     return true;
 }
 
@@ -248,7 +248,8 @@ bool Painter::keepAbove(std::span<const DrawPiece> pieces, const Above& above, s
     if (SDL_SetTextureBlendMode(_above.get(), over) != 0) {
         std::vector<Pixel> pixels(std::size_t(area.w) * std::size_t(area.h));
         const int pitch = area.w * int(sizeof(Pixel));
-        kept = SDL_RenderReadPixels(&_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch) == 0;
+        // Read in the fast layout, where the colours come in another order but alpha is last all the same.
+        kept = SDL_RenderReadPixels(&_renderer, nullptr, FastLayout, pixels.data(), pitch) == 0;
         for (Pixel& pixel : pixels) {
             if (pixel.a > 0 && pixel.a < 255) {
                 for (Uint8* channel : {&pixel.r, &pixel.g, &pixel.b}) {
@@ -258,7 +259,7 @@ bool Painter::keepAbove(std::span<const DrawPiece> pieces, const Above& above, s
         }
         if (kept) {
             if (!_aboveShown) {
-                _aboveShown = CreateTexture(_renderer, SDL_TEXTUREACCESS_STATIC, area.w, area.h);
+                _aboveShown = CreateFastTexture(_renderer, area.w, area.h);
                 SDL_SetTextureBlendMode(_aboveShown.get(), SDL_BLENDMODE_BLEND);
             }
             kept = SDL_UpdateTexture(_aboveShown.get(), nullptr, pixels.data(), pitch) == 0;
@@ -448,7 +449,7 @@ void Painter::keepStill(std::span<const DrawPiece> pieces, std::size_t blurred, 
         _stillLit.reset();
     } else {
         if (!_stillLit || _stillLitArea.w != area.w || _stillLitArea.h != area.h) {
-            _stillLit = CreateTexture(_renderer, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+            _stillLit = CreateTarget(_renderer, area.w, area.h);
         }
         _stillLitArea = area;
         SDL_SetRenderTarget(&_renderer, _stillLit.get());

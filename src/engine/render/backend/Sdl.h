@@ -51,6 +51,13 @@ T& SdlRequire(T* made, std::string_view failure)
 
 /// Smoothly scaled, and laid out like a `Bitmap`.
 SdlPointer<SDL_Texture> CreateTexture(SDL_Renderer& renderer, SDL_TextureAccess access, int width, int height);
+/// Blue, green, red and alpha, a byte each: the layout that SDL's software renderer draws tinted and faded pictures
+/// into fastest, more than twice as fast as into one laid out like a `Bitmap`, and copies from a little faster.
+constexpr Uint32 FastLayout = SDL_PIXELFORMAT_BGRA32;
+/// A texture to draw into and then copy from, smoothly scaled, in the fast layout.
+SdlPointer<SDL_Texture> CreateTarget(SDL_Renderer& renderer, int width, int height);
+/// The same for a picture that is filled from pixels in the fast layout.
+SdlPointer<SDL_Texture> CreateFastTexture(SDL_Renderer& renderer, int width, int height);
 /// A surface that shares the bitmap's pixels.
 SdlPointer<SDL_Surface> SurfaceOver(Bitmap& bitmap);
 

@@ -1,6 +1,13 @@
+#include "engine/Engine.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/backend/Blur.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Object.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 using namespace engine;
 
@@ -34,6 +41,33 @@ void BlurSoften(benchmark::State& state)
     }
 }
 
+/// A skill draft closing with SDL's software renderer: its three tall glows, tinted, fade over the field's ground, and
+/// each frame is drawn whole into a screenshot of the window's size.
+void FadingGlows(benchmark::State& state)
+{
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    VirtualTimeSource clock;
+    Engine engine(clock);
+    Object& dialog = Object::Create("Dialog");
+    dialog.Add<Canvas>();
+    dialog.AddChild("Ground").Add<Sprite>({.picture = "field/ground_garden"}).SetSize(CanvasSize);
+    std::vector<Sprite*> glows;
+    for (const float x : {-350.0f, 0.0f, 350.0f}) {
+        glows.push_back(&dialog.AddChild("Glow", {x, 0.0f}).Add<Sprite>({.picture = "ui/glow_tall"}));
+        glows.back()->SetSize({665, 1191});
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        const float alpha = 1.0f - float(frame++ % 30) / 30.0f;
+        for (Sprite* glow : glows) {
+            glow->SetColor({1.0f, 0.8f, 0.3f, alpha});
+        }
+        benchmark::DoNotOptimize(Screenshot::Take(540, 960));
+    }
+    ::unsetenv("SDL_RENDER_DRIVER");
+}
+
 } // namespace
 
 BENCHMARK(BlurSoften)->Unit(benchmark::kMillisecond);
+BENCHMARK(FadingGlows)->Unit(benchmark::kMillisecond);
