@@ -631,7 +631,7 @@ TEST_F(DrawingTest, APictureKeptWithWhatLiesBelowADialogLeavesRoomForTheTintedCo
     const auto software = SoftwareRenderer();
     DialogOverField scene(false, [this] { Frames(); });
     Object& dialog = scene.dialog;
-    dialog.AddChild("Glow").Add<Sprite>({.picture = "sheet", .color = {1.0f, 0.9f, 0.5f, 0.8f}}).SetSize({700, 700});
+    dialog.AddChild("Glow").Add<Sprite>({.picture = "sheet", .color = {1.0f, 0.9f, 0.5f, 0.8f}}).SetSize({1020, 1020});
     Object& moving = dialog.AddChild("Moving");
     moving.Add<Sprite>({.picture = "sheet#top"}).SetSize({100, 100});
     dialog.AddChild("Disc").Add<Sprite>({.picture = "sheet", .color = {1.0f, 1.0f, 1.0f, 0.3f}}).SetSize({200, 200});
@@ -883,6 +883,28 @@ TEST_F(DrawingTest, SDLsSoftwareRendererShowsALargeTintedOrMirroredSpriteAlikeFr
         const Bitmap first = Screenshot::Take(540, 960).image;
         Screenshot::Take(540, 960);
         EXPECT_LE(farthestApart(Screenshot::Take(540, 960).image.pixels, first.pixels), 2);
+    }
+    // One that fades, as a closing dialog's glow, has its copy made again at each alpha, which still costs less than
+    // drawing it tinted: each frame shows what it shows drawn so.
+    sprite.SetFlipX(false);
+    sprite.SetFlipY(false);
+    std::vector<Screenshot> fading;
+    for (int frame = 0; frame < 6; ++frame) {
+        sprite.SetColor({1.0f, 0.8f, 0.6f, 0.7f - 0.1f * float(frame)});
+        fading.push_back(Screenshot::Take(540, 960));
+    }
+    for (int frame = 1; frame < 6; ++frame) {
+        EXPECT_EQ(fading[std::size_t(frame)].stats.bakedCopies, 1) << "frame " << frame;
+    }
+    // Against each drawn tinted: the first frame after one without it, at an alpha other than its copy's last.
+    for (int frame = 1; frame < 5; ++frame) {
+        sprite.SetColor({1.0f, 0.8f, 0.6f, 0.7f - 0.1f * float(frame)});
+        object.SetActive(false);
+        Screenshot::Take(540, 960);
+        object.SetActive(true);
+        const Screenshot tinted = Screenshot::Take(540, 960);
+        EXPECT_EQ(tinted.stats.bakedCopies, 0);
+        EXPECT_LE(farthestApart(fading[std::size_t(frame)].image.pixels, tinted.image.pixels), 2) << "frame " << frame;
     }
 }
 

@@ -70,11 +70,13 @@ constexpr float LastTexelNudge = 0.5f;
 /// Of the target's pixels, a picture that covers at least this many may be copied in a call of its own: as it is when
 /// opaque, or from a copy made tinted and turned over as it is drawn.
 constexpr float LeastOwnCall = 128.0f * 128.0f;
-/// A tinted or turned over copy is made once the same is drawn in two frames running, and goes when unused this long.
+/// A tinted or turned over copy is made once the same is drawn in two frames running, at any alpha, and goes when
+/// unused this long.
 constexpr std::int64_t FramesBakedUnused = 30;
 constexpr std::size_t MostBaked = 16;
-/// What the copies may hold in all, in bytes: a fight's ring, bamboo corners and top shade take a little over one.
-constexpr std::size_t MostBakedBytes = std::size_t(2) << 20U;
+/// What the copies may hold in all, in bytes: a fight's ring, bamboo corners and top shade take a little over one, a
+/// skill draft's three glows nearly two and a half.
+constexpr std::size_t MostBakedBytes = std::size_t(4) << 20U;
 /// SDL's software renderer reckons a texel from the product of a triangle's doubled area in half pixels and a texel's
 /// place, in an int: a larger triangle is quartered, at most this many times over. The margin covers its rounding.
 constexpr double MostTriangleProduct = double(1U << 30U);
@@ -450,10 +452,13 @@ SDL_Texture* Batcher::bakedFor(const Copy& copy)
     }
     const std::int64_t frame = _cache->Frame();
     const auto kept = _cache->TexelsKept();
+    // The alpha is left out: a picture that fades, as a closing dialog's glow, has its copy made again at each alpha,
+    // which with the copy costs less than drawing it tinted.
     const auto same = [&](const Baked& baked) {
         return baked.source == _texture && baked.texelsKept == kept && baked.copy.flip == copy.flip &&
                std::memcmp(&baked.copy.texels, &copy.texels, sizeof(SDL_Rect)) == 0 &&
-               std::memcmp(&baked.copy.color, &copy.color, sizeof(SDL_Color)) == 0;
+               baked.copy.color.r == copy.color.r && baked.copy.color.g == copy.color.g &&
+               baked.copy.color.b == copy.color.b;
     };
     std::erase_if(_baked, [&](const Baked& baked) {
         return baked.lastUsed < frame - FramesBakedUnused || baked.texelsKept != kept;
@@ -465,28 +470,38 @@ SDL_Texture* Batcher::bakedFor(const Copy& copy)
         }
         return nullptr;
     }
-    // Only what was drawn alike in the frame before: a picture that fades would be copied anew each frame.
+    // Only what was drawn in the frame before: a picture drawn once would be copied for nothing.
     if (found->lastUsed < frame - 1) {
         found->firstUsed = frame;
     }
     found->lastUsed = frame;
-    std::size_t bytes = std::size_t(copy.texels.w) * std::size_t(copy.texels.h) * sizeof(Pixel);
-    for (const Baked& baked : _baked) {
-        bytes +=
-            baked.texture ? std::size_t(baked.copy.texels.w) * std::size_t(baked.copy.texels.h) * sizeof(Pixel) : 0;
+    if (found->texture && found->copy.color.a == copy.color.a) {
+        return found->texture.get();
     }
-    if (!found->texture && found->firstUsed < frame && bytes <= MostBakedBytes) {
+    if (found->firstUsed == frame) {
+        return nullptr;
+    }
+    if (!found->texture) {
+        std::size_t bytes = std::size_t(copy.texels.w) * std::size_t(copy.texels.h) * sizeof(Pixel);
+        for (const Baked& baked : _baked) {
+            bytes +=
+                baked.texture ? std::size_t(baked.copy.texels.w) * std::size_t(baked.copy.texels.h) * sizeof(Pixel) : 0;
+        }
+        if (bytes > MostBakedBytes) {
+            return nullptr;
+        }
         found->texture = CreateTarget(_renderer, copy.texels.w, copy.texels.h);
-        SDL_Texture* target = SDL_GetRenderTarget(&_renderer);
-        SDL_SetRenderTarget(&_renderer, found->texture.get());
-        SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(_texture, copy.color.r, copy.color.g, copy.color.b);
-        SDL_SetTextureAlphaMod(_texture, copy.color.a);
-        SDL_RenderCopyEx(&_renderer, _texture, &copy.texels, nullptr, 0.0, nullptr, copy.flip);
-        SDL_SetTextureColorMod(_texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(_texture, 255);
-        SDL_SetRenderTarget(&_renderer, target);
     }
+    found->copy.color = copy.color;
+    SDL_Texture* target = SDL_GetRenderTarget(&_renderer);
+    SDL_SetRenderTarget(&_renderer, found->texture.get());
+    SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(_texture, copy.color.r, copy.color.g, copy.color.b);
+    SDL_SetTextureAlphaMod(_texture, copy.color.a);
+    SDL_RenderCopyEx(&_renderer, _texture, &copy.texels, nullptr, 0.0, nullptr, copy.flip);
+    SDL_SetTextureColorMod(_texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(_texture, 255);
+    SDL_SetRenderTarget(&_renderer, target);
     return found->texture.get();
 }
 
