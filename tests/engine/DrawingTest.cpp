@@ -356,14 +356,15 @@ TEST_F(DrawingTest, SDLsSoftwareRendererBlursAnEvenColourWithoutDarkeningIt)
     Root.Add<Canvas>();
     Object& ground = Root.AddChild("Ground");
     ground.SetLocalScale(CanvasSize);
-    ground.Add<Sprite>(Picture::White()).SetColor({0.6f, 0.6f, 0.6f, 1.0f});
+    // Each channel apart, so that one taken for another shows too.
+    ground.Add<Sprite>(Picture::White()).SetColor({0.8f, 0.6f, 0.2f, 1.0f});
     Object::Create("Dialog").Add<Canvas>(Camera::BlurredBelowOrder);
     Camera::Main().SetBlurred(true);
 
     const Pixel middle = Screenshot::Take(108, 192).image.At(54, 96);
-    for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
-        EXPECT_NEAR(middle.*channel, 153, 1);
-    }
+    EXPECT_NEAR(middle.r, 204, 1);
+    EXPECT_NEAR(middle.g, 153, 1);
+    EXPECT_NEAR(middle.b, 51, 1);
 }
 
 TEST_F(DrawingTest, ABlurredBackdropIsSoftenedAgainOnlyWhenItOrItsVeilChanges)
