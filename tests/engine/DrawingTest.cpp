@@ -429,6 +429,17 @@ struct DialogOverField {
         return below.AddChild("Sprite").Add<Sprite>({.picture = "sheet"});
     }
 
+    /// A green card on the dialog, and above it a piece of that size that the test moves.
+    Object& AddCardAndMoving(Vec2 movingSize) const
+    {
+        dialog.AddChild("Card")
+            .Add<Sprite>({.picture = "sheet", .color = {0.0f, 1.0f, 0.0f, 1.0f}})
+            .SetSize({300, 300});
+        Object& moving = dialog.AddChild("Moving");
+        moving.Add<Sprite>({.picture = "sheet#bottom"}).SetSize(movingSize);
+        return moving;
+    }
+
     std::function<void()> settle;
     Object& below;
     Object& dialog;
@@ -551,11 +562,7 @@ TEST_F(DrawingTest, ADialogsPiecesBelowTheFirstOneThatMovesAreKeptWithThePicture
         SCOPED_TRACE(blurred ? "blurred" : "sharp");
         DialogOverField scene(blurred, [this] { Frames(); });
         Object& dialog = scene.dialog;
-        dialog.AddChild("Card")
-            .Add<Sprite>({.picture = "sheet", .color = {0.0f, 1.0f, 0.0f, 1.0f}})
-            .SetSize({300, 300});
-        Object& moving = dialog.AddChild("Moving");
-        moving.Add<Sprite>({.picture = "sheet#bottom"}).SetSize({100, 100});
+        Object& moving = scene.AddCardAndMoving({100, 100});
         dialog.AddChild("Above", {0, -250}).Add<Sprite>({.picture = "sheet#top"}).SetSize({100, 100});
         const auto place = [&](int frame) { moving.SetLocalPosition({float(frame % 4) * 40.0f, 0.0f}); };
         // Once kept, the card costs nothing: the piece that moves and the one above it are drawn.
@@ -569,11 +576,7 @@ TEST_F(DrawingTest, ADialogsPiecesAboveTheLastOneThatMovesAreKeptAsOnePictureOve
         SCOPED_TRACE(renderer);
         DialogOverField scene(false, [this] { Frames(); });
         Object& dialog = scene.dialog;
-        dialog.AddChild("Card")
-            .Add<Sprite>({.picture = "sheet", .color = {0.0f, 1.0f, 0.0f, 1.0f}})
-            .SetSize({300, 300});
-        Object& moving = dialog.AddChild("Moving");
-        moving.Add<Sprite>({.picture = "sheet#bottom"}).SetSize({200, 200});
+        Object& moving = scene.AddCardAndMoving({200, 200});
         // Below them, commands come and go, as particles do.
         Object& coming = dialog.AddChild("Coming", {0, -300});
         coming.Add<Sprite>({.picture = "sheet#top"}).SetSize({100, 100});
