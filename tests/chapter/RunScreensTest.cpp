@@ -5,6 +5,7 @@
 #include "chapter/screens/LevelComplete.h"
 #include "chapter/screens/LevelFailed.h"
 #include "engine/animation/Rig.h"
+#include "engine/render/Screenshot.h"
 #include "engine/ui/Query.h"
 #include "foundation/C.h"
 #include "foundation/screens/SceneManager.h"
@@ -111,6 +112,27 @@ TEST_F(RunScreensTest, TheRewardIsTripledOnceAndOnlyForAWholeVideo)
         SceneManager::Close();
         Settle();
     }
+}
+
+TEST_F(RunScreensTest, TheChapterEndDrawsOnlyWhatMovesOnceItStands)
+{
+    Open(Scenes::TarnelChapterComplete, std::make_shared<LevelComplete::Data>());
+    // Triangles in a frame, once the frames have drawn alike for a second: only the falling petals and the cheering
+    // ninja between the rays and the dialog.
+    const auto drawn = [this] {
+        int triangles = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Frames(1);
+            triangles = engine::Screenshot::Take(270, 480).stats.triangles;
+        }
+        return triangles;
+    };
+    const int withRays = drawn();
+    engine::Object* rays = SceneManager::Top()->GetObject().FindChild("Rays");
+    ASSERT_TRUE(rays);
+    rays->SetActive(false);
+    // Twelve rays of 39 triangles each, were they drawn in every frame.
+    EXPECT_LT(std::abs(withRays - drawn()), 100);
 }
 
 TEST_F(RunScreensTest, TheEndOfARunShowsTheCharacterThePlayerWears)

@@ -58,10 +58,10 @@ void PreloadTarnelChapterComplete()
 void BuildTarnelChapterComplete(engine::Object& root)
 {
     auto& canvas = kit::ScreenCanvas(root);
-    buildPetals(canvas);
     auto& content = kit::Box(canvas);
-    kit::Rays(content, kit::color::Gold.WithAlpha(0.55f), RaysSize, {.at = Crown});
+    kit::StillRays(content, kit::color::Gold.WithAlpha(0.55f), RaysSize, {.at = Crown});
     kit::Glow(content, kit::color::Cream, GlowSize, {.at = Crown});
+    buildPetals(content);
     auto& ninja = widgets::Figure(content, Ninja, "cheer", NinjaScale, {.at = {0, 490}});
 
     auto& dialog = kit::Dialog(content, "CHAPTER 1", {.anchor = kit::Top, .at = {0, -800}});
