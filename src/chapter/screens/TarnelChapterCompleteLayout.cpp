@@ -61,6 +61,7 @@ void BuildTarnelChapterComplete(engine::Object& root)
     auto& content = kit::Box(canvas);
     kit::StillRays(content, kit::color::Gold.WithAlpha(0.55f), RaysSize, {.at = Crown});
     kit::Glow(content, kit::color::Cream, GlowSize, {.at = Crown});
+    common::CoinCounter::Build(content);
     buildPetals(content);
     auto& ninja = widgets::Figure(content, Ninja, "cheer", NinjaScale, {.at = {0, 490}});
 
@@ -74,7 +75,6 @@ void BuildTarnelChapterComplete(engine::Object& root)
         .coins = kit::Label(reward, "+0", kit::Headline),
         .x3 = widgets::Button(dialog, "Reward x3", {kit::Blue, "ui/video"}, {.name = "Triple", .size = {620, 128}}),
         .next = widgets::Button(dialog, "Next", kit::Primary, {.size = {620, 136}})});
-    common::CoinCounter::Build(canvas);
     foundation::MakeScreen<foundation::SceneLegacyAnimation>(screen, content);
 }
 
