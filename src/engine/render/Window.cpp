@@ -5,11 +5,8 @@
 #include "engine/render/backend/Rasterise.h"
 #include "engine/scene/Camera.h"
 
-#include <SDL_cpuinfo.h>
 #include <SDL_messagebox.h>
-#include <algorithm>
 #include <cstdio>
-#include <string>
 #include <string_view>
 
 namespace engine {
@@ -22,11 +19,6 @@ constexpr Vec2 SizeOnUnknownDisplay{540.0f, 960.0f};
 constexpr int SmallestWidth = 135;
 constexpr int SmallestHeight = 240;
 constexpr float IconPixels = 128.0f;
-/// Mesa's software rasteriser, on a machine without a graphics driver, starts a thread for each core and wakes them all
-/// in every frame. On fifteen cores a 540×960 window drew its 60 frames a second on four with a quarter less of the
-/// processor, and on two it began to miss some: so a window gets one for each share of its pixels this large.
-constexpr int PixelsPerRasteriserThread = 540 * 960 / 4;
-constexpr int FewestRasteriserThreads = 2;
 
 Vec2 sizeFittingDisplay()
 {
@@ -36,23 +28,6 @@ Vec2 sizeFittingDisplay()
     }
     const Vec2 room = Vec2{usable.w, usable.h} * ShareOfDisplay / CanvasSize;
     return CanvasSize * std::min({room.x, room.y, 1.0f});
-}
-
-/// Asks Mesa's software rasteriser for as many threads as a window of this size needs, unless the player has chosen, or
-/// every core would be needed anyway. The other drivers do not read it.
-void fitSoftwareRasteriser(SDL_Window& window)
-{
-    if (SDL_getenv("LP_NUM_THREADS")) {
-        return;
-    }
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSizeInPixels(&window, &width, &height);
-    const int threads =
-        std::max(FewestRasteriserThreads, (width * height + PixelsPerRasteriserThread - 1) / PixelsPerRasteriserThread);
-    if (threads < SDL_GetCPUCount()) {
-        SDL_setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
-    }
 }
 
 /// Without a display SDL falls back on a driver that shows nothing.
@@ -129,11 +104,6 @@ Window::Window(const Options& options) : _parts(std::make_unique<Parts>())
                                           RoundToInt(size.x), RoundToInt(size.y),
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     SDL_Window& window = SdlRequire(Handle(), "The window cannot be opened");
-    if (!IsSoftwareRequested()) {
-        // Before the renderer, which starts OpenGL, and before the game runs: nothing else may read the environment
-        // while it is written.
-        fitSoftwareRasteriser(window);
-    }
     _parts->renderer.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
     _parts->painter.emplace(SdlRequire(_parts->renderer.get(), "The window cannot be drawn in"), Pacing::Smooth);
 
