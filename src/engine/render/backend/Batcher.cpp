@@ -128,6 +128,12 @@ Uint8 toByte(float channel)
     return channel > 0.0f ? Uint8(std::min(channel, 1.0f) * 255.0f + 0.5f) : 0;
 }
 
+/// What a copy of that many texels holds.
+std::size_t bytesOf(const SDL_Rect& texels)
+{
+    return std::size_t(texels.w) * std::size_t(texels.h) * sizeof(Pixel);
+}
+
 } // namespace
 
 bool IsVeil(const DrawList& list, const DrawCommand& command)
@@ -482,10 +488,9 @@ SDL_Texture* Batcher::bakedFor(const Copy& copy)
         return nullptr;
     }
     if (!found->texture) {
-        std::size_t bytes = std::size_t(copy.texels.w) * std::size_t(copy.texels.h) * sizeof(Pixel);
+        std::size_t bytes = bytesOf(copy.texels);
         for (const Baked& baked : _baked) {
-            bytes +=
-                baked.texture ? std::size_t(baked.copy.texels.w) * std::size_t(baked.copy.texels.h) * sizeof(Pixel) : 0;
+            bytes += baked.texture ? bytesOf(baked.copy.texels) : 0;
         }
         if (bytes > MostBakedBytes) {
             return nullptr;
