@@ -628,6 +628,61 @@ TEST_F(DrawingTest, APieceOfADialogThatMovesNowAndThenLeavesThePictureBelowItKep
     }
 }
 
+TEST_F(DrawingTest, APieceOfADialogThatChangesOnceIsSoonKeptWithThePictureBelowIt)
+{
+    // As a card turns face up while a piece above it still moves.
+    DialogOverField scene(false, [this] { Frames(); });
+    Object& moving = scene.AddCardAndMoving({100, 100});
+    Sprite& card = scene.dialog.FindChild("Card")->Get<Sprite>();
+    scene.dialog.AddChild("Above", {0, -250}).Add<Sprite>({.picture = "sheet#top"}).SetSize({100, 100});
+    Camera::Main().SetStillBelowOrder(20);
+    for (int frame = 0; frame < 60; ++frame) {
+        moving.SetLocalPosition({float(frame % 4) * 40.0f, 0.0f});
+        if (frame == 30) {
+            card.SetColor(White);
+        }
+        const Screenshot shot = Screenshot::Take(108, 192);
+        EXPECT_EQ(colourAt(shot.image, {-120, 120}), frame < 30 ? '-' : 'r') << "frame " << frame;
+        // A sixth of a second after it changed, only the piece that moves and the one above it are drawn again.
+        if (frame >= 40) {
+            EXPECT_EQ(shot.stats.triangles, 4) << "frame " << frame;
+        }
+    }
+}
+
+TEST_F(DrawingTest, APieceOfADialogThatStopsIsAddedToThePictureBelowItWithoutDrawingThatAgain)
+{
+    // As the reels of a draft stop one after the other.
+    DialogOverField scene(false, [this] { Frames(); });
+    Object& stopping = scene.AddCardAndMoving({100, 100});
+    Object& moving = scene.dialog.AddChild("Moving");
+    moving.Add<Sprite>({.picture = "sheet#top"}).SetSize({100, 100});
+    const auto place = [&](int frame) {
+        stopping.SetLocalPosition({float(std::min(frame, 30) % 4) * 40.0f, 0.0f});
+        moving.SetLocalPosition({float(frame % 4) * 40.0f, -250.0f});
+    };
+    std::vector<std::vector<Pixel>> straight;
+    for (int frame = 0; frame < 60; ++frame) {
+        place(frame);
+        straight.push_back(Screenshot::Take(108, 192).image.pixels);
+    }
+
+    Camera::Main().SetStillBelowOrder(20);
+    for (int frame = 0; frame < 60; ++frame) {
+        place(frame);
+        const Screenshot shot = Screenshot::Take(108, 192);
+        EXPECT_EQ(shot.image.pixels, straight[std::size_t(frame)]) << "frame " << frame;
+        // The field and the card are not drawn again once kept: at most the piece that has stopped and the one that
+        // moves, and then only the one that moves.
+        if (frame >= 10) {
+            EXPECT_LE(shot.stats.triangles, 4) << "frame " << frame;
+        }
+        if (frame >= 45) {
+            EXPECT_EQ(shot.stats.triangles, 2) << "frame " << frame;
+        }
+    }
+}
+
 TEST_F(DrawingTest, APictureKeptWithWhatLiesBelowADialogLeavesRoomForTheTintedCopiesOfThoseAboveIt)
 {
     // A large tinted glow, then a piece that moves, and a tinted disc above it. Once the glow is kept in the picture
@@ -643,7 +698,7 @@ TEST_F(DrawingTest, APictureKeptWithWhatLiesBelowADialogLeavesRoomForTheTintedCo
     for (int frame = 0; frame < 100; ++frame) {
         moving.SetLocalPosition({float(frame % 4) * 40.0f, 0.0f});
         const DrawStats stats = Screenshot::Take(1080, 1920).stats;
-        if (frame == 20) {
+        if (frame == 2) {
             EXPECT_EQ(stats.bakedCopies, 1) << "the glow, drawn every frame before it is kept";
         }
         if (frame >= 90) {

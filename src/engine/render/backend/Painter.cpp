@@ -17,9 +17,11 @@ constexpr SDL_Color Backdrop{0x1a, 0x10, 0x20, 0xff};
 /// most.
 constexpr int FirstStillPatience = 2;
 constexpr int MostStillPatience = 64;
-/// How many frames running a piece of a dialog must draw the same before it is kept with what lies below: a piece
-/// that moves now and then would otherwise have the picture made again each time.
-constexpr int SteadyFrames = 30;
+/// How many frames running a piece of a dialog must draw the same before it is kept with what lies below, at first and
+/// at most. A piece that changes once kept waits twice as long the next time: one that moves now and then would
+/// otherwise have the picture made again each time.
+constexpr int FirstSteadyFrames = 4;
+constexpr int MostSteadyFrames = 32;
 /// Above the last piece of a dialog that moves, fewer pieces than this that stay the same cost less drawn than one
 /// picture of them.
 constexpr std::size_t LeastKeptAbove = 6;
@@ -150,6 +152,17 @@ void Painter::DrawScene(int width, int height)
     _stats.textureBytes = _cache->Textures().Bytes();
 }
 
+Painter::Steady Painter::Steady::Followed(std::uint64_t sum, const Steady* same, const Steady* there)
+{
+    if (same) {
+        return {sum, std::min(same->frames + 1, same->patience), same->patience};
+    }
+    if (!there) {
+        return {sum, 1, FirstSteadyFrames};
+    }
+    return {sum, 1, there->Kept() ? std::min(there->patience * 2, MostSteadyFrames) : there->patience};
+}
+
 std::size_t Painter::steadyVeils(std::span<const DrawPiece> pieces, std::size_t dialog, const Affine& toTarget)
 {
     const std::size_t veils = dialog > 0 ? blurredWithVeils(pieces, dialog) : dialog;
@@ -162,23 +175,23 @@ std::size_t Painter::steadyFrom(std::span<const DrawPiece> pieces, std::size_t d
                                 std::size_t count, const Affine& toTarget)
 {
     const std::vector<Steady> before = std::exchange(_steady, {});
-    const std::vector<Steady> beforeFromTheEnd = std::exchange(_steadyFromTheEnd, {});
     if (dialog == 0) {
         return 0;
     }
-    _steadyFromTheEnd.resize(count - dialog);
+    // A piece is followed by what it draws, so that those above or below some that come and go, such as particles or
+    // a glow that lights up, stay steady. What changes where the frame before drew as many pieces changed in place.
+    _drawnBefore.clear();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        _drawnBefore.emplace(before[i].sum, i);
+    }
+    const bool inPlace = before.size() == count - dialog;
     std::optional<std::size_t> steady;
     for (std::size_t index = dialog; index < count; ++index) {
-        const std::size_t above = index - dialog;
         const std::uint64_t sum = _batcher.Fingerprint(slice(pieces, index, index + 1), toTarget, *_cache);
-        const bool same = above < before.size() && before[above].sum == sum;
-        _steady.push_back({sum, same ? std::min(before[above].frames + 1, SteadyFrames) : 1});
-        // Counted from the last too, so that pieces above some that come and go, such as particles, stay steady.
-        const std::size_t fromTheEnd = count - 1 - index;
-        const bool sameFromTheEnd = fromTheEnd < beforeFromTheEnd.size() && beforeFromTheEnd[fromTheEnd].sum == sum;
-        _steadyFromTheEnd[fromTheEnd] = {
-            sum, sameFromTheEnd ? std::min(beforeFromTheEnd[fromTheEnd].frames + 1, SteadyFrames) : 1};
-        if (!steady && index >= from && _steady.back().frames < SteadyFrames) {
+        const auto same = _drawnBefore.find(sum);
+        _steady.push_back(Steady::Followed(sum, same != _drawnBefore.end() ? &before[same->second] : nullptr,
+                                           inPlace ? &before[index - dialog] : nullptr));
+        if (!steady && index >= from && !_steady.back().Kept()) {
             steady = index;
         }
     }
@@ -191,7 +204,7 @@ std::size_t Painter::steadyAbove(std::size_t dialog, std::size_t still, std::siz
         return count;
     }
     std::size_t from = count;
-    while (from > still && _steadyFromTheEnd[count - from].frames >= SteadyFrames) {
+    while (from > still && _steady[from - 1 - dialog].Kept()) {
         --from;
     }
     return from == still || count - from < LeastKeptAbove ? count : from;
@@ -202,7 +215,7 @@ bool Painter::keptAbove(std::span<const DrawPiece> pieces, std::size_t from, std
 {
     // Each has drawn the same for a while, so the sums of what each drew tell what they show together.
     Above above{.count = count - from, .width = width, .height = height};
-    for (const Steady& piece : std::span(_steadyFromTheEnd).first(count - from)) {
+    for (const Steady& piece : std::span(_steady).last(count - from)) {
         above.sum = (above.sum ^ piece.sum) * 0x100000001b3ULL;
     }
     // A picture shows them as they were blended over nothing: one added to what lies below would be lost.
@@ -402,8 +415,24 @@ void Painter::drawStill(std::span<const DrawPiece> pieces, std::size_t blurred, 
     const StillKey shows{keyOf(slice(pieces, blurred, still), toTarget, _pulse && _pulse->sharp),
                          blurred > 0 ? _blurred : std::nullopt, width, height};
     const bool kept = _stillShows && _stillShows->Shows(shows);
+    // The commands from here on are drawn over the picture.
+    std::size_t over = still;
     if (kept) {
         ++_stillShown;
+    } else if (showsFewer(pieces, blurred, still, toTarget, shows)) {
+        // More of a dialog's pieces have stood still: they are drawn over the picture of those below them, and
+        // added to it once they have stayed so for as long as a new picture would wait.
+        _stillSame = _stillBefore && _stillBefore->Shows(shows) ? _stillSame + 1 : 1;
+        if (_stillSame >= _stillPatience) {
+            SDL_Texture* target = SDL_GetRenderTarget(&_renderer);
+            SDL_SetRenderTarget(&_renderer, _still.get());
+            _batcher.Draw(slice(pieces, _stillEnd, still), toTarget, *_cache);
+            SDL_SetRenderTarget(&_renderer, target);
+            _stillShows = shows;
+            _stillEnd = still;
+        } else {
+            over = _stillEnd;
+        }
     } else {
         if (_stillShows) {
             // Something below moves now and then: wait longer before the next picture, which would cost a frame.
@@ -415,6 +444,7 @@ void Painter::drawStill(std::span<const DrawPiece> pieces, std::size_t blurred, 
         if (_stillSame >= _stillPatience) {
             keepStill(pieces, blurred, still, toTarget, width, height);
             _stillShows = shows;
+            _stillEnd = still;
             _stillShown = 1;
         }
     }
@@ -433,6 +463,22 @@ void Painter::drawStill(std::span<const DrawPiece> pieces, std::size_t blurred, 
         SDL_RenderCopy(&_renderer, _stillLit.get(), nullptr, &_stillLitArea);
         SDL_SetTextureAlphaMod(_stillLit.get(), SDL_ALPHA_OPAQUE);
     }
+    if (over < still) {
+        _batcher.Draw(slice(pieces, over, still), toTarget, *_cache);
+    }
+}
+
+bool Painter::showsFewer(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still,
+                         const Affine& toTarget, const StillKey& shows)
+{
+    // With a pulse, the picture is kept twice over, and is made again whole.
+    if (!_stillShows || _stillEnd >= still || _stillEnd <= blurred || _stillShows->sharp.pulse || _stillLit ||
+        (_pulse && _pulse->sharp)) {
+        return false;
+    }
+    return _stillShows->blurred == shows.blurred && _stillShows->width == shows.width &&
+           _stillShows->height == shows.height &&
+           _stillShows->sharp.Shows(keyOf(slice(pieces, blurred, _stillEnd), toTarget, false));
 }
 
 void Painter::keepStill(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still,

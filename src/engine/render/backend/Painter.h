@@ -3,6 +3,8 @@
 #include "engine/render/backend/Batcher.h"
 #include "engine/render/backend/Blur.h"
 
+#include <unordered_map>
+
 namespace engine {
 
 /// From canvas space to the pixels (y down) of a target that shows all of the canvas in its middle.
@@ -97,6 +99,9 @@ private:
     /// while they stay the same.
     void drawStill(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still, const Affine& toTarget,
                    int width, int height);
+    /// Whether the still picture shows the first of the commands before `still` as they draw now, as `shows` would.
+    bool showsFewer(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still, const Affine& toTarget,
+                    const StillKey& shows);
     void keepStill(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still, const Affine& toTarget,
                    int width, int height);
     void drawBehind(std::span<const DrawPiece> pieces, std::size_t blurred, std::size_t still, const Affine& toTarget,
@@ -126,18 +131,25 @@ private:
     SdlPointer<SDL_Texture> _stillLit;
     SDL_Rect _stillLitArea{};
     std::optional<StillKey> _stillShows;
+    /// Where the commands that it shows end.
+    std::size_t _stillEnd = 0;
     /// What the still commands drew in the frame before, and for how many frames running: a picture is kept once they
     /// have drawn the same `_stillPatience` times, which doubles each time that a picture is shown fewer times.
     std::optional<StillKey> _stillBefore;
-    /// What each command from the still ones on drew in the frame before, and for how many frames running, counted
-    /// up to half a second's worth.
+    /// What each command from the still ones on drew in the frame before, and for how many frames running, counted up
+    /// to its patience: once it has drawn the same that many times, it is kept with the pieces below it or above.
     struct Steady {
         std::uint64_t sum = 0;
         int frames = 0;
+        int patience = 0;
+
+        bool Kept() const { return frames >= patience; }
+        /// This frame's, from the one of the frame before that drew the same, or else that was at its place.
+        static Steady Followed(std::uint64_t sum, const Steady* same, const Steady* there);
     };
     std::vector<Steady> _steady;
-    /// The same, counted from the last command: the first is the last command's.
-    std::vector<Steady> _steadyFromTheEnd;
+    /// Where each sum was among them in the frame before.
+    std::unordered_map<std::uint64_t, std::size_t> _drawnBefore;
     /// What the veils at the foot of the dialog drew in the frame before.
     std::uint64_t _veilsBefore = 0;
     /// The picture of the pieces above those that move: where SDL cannot blend a picture of premultiplied colours,
