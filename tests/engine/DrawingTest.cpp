@@ -653,33 +653,43 @@ TEST_F(DrawingTest, APieceOfADialogThatChangesOnceIsSoonKeptWithThePictureBelowI
 TEST_F(DrawingTest, APieceOfADialogThatStopsIsAddedToThePictureBelowItWithoutDrawingThatAgain)
 {
     // As the reels of a draft stop one after the other.
-    DialogOverField scene(false, [this] { Frames(); });
-    Object& stopping = scene.AddCardAndMoving({100, 100});
-    Object& moving = scene.dialog.AddChild("Moving");
-    moving.Add<Sprite>({.picture = "sheet#top"}).SetSize({100, 100});
-    const auto place = [&](int frame) {
-        stopping.SetLocalPosition({float(std::min(frame, 30) % 4) * 40.0f, 0.0f});
-        moving.SetLocalPosition({float(frame % 4) * 40.0f, -250.0f});
-    };
-    std::vector<std::vector<Pixel>> straight;
-    for (int frame = 0; frame < 60; ++frame) {
-        place(frame);
-        straight.push_back(Screenshot::Take(108, 192).image.pixels);
-    }
+    const auto check = [&](std::string_view renderer, bool blurred) {
+        SCOPED_TRACE(std::string(renderer) + (blurred ? ", blurred" : ", sharp"));
+        DialogOverField scene(blurred, [this] { Frames(); });
+        Object& stopping = scene.AddCardAndMoving({100, 100});
+        Object& moving = scene.dialog.AddChild("Moving");
+        moving.Add<Sprite>({.picture = "sheet#top"}).SetSize({100, 100});
+        const auto place = [&](int frame) {
+            stopping.SetLocalPosition({float(std::min(frame, 30) % 4) * 40.0f, 0.0f});
+            moving.SetLocalPosition({float(frame % 4) * 40.0f, -250.0f});
+        };
+        std::vector<std::vector<Pixel>> straight;
+        for (int frame = 0; frame < 60; ++frame) {
+            place(frame);
+            straight.push_back(Screenshot::Take(108, 192).image.pixels);
+        }
 
-    Camera::Main().SetStillBelowOrder(20);
-    for (int frame = 0; frame < 60; ++frame) {
-        place(frame);
-        const Screenshot shot = Screenshot::Take(108, 192);
-        EXPECT_EQ(shot.image.pixels, straight[std::size_t(frame)]) << "frame " << frame;
-        // The field and the card are not drawn again once kept: at most the piece that has stopped and the one that
-        // moves, and then only the one that moves.
-        if (frame >= 10) {
-            EXPECT_LE(shot.stats.triangles, 4) << "frame " << frame;
+        Camera::Main().SetStillBelowOrder(20);
+        for (int frame = 0; frame < 60; ++frame) {
+            place(frame);
+            const Screenshot shot = Screenshot::Take(108, 192);
+            EXPECT_EQ(shot.image.pixels, straight[std::size_t(frame)]) << "frame " << frame;
+            // The field and the card are not drawn again once kept: at most the piece that has stopped and the one
+            // that moves, and then only the one that moves.
+            if (frame >= 10) {
+                EXPECT_LE(shot.stats.triangles, 4) << "frame " << frame;
+            }
+            if (frame >= 45) {
+                EXPECT_EQ(shot.stats.triangles, 2) << "frame " << frame;
+            }
         }
-        if (frame >= 45) {
-            EXPECT_EQ(shot.stats.triangles, 2) << "frame " << frame;
-        }
+    };
+    for (const bool blurred : {false, true}) {
+        check("OpenGL", blurred);
+    }
+    const auto software = SoftwareRenderer();
+    for (const bool blurred : {false, true}) {
+        check("software", blurred);
     }
 }
 
