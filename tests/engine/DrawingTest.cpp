@@ -99,6 +99,17 @@ protected:
         }
     }
 
+    /// The pixels of `frames` screenshots, each after `place(frame)`, as they are drawn with nothing kept.
+    static std::vector<std::vector<Pixel>> DrawnStraight(int frames, const std::function<void(int)>& place)
+    {
+        std::vector<std::vector<Pixel>> straight;
+        for (int frame = 0; frame < frames; ++frame) {
+            place(frame);
+            straight.push_back(Screenshot::Take(108, 192).image.pixels);
+        }
+        return straight;
+    }
+
     /// Takes four screenshots, each after `place(frame)`, as they are drawn with nothing kept; then, with what lies
     /// below the canvas of order 20 kept, forty frames, each of which must be within `tolerance` of the one of its
     /// place, and from the 35th on must send `triangles(frame)` triangles.
@@ -107,16 +118,12 @@ protected:
     {
         // The first frame may show a text from a raster that the next ones replace.
         Screenshot::Take(108, 192);
-        std::vector<Screenshot> straight;
-        for (int frame = 0; frame < 4; ++frame) {
-            place(frame);
-            straight.push_back(Screenshot::Take(108, 192));
-        }
+        const std::vector<std::vector<Pixel>> straight = DrawnStraight(4, place);
         Camera::Main().SetStillBelowOrder(20);
         for (int frame = 0; frame < 40; ++frame) {
             place(frame);
             const Screenshot shot = Screenshot::Take(108, 192);
-            const std::vector<Pixel>& expected = straight[std::size_t(frame % 4)].image.pixels;
+            const std::vector<Pixel>& expected = straight[std::size_t(frame % 4)];
             if (tolerance == 0) {
                 EXPECT_EQ(shot.image.pixels, expected) << "frame " << frame;
             } else {
@@ -610,11 +617,7 @@ TEST_F(DrawingTest, APieceOfADialogThatMovesNowAndThenLeavesThePictureBelowItKep
     blinker.Add<Sprite>({.picture = "sheet#bottom"}).SetSize({100, 100});
     dialog.AddChild("Above", {0, -250}).Add<Sprite>({.picture = "sheet#top"}).SetSize({100, 100});
     const auto place = [&](int frame) { blinker.SetLocalPosition({float(frame / 3 % 2) * 40.0f, 0.0f}); };
-    std::vector<std::vector<Pixel>> straight;
-    for (int frame = 0; frame < 6; ++frame) {
-        place(frame);
-        straight.push_back(Screenshot::Take(108, 192).image.pixels);
-    }
+    const std::vector<std::vector<Pixel>> straight = DrawnStraight(6, place);
 
     Camera::Main().SetStillBelowOrder(20);
     for (int frame = 0; frame < 90; ++frame) {
@@ -663,11 +666,7 @@ TEST_F(DrawingTest, APieceOfADialogThatStopsIsAddedToThePictureBelowItWithoutDra
             stopping.SetLocalPosition({float(std::min(frame, 30) % 4) * 40.0f, 0.0f});
             moving.SetLocalPosition({float(frame % 4) * 40.0f, -250.0f});
         };
-        std::vector<std::vector<Pixel>> straight;
-        for (int frame = 0; frame < 60; ++frame) {
-            place(frame);
-            straight.push_back(Screenshot::Take(108, 192).image.pixels);
-        }
+        const std::vector<std::vector<Pixel>> straight = DrawnStraight(60, place);
 
         Camera::Main().SetStillBelowOrder(20);
         for (int frame = 0; frame < 60; ++frame) {
