@@ -976,6 +976,24 @@ TEST_F(DrawingTest, SDLsSoftwareRendererShowsALargeTintedOrMirroredSpriteAlikeFr
     }
 }
 
+TEST_F(DrawingTest, AShotIsDrawnWithTheRendererAskedForAtTheTime)
+{
+    // As when a test draws a scene with OpenGL and then with the software renderer: only the latter copies a large
+    // tinted sprite from a copy made tinted.
+    Root.Add<Canvas>();
+    Root.AddChild("Sprite").Add<Sprite>({.picture = "sheet", .color = {1.0f, 0.8f, 0.6f, 0.7f}}).SetSize({1000, 1000});
+    const auto bakedCopies = [] {
+        Screenshot::Take(540, 960);
+        return Screenshot::Take(540, 960).stats.bakedCopies;
+    };
+    const int first = bakedCopies();
+    {
+        const auto software = SoftwareRenderer();
+        EXPECT_EQ(bakedCopies(), 1);
+    }
+    EXPECT_EQ(bakedCopies(), first);
+}
+
 TEST_F(DrawingTest, SDLsSoftwareRendererFillsALargeTurnedPictureCutToTheScreen)
 {
     // Its triangles reach far down a tall raster, where SDL's reckoning of the texel would overflow and read outside

@@ -20,20 +20,15 @@ constexpr bool MayUseOpenGl = true;
 /// A renderer that shows nowhere, kept from shot to shot along with its textures.
 class Offscreen {
 public:
-    Offscreen()
-    {
-        if (MayUseOpenGl && !IsSoftwareRequested()) {
-            startOpenGl();
-        }
-        if (!_renderer) {
-            _surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
-            _renderer.reset(SDL_CreateSoftwareRenderer(_surface.get()));
-        }
-        _painter.emplace(SdlRequire(_renderer.get(), "Nothing can be drawn"), Pacing::Exact);
-    }
+    Offscreen() { start(); }
 
     Screenshot Take(int width, int height)
     {
+        // The renderer asked for may change between shots, as when both are compared.
+        if (IsSoftwareRequested() != _software) {
+            stop();
+            start();
+        }
         // Laid out as a window is, so that SDL draws into it as it draws into one.
         const SdlPointer<SDL_Texture> target = CreateTarget(*_renderer, width, height);
         SDL_SetRenderTarget(_renderer.get(), target.get());
@@ -47,6 +42,28 @@ public:
     }
 
 private:
+    void start()
+    {
+        _software = IsSoftwareRequested();
+        if (MayUseOpenGl && !_software) {
+            startOpenGl();
+        }
+        if (!_renderer) {
+            _surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
+            _renderer.reset(SDL_CreateSoftwareRenderer(_surface.get()));
+        }
+        _painter.emplace(SdlRequire(_renderer.get(), "Nothing can be drawn"), Pacing::Exact);
+    }
+
+    void stop()
+    {
+        _painter.reset();
+        _renderer.reset();
+        _surface.reset();
+        _window.reset();
+        _video.reset();
+    }
+
     void startOpenGl()
     {
         // Nobody polls events here, so SDL must not turn Ctrl-C into one.
@@ -64,6 +81,7 @@ private:
         }
     }
 
+    bool _software = false;
     std::optional<SdlVideo> _video;
     SdlPointer<SDL_Window> _window;
     SdlPointer<SDL_Surface> _surface;
