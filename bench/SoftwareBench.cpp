@@ -5,6 +5,7 @@
 #include "engine/render/backend/Blur.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Object.h"
+#include "kit/Pictures.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -41,19 +42,31 @@ void BlurSoften(benchmark::State& state)
     }
 }
 
+/// An engine that draws with SDL's software renderer, and a dialog over the field's ground.
+struct OverTheGround {
+    OverTheGround() : dialog(Object::Create("Dialog"))
+    {
+        dialog.Add<Canvas>();
+        dialog.AddChild("Ground").Add<Sprite>({.picture = "field/ground_garden"}).SetSize(CanvasSize);
+    }
+    OverTheGround(const OverTheGround&) = delete;
+    OverTheGround& operator=(const OverTheGround&) = delete;
+    ~OverTheGround() { ::unsetenv("SDL_RENDER_DRIVER"); }
+
+    bool software = ::setenv("SDL_RENDER_DRIVER", "software", 1) == 0;
+    VirtualTimeSource clock;
+    Engine engine{clock};
+    Object& dialog;
+};
+
 /// A skill draft closing with SDL's software renderer: its three tall glows, tinted, fade over the field's ground, and
 /// each frame is drawn whole into a screenshot of the window's size.
 void FadingGlows(benchmark::State& state)
 {
-    ::setenv("SDL_RENDER_DRIVER", "software", 1);
-    VirtualTimeSource clock;
-    Engine engine(clock);
-    Object& dialog = Object::Create("Dialog");
-    dialog.Add<Canvas>();
-    dialog.AddChild("Ground").Add<Sprite>({.picture = "field/ground_garden"}).SetSize(CanvasSize);
+    OverTheGround scene;
     std::vector<Sprite*> glows;
     for (const float x : {-350.0f, 0.0f, 350.0f}) {
-        glows.push_back(&dialog.AddChild("Glow", {x, 0.0f}).Add<Sprite>({.picture = "ui/glow_tall"}));
+        glows.push_back(&scene.dialog.AddChild("Glow", {x, 0.0f}).Add<Sprite>({.picture = "ui/glow_tall"}));
         glows.back()->SetSize({665, 1191});
     }
     int frame = 0;
@@ -64,10 +77,23 @@ void FadingGlows(benchmark::State& state)
         }
         benchmark::DoNotOptimize(Screenshot::Take(540, 960));
     }
-    ::unsetenv("SDL_RENDER_DRIVER");
+}
+
+/// The game over's rays with SDL's software renderer: they turn over the ground behind the score, and each frame is
+/// drawn whole into a screenshot of the window's size.
+void TurningRays(benchmark::State& state)
+{
+    OverTheGround scene;
+    Object& rays = kit::StillRays(scene.dialog, kit::color::Gold.WithAlpha(0.5f), 1500, {.at = {0, 120}}).GetObject();
+    int frame = 0;
+    for (auto _ : state) {
+        rays.SetLocalRotation(-0.25f * float(frame++));
+        benchmark::DoNotOptimize(Screenshot::Take(540, 960));
+    }
 }
 
 } // namespace
 
 BENCHMARK(BlurSoften)->Unit(benchmark::kMillisecond);
 BENCHMARK(FadingGlows)->Unit(benchmark::kMillisecond);
+BENCHMARK(TurningRays)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Clipper.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Particles.h"
 #include "engine/render/PictureLibrary.h"
 #include "engine/render/Screenshot.h"
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <unistd.h>
 
 using namespace engine;
@@ -47,6 +49,19 @@ int farthestApart(const std::vector<Pixel>& a, const std::vector<Pixel>& b)
         }
     }
     return most;
+}
+
+/// How many pixels differ by more than `tolerance` in any channel.
+int pixelsApart(const std::vector<Pixel>& a, const std::vector<Pixel>& b, int tolerance)
+{
+    int apart = int(std::max(a.size(), b.size()) - std::min(a.size(), b.size()));
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        const bool far = std::ranges::any_of(std::array{&Pixel::r, &Pixel::g, &Pixel::b}, [&](auto channel) {
+            return std::abs(int(a[i].*channel) - int(b[i].*channel)) > tolerance;
+        });
+        apart += far ? 1 : 0;
+    }
+    return apart;
 }
 
 class RightHalf final : public Clipper {
@@ -1009,6 +1024,43 @@ TEST_F(DrawingTest, SDLsSoftwareRendererFillsALargeTurnedPictureCutToTheScreen)
     const Bitmap shot = Screenshot::Take(1080, 1920).image;
     EXPECT_EQ(colourAt(shot, {0, 900}), 'r');
     EXPECT_EQ(colourAt(shot, {0, -900}), 'r');
+}
+
+TEST_F(DrawingTest, SDLsSoftwareRendererFillsLargeMeshesAsOpenGlDoes)
+{
+    // Rays with soft edges that fade along their length, as turn behind a score, and a pale triangle over them:
+    // under SDL's software renderer such meshes are filled on the processor, and must show as OpenGL shows them, but
+    // for a pixel here and there along edges thinner than a pixel.
+    Root.Add<Canvas>();
+    Root.AddChild("Ground").Add<Sprite>({.picture = "sheet"}).SetSize(CanvasSize);
+    Mesh::Options rays{.vertices = {{.position = {}, .color = White}}};
+    for (int ray = 0; ray < 12; ++ray) {
+        const float middle = float(ray) * std::numbers::pi_v<float> / 6;
+        const int first = int(rays.vertices.size());
+        for (const float side : {-0.125f, -0.12f, 0.12f, 0.125f}) {
+            rays.vertices.push_back({.position = 1500.0f * Vec2{std::sin(middle + side), std::cos(middle + side)},
+                                     .color = White.WithAlpha(std::abs(side) < 0.122f ? 0.8f : 0.0f)});
+        }
+        for (int edge = 0; edge < 3; ++edge) {
+            rays.indices.insert(rays.indices.end(), {0, first + edge, first + edge + 1});
+        }
+    }
+    Object& turning = Root.AddChild("Rays", {0, 200});
+    turning.Add<Mesh>(rays).SetColor({1.0f, 0.8f, 0.3f, 1.0f});
+    const Color pale{0.2f, 1.0f, 0.4f};
+    Root.AddChild("Over").Add<Mesh>({.vertices = {{.position = {-500, -700}, .color = pale.WithAlpha(0.5f)},
+                                                  {.position = {450, -300}, .color = pale.WithAlpha(0.1f)},
+                                                  {.position = {-100, 800}, .color = pale.WithAlpha(0.7f)}},
+                                     .indices = {0, 1, 2}});
+    for (const float degrees : {0.0f, 7.3f, 45.0f}) {
+        SCOPED_TRACE(fmt::format("turned {} degrees", degrees));
+        turning.SetLocalRotation(degrees);
+        const Screenshot opengl = Screenshot::Take(540, 960);
+        const auto software = SoftwareRenderer();
+        const Screenshot filled = Screenshot::Take(540, 960);
+        EXPECT_LE(pixelsApart(filled.image.pixels, opengl.image.pixels, 3), 16);
+        EXPECT_LE(filled.stats.drawCalls, 3);
+    }
 }
 
 TEST_F(DrawingTest, PreloadedPicturesShareABatchAndOnlyALastingScaleIsRasterised)

@@ -1,6 +1,7 @@
 #include "engine/render/backend/Batcher.h"
 
 #include "engine/render/PictureLibrary.h"
+#include "engine/render/backend/FillTriangles.h"
 #include "engine/scene/Camera.h"
 
 #include <cmath>
@@ -83,6 +84,10 @@ constexpr double MostTriangleProduct = double(1U << 30U);
 constexpr double HalfPixelsSquared = 4.0;
 constexpr double MarginPixels = 4.0;
 constexpr int MostSplits = 6;
+/// A batch of meshes is filled on the processor when its triangles cover at least this many of the target's pixels,
+/// and at least this share of the rectangle around them, which is cleared and copied whole.
+constexpr float LeastFilledPixels = 64.0f * 64.0f;
+constexpr float LeastFilledShare = 0.15f;
 
 bool isOnWholePixels(const SDL_Vertex& vertex)
 {
@@ -379,6 +384,7 @@ void Batcher::addQuad(const Region& region, const Rect& part, const Affine& toCa
         return;
     }
     use(textureFor(region, paint.blend), paint.blend);
+    _quads = true;
     const Rect bounds = toCanvas.Bounds(part);
     if (covers(clip, bounds.min) && covers(clip, bounds.max)) {
         addUncut(region, part, toCanvas, paint);
@@ -784,7 +790,7 @@ void Batcher::flush()
         addToFingerprint(std::as_bytes(std::span(state)));
         addToFingerprint(std::as_bytes(std::span(_vertices)));
         addToFingerprint(std::as_bytes(std::span(_indices)));
-    } else if (!_indices.empty()) {
+    } else if (!_indices.empty() && !fillOnProcessor()) {
         if (!_texture) {
             SDL_SetRenderDrawBlendMode(&_renderer, _blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         } else if (_opaque) {
@@ -799,6 +805,72 @@ void Batcher::flush()
     }
     _vertices.clear();
     _indices.clear();
+    _quads = false;
+}
+
+bool Batcher::fillOnProcessor()
+{
+    if (!_isSoftware || _texture || _quads || _blend != Blend::Normal) {
+        return false;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_Texture* target = SDL_GetRenderTarget(&_renderer);
+    if (target ? SDL_QueryTexture(target, nullptr, nullptr, &width, &height) != 0
+               : SDL_GetRendererOutputSize(&_renderer, &width, &height) != 0) {
+        return false;
+    }
+    Rect bounds = nothing();
+    for (const SDL_Vertex& vertex : _vertices) {
+        bounds = around(bounds, {{vertex.position.x, vertex.position.y}, {vertex.position.x, vertex.position.y}});
+    }
+    bounds = bounds.Intersection({{0.0f, 0.0f}, {float(width), float(height)}});
+    if (bounds.IsEmpty()) {
+        return false;
+    }
+    const glm::ivec2 min{glm::floor(bounds.min)};
+    const glm::ivec2 max{glm::ceil(bounds.max)};
+    const SDL_Rect area{min.x, min.y, max.x - min.x, max.y - min.y};
+    float covered = 0.0f;
+    for (std::size_t i = 0; i + 2 < _indices.size(); i += 3) {
+        const SDL_FPoint& a = _vertices[std::size_t(_indices[i])].position;
+        const SDL_FPoint& b = _vertices[std::size_t(_indices[i + 1])].position;
+        const SDL_FPoint& c = _vertices[std::size_t(_indices[i + 2])].position;
+        covered += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5f;
+    }
+    covered = std::min(covered, float(area.w) * float(area.h));
+    if (covered < LeastFilledPixels || covered < LeastFilledShare * float(area.w) * float(area.h)) {
+        return false;
+    }
+    int keptWidth = 0;
+    int keptHeight = 0;
+    if (_filled) {
+        SDL_QueryTexture(_filled.get(), nullptr, nullptr, &keptWidth, &keptHeight);
+    }
+    if (keptWidth < area.w || keptHeight < area.h) {
+        _filled.reset(SDL_CreateTexture(&_renderer, FastLayout, SDL_TEXTUREACCESS_STREAMING,
+                                        std::max(keptWidth, area.w), std::max(keptHeight, area.h)));
+        if (!_filled) {
+            return false;
+        }
+        SDL_SetTextureBlendMode(_filled.get(), SDL_BLENDMODE_BLEND);
+    }
+    const SDL_Rect from{0, 0, area.w, area.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(_filled.get(), &from, &pixels, &pitch) != 0) {
+        return false;
+    }
+    const FilledPixels into{static_cast<std::uint32_t*>(pixels), pitch / int(sizeof(std::uint32_t)), area};
+    for (int row = 0; row < area.h; ++row) {
+        std::fill_n(into.pixels + std::ptrdiff_t(row) * into.pitch, area.w, 0U);
+    }
+    FillTriangles(_vertices, _indices, into);
+    SDL_UnlockTexture(_filled.get());
+    SDL_RenderCopy(&_renderer, _filled.get(), &from, &area);
+    ++_stats.drawCalls;
+    _stats.triangles += int(_indices.size() / 3);
+    return true;
 }
 
 std::pair<Rect, bool> Batcher::Footprint(std::span<const DrawPiece> pieces, RasterCache& cache)

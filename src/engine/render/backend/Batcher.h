@@ -105,6 +105,10 @@ private:
     /// `opaque` copies the texels as they are, which SDL's software renderer does fastest.
     void use(SDL_Texture* texture, Blend blend, bool opaque = false);
     void flush();
+    /// Under SDL's software renderer, which fills triangles of a plain colour one pixel at a time through several
+    /// calls: fills a batch of meshes' triangles that cover many pixels on the processor, several times faster, and
+    /// copies them over the target in one. Tells whether it did.
+    bool fillOnProcessor();
     void addToFingerprint(std::span<const std::byte> bytes);
 
     SDL_Renderer& _renderer;
@@ -117,9 +121,12 @@ private:
     SDL_Texture* _texture = nullptr;
     Blend _blend = Blend::Normal;
     bool _opaque = false;
+    /// The batch under way holds quads, which SDL's software renderer may copy or fill as rectangles.
+    bool _quads = false;
     Region _white;
     RasterCache* _cache = nullptr;
     std::vector<Baked> _baked;
+    SdlPointer<SDL_Texture> _filled;
     std::vector<int> _split;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
