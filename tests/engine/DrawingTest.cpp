@@ -94,6 +94,18 @@ protected:
         return ScopeExit([] { ::unsetenv("SDL_RENDER_DRIVER"); });
     }
 
+    /// Runs `check` with OpenGL, then with SDL's software renderer, each under a trace that names it.
+    static void OnBothRenderers(const std::function<void()>& check)
+    {
+        {
+            SCOPED_TRACE("OpenGL");
+            check();
+        }
+        const auto software = SoftwareRenderer();
+        SCOPED_TRACE("software");
+        check();
+    }
+
     /// A sprite that can be told in the list by its number.
     static Sprite& Numbered(Object& parent, int number, Vec2 position = {})
     {
@@ -554,8 +566,7 @@ TEST_F(DrawingTest, VeilsOverOneAnotherAreFilledAsOne)
     for (const Color& veil : veils) {
         expected = Vec3{veil.r, veil.g, veil.b} * veil.a + expected * (1.0f - veil.a);
     }
-    const auto check = [&](std::string_view renderer) {
-        SCOPED_TRACE(renderer);
+    OnBothRenderers([&] {
         Object& root = Object::Create("Shown");
         root.Add<Canvas>();
         root.AddChild("Ground").Add<Sprite>({.picture = "sheet#spare"}).SetSize(CanvasSize);
@@ -572,10 +583,7 @@ TEST_F(DrawingTest, VeilsOverOneAnotherAreFilledAsOne)
         EXPECT_NEAR(middle.b, expected.b * 255.0f, 2);
         root.Destroy();
         Frames();
-    };
-    check("OpenGL");
-    const auto software = SoftwareRenderer();
-    check("software");
+    });
 }
 
 TEST_F(DrawingTest, ADialogsPiecesBelowTheFirstOneThatMovesAreKeptWithThePictureBelowIt)
@@ -594,8 +602,7 @@ TEST_F(DrawingTest, ADialogsPiecesBelowTheFirstOneThatMovesAreKeptWithThePicture
 
 TEST_F(DrawingTest, ADialogsPiecesAboveTheLastOneThatMovesAreKeptAsOnePictureOverIt)
 {
-    const auto check = [&](std::string_view renderer) {
-        SCOPED_TRACE(renderer);
+    OnBothRenderers([&] {
         DialogOverField scene(false, [this] { Frames(); });
         Object& dialog = scene.dialog;
         Object& moving = scene.AddCardAndMoving({200, 200});
@@ -616,10 +623,7 @@ TEST_F(DrawingTest, ADialogsPiecesAboveTheLastOneThatMovesAreKeptAsOnePictureOve
         };
         // Once they are kept, only the pieces that move are drawn, between two pictures.
         ExpectKeptFramesAsDrawnStraight(place, 2, [](int frame) { return frame % 2 == 0 ? 4 : 2; });
-    };
-    check("OpenGL");
-    const auto software = SoftwareRenderer();
-    check("software");
+    });
 }
 
 TEST_F(DrawingTest, APieceOfADialogThatMovesNowAndThenLeavesThePictureBelowItKept)
@@ -671,8 +675,8 @@ TEST_F(DrawingTest, APieceOfADialogThatChangesOnceIsSoonKeptWithThePictureBelowI
 TEST_F(DrawingTest, APieceOfADialogThatStopsIsAddedToThePictureBelowItWithoutDrawingThatAgain)
 {
     // As the reels of a draft stop one after the other.
-    const auto check = [&](std::string_view renderer, bool blurred) {
-        SCOPED_TRACE(std::string(renderer) + (blurred ? ", blurred" : ", sharp"));
+    const auto check = [&](bool blurred) {
+        SCOPED_TRACE(blurred ? "blurred" : "sharp");
         DialogOverField scene(blurred, [this] { Frames(); });
         Object& stopping = scene.AddCardAndMoving({100, 100});
         Object& moving = scene.dialog.AddChild("Moving");
@@ -698,13 +702,11 @@ TEST_F(DrawingTest, APieceOfADialogThatStopsIsAddedToThePictureBelowItWithoutDra
             }
         }
     };
-    for (const bool blurred : {false, true}) {
-        check("OpenGL", blurred);
-    }
-    const auto software = SoftwareRenderer();
-    for (const bool blurred : {false, true}) {
-        check("software", blurred);
-    }
+    OnBothRenderers([&] {
+        for (const bool blurred : {false, true}) {
+            check(blurred);
+        }
+    });
 }
 
 TEST_F(DrawingTest, APictureKeptWithWhatLiesBelowADialogLeavesRoomForTheTintedCopiesOfThoseAboveIt)
