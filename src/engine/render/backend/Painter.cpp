@@ -419,33 +419,34 @@ void Painter::drawStill(std::span<const DrawPiece> pieces, std::size_t blurred, 
     std::size_t over = still;
     if (kept) {
         ++_stillShown;
-    } else if (showsFewer(pieces, blurred, still, toTarget, shows)) {
-        // More of a dialog's pieces have stood still: they are drawn over the picture of those below them, and
-        // added to it once they have stayed so for as long as a new picture would wait.
-        _stillSame = _stillBefore && _stillBefore->Shows(shows) ? _stillSame + 1 : 1;
-        if (_stillSame >= _stillPatience) {
-            SDL_Texture* target = SDL_GetRenderTarget(&_renderer);
-            SDL_SetRenderTarget(&_renderer, _still.get());
-            _batcher.Draw(slice(pieces, _stillEnd, still), toTarget, *_cache);
-            SDL_SetRenderTarget(&_renderer, target);
-            _stillShows = shows;
-            _stillEnd = still;
-        } else {
-            over = _stillEnd;
-        }
     } else {
-        if (_stillShows) {
-            // Something below moves now and then: wait longer before the next picture, which would cost a frame.
-            _stillPatience =
-                _stillShown < _stillPatience ? std::min(_stillPatience * 2, MostStillPatience) : FirstStillPatience;
-            _stillShows.reset();
-        }
         _stillSame = _stillBefore && _stillBefore->Shows(shows) ? _stillSame + 1 : 1;
-        if (_stillSame >= _stillPatience) {
-            keepStill(pieces, blurred, still, toTarget, width, height);
-            _stillShows = shows;
-            _stillEnd = still;
-            _stillShown = 1;
+        if (showsFewer(pieces, blurred, still, toTarget, shows)) {
+            // More of a dialog's pieces have stood still: they are drawn over the picture of those below them, and
+            // added to it once they have stayed so for as long as a new picture would wait.
+            if (_stillSame >= _stillPatience) {
+                SDL_Texture* target = SDL_GetRenderTarget(&_renderer);
+                SDL_SetRenderTarget(&_renderer, _still.get());
+                _batcher.Draw(slice(pieces, _stillEnd, still), toTarget, *_cache);
+                SDL_SetRenderTarget(&_renderer, target);
+                _stillShows = shows;
+                _stillEnd = still;
+            } else {
+                over = _stillEnd;
+            }
+        } else {
+            if (_stillShows) {
+                // Something below moves now and then: wait longer before the next picture, which would cost a frame.
+                _stillPatience =
+                    _stillShown < _stillPatience ? std::min(_stillPatience * 2, MostStillPatience) : FirstStillPatience;
+                _stillShows.reset();
+            }
+            if (_stillSame >= _stillPatience) {
+                keepStill(pieces, blurred, still, toTarget, width, height);
+                _stillShows = shows;
+                _stillEnd = still;
+                _stillShown = 1;
+            }
         }
     }
     _stillBefore = shows;
